@@ -1,0 +1,51 @@
+// The per-character rules of the Vigenère and Beaufort ciphers and the six
+// cipher branches built on them. Texts are Windows-1252 byte strings.
+#ifndef CORE_CIPHER_H_
+#define CORE_CIPHER_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The rules take character codes (0..255) and do not check for letters:
+// any code goes through the same signed arithmetic with a single correction
+// step, and the low eight bits of the result are returned. For letters
+// (A = 0 .. Z = 25) they give (P + K), (P - K) and (K - P) mod 26.
+uint8_t VigenereAdd(int p, int k);
+uint8_t VigenereSubtract(int p, int k);
+uint8_t BeaufortSubtract(int p, int k);
+
+using Rule = uint8_t (*)(int p, int k);
+
+// Put in the output for a position that has no key character.
+inline constexpr char kMissingKeyChar = '?';
+
+struct CipherResult {
+  std::string OutputText;
+  std::string KeyText;
+};
+
+// Auto-key decoding: the key is the keyword followed by the text decoded so
+// far, so position j (beyond the keyword) uses the output of position j - L.
+// OutputText always has input.size() characters. KeyText starts as the
+// keyword (also when the keyword is longer than the input) and is extended
+// by every output character used as a key. An empty keyword leaves no key
+// character for any position: every output character is kMissingKeyChar
+// and KeyText stays empty.
+CipherResult AutoKeyDecode(Rule rule, std::string_view input,
+                           std::string_view keyword);
+
+// Runs branch 1..6 over the whole input. Branches 1 to 4 apply one rule
+// position by position against key_text and return key_text unchanged;
+// positions beyond the end of key_text give kMissingKeyChar, so the output
+// always has input.size() characters. Branches 5 and 6 ignore key_text and
+// return the key they built from the keyword. Any other branch number
+// yields an empty output and key_text unchanged.
+CipherResult RunBranch(int branch, std::string_view input,
+                       std::string_view key_text, std::string_view keyword);
+
+}  // namespace core
+
+#endif  // CORE_CIPHER_H_

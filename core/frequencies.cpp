@@ -1,0 +1,73 @@
+#include "core/frequencies.h"
+
+#include <charconv>
+
+#include "core/rounding.h"
+
+namespace core {
+namespace {
+
+// std::to_chars ignores the C locale, which a UI toolkit may have switched
+// to the user's; the separator is substituted explicitly instead.
+std::string FormatPercent(double percent, char decimal_separator) {
+  char buffer[512];
+  const std::to_chars_result converted = std::to_chars(
+      buffer, buffer + sizeof(buffer), percent, std::chars_format::fixed, 2);
+  std::string text(buffer, converted.ptr);
+  for (char& c : text) {
+    if (c == '.') c = decimal_separator;
+  }
+  return text;
+}
+
+struct Bar {
+  int64_t top;
+  int64_t height;
+};
+
+Bar BarFor(double percent) {
+  const int64_t height = kBarPixelsPerPercent * RoundHalfEven(percent);
+  return {kBarBaseline - height, height};
+}
+
+}  // namespace
+
+std::array<int64_t, 26> CountLetters(std::string_view text) {
+  std::array<int64_t, 26> counts{};
+  for (const char c : text) {
+    const int code = static_cast<unsigned char>(c);
+    if (code >= 'A' && code <= 'Z') ++counts[code - 'A'];
+  }
+  return counts;
+}
+
+std::array<LetterFrequency, 26> EvaluateFrequencies(std::string_view input,
+                                                    std::string_view output,
+                                                    int64_t input_count,
+                                                    char decimal_separator) {
+  const std::array<int64_t, 26> in_counts = CountLetters(input);
+  const std::array<int64_t, 26> out_counts = CountLetters(output);
+  std::array<LetterFrequency, 26> result{};
+  for (size_t i = 0; i < result.size(); ++i) {
+    LetterFrequency& f = result[i];
+    f.input_count = in_counts[i];
+    f.output_count = out_counts[i];
+    if (input_count <= 0) continue;
+    f.percent_defined = true;
+    const double denominator = static_cast<double>(input_count);
+    f.input_percent = static_cast<double>(f.input_count) / denominator * 100.0;
+    f.output_percent =
+        static_cast<double>(f.output_count) / denominator * 100.0;
+    f.input_text = FormatPercent(f.input_percent, decimal_separator);
+    f.output_text = FormatPercent(f.output_percent, decimal_separator);
+    const Bar in_bar = BarFor(f.input_percent);
+    const Bar out_bar = BarFor(f.output_percent);
+    f.bar_top_in = in_bar.top;
+    f.bar_height_in = in_bar.height;
+    f.bar_top_out = out_bar.top;
+    f.bar_height_out = out_bar.height;
+  }
+  return result;
+}
+
+}  // namespace core
