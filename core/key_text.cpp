@@ -1,0 +1,188 @@
+#include "core/key_text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace core {
+namespace {
+
+constexpr char kPlaceholder = '?';
+constexpr int kStreamAlphabet = 25;  // B..Z; the stream never holds an A
+
+size_t InsertPositionOf(const KeySettings& settings) {
+  return settings.InsertPosition < 1
+             ? 1
+             : static_cast<size_t>(settings.InsertPosition);
+}
+
+// The result of ReplaceAt(first), ReplaceAt(first + 1), ..., ReplaceAt(last)
+// on text, where source(i) gives the character put at position i or nullopt
+// for an empty replacement. ReplaceAt(i, X) removes the character at
+// position i (if any) and inserts X there (at the end when i lies beyond
+// it). A step never touches positions before its own, so once it is done
+// positions up to i are final; the text is therefore copied once behind a
+// read cursor instead of being shifted at every removal.
+template <typename Source>
+std::string ReplaceRun(std::string_view text, size_t first, size_t last,
+                       Source source) {
+  std::string out;
+  out.reserve(text.size() + (last >= first ? last - first + 1 : 0));
+  size_t next = std::min(first - 1, text.size());
+  out.append(text.substr(0, next));
+  for (size_t i = first; i <= last; ++i) {
+    const std::optional<char> x = source(i);
+    if (next < text.size()) {
+      ++next;  // the character at position i goes
+      if (x) {
+        out += *x;
+      } else if (next < text.size()) {
+        out += text[next++];  // its successor moves up into position i
+      }
+    } else if (x) {
+      out += *x;
+    }
+  }
+  out.append(text.substr(next));
+  return out;
+}
+
+// Mode 0: the keyword from InsertPosition to the end, then on from position
+// 1, as if position 1 followed position n.
+KeyBuildResult BuildRepeaterKey(const KeySettings& settings,
+                                std::string_view input) {
+  KeyBuildResult result;
+  const size_t n = input.size();
+  const size_t p = InsertPositionOf(settings);
+  if (n < p) {
+    result.Warning = KeyWarning::kInputShorterThanKey;
+    return result;
+  }
+  result.OutputPlaceholders = static_cast<int>(n);
+  const std::string& keyword = settings.Keyword;
+  if (keyword.empty()) {
+    // Every step of an empty keyword only removes one "?", and only while
+    // its position still lies inside the shrinking text. The run from P to
+    // n removes at positions P + t <= n - t; the run from 1 to P - 1 then
+    // at positions t + 1 <= length - t.
+    size_t length = n - ((n - p) / 2 + 1);
+    length -= std::min(p - 1, (length + 1) / 2);
+    result.KeyText.assign(length, kPlaceholder);
+    return result;
+  }
+  result.KeyText.resize(n);
+  size_t c = 0;
+  auto put = [&](size_t index) {
+    result.KeyText[index] = keyword[c];
+    c = (c + 1 == keyword.size()) ? 0 : c + 1;
+  };
+  for (size_t i = p - 1; i < n; ++i) put(i);
+  for (size_t i = 0; i + 1 < p; ++i) put(i);
+  return result;
+}
+
+// Mode 1: the primer, then the input itself; when decoding the rest of the
+// key only comes about during the cipher run.
+KeyBuildResult BuildClassicAutoKey(const KeySettings& settings,
+                                   std::string_view input) {
+  KeyBuildResult result;
+  result.KeyText = settings.PrimerText;
+  if (settings.Direction == kDecode) {
+    result.KeyText.append(kAutoKeyDecodeNotice);
+  } else {
+    result.KeyText.append(input);
+  }
+  return result;
+}
+
+KeyBuildResult BuildStreamKey(std::string_view input, RandomSource& random) {
+  KeyBuildResult result;
+  result.KeyText.resize(input.size());
+  for (char& c : result.KeyText) {
+    c = static_cast<char>('B' + random.Uniform(kStreamAlphabet));
+  }
+  return result;
+}
+
+KeyBuildResult BuildRunningKey(const KeySettings& settings,
+                               std::string_view input) {
+  KeyBuildResult result;
+  const std::string& running = settings.RunningKeyText;
+  result.RunningKeyLength = static_cast<int>(running.size());
+  if (running.size() < input.size()) {
+    result.Warning = KeyWarning::kRunningKeyTooShort;
+    return result;
+  }
+  result.KeyText = running.substr(0, input.size());
+  return result;
+}
+
+// Mode 4: keyword and blender letter set at InsertPosition into the input
+// shifted one place to the right, the last input character wrapping round
+// to position 1. When decoding only the block up to the keyword is known.
+KeyBuildResult BuildExtendedAutoKey(const KeySettings& settings,
+                                    std::string_view input) {
+  KeyBuildResult result;
+  const size_t n = input.size();
+  const size_t p = InsertPositionOf(settings);
+  std::string key(p - 1, kPlaceholder);
+  key += settings.Keyword;
+  if (settings.Direction == kDecode) {
+    result.KeyText = std::move(key);
+    return result;
+  }
+  key += settings.BlenderLetter;
+  const size_t m = key.size();
+  // 1-based input character at position k, or nothing beyond the input.
+  auto input_at = [&](size_t k) -> std::optional<char> {
+    if (k < 1 || k > n) return std::nullopt;
+    return input[k - 1];
+  };
+  size_t e = m;
+  if (n >= m + 1) {
+    const size_t from = std::max<size_t>(m, 1);
+    key.append(input.substr(from - 1, n - from));
+    e = n;
+  }
+  result.KeyText = ReplaceRun(
+      key, 1, std::max<size_t>(p - 1, 1),
+      [&](size_t j) { return j == 1 ? input_at(e) : input_at(j - 1); });
+  return result;
+}
+
+}  // namespace
+
+const char* KeyWarningText(KeyWarning warning) {
+  switch (warning) {
+    case KeyWarning::kNone:
+      return "";
+    case KeyWarning::kInputShorterThanKey:
+      return "Der Eingabetext ist k\xC3\xBC"
+             "rzer als der Schl\xC3\xBC"
+             "ssel!";
+    case KeyWarning::kRunningKeyTooShort:
+      return "Der Running-Key Text ist k\xC3\xBC"
+             "rzer als der Eingabetext!";
+  }
+  return "";
+}
+
+KeyBuildResult BuildKeyText(const KeySettings& settings,
+                            std::string_view input_text, RandomSource& random) {
+  switch (settings.KeyMode) {
+    case kKeyRepeater:
+      return BuildRepeaterKey(settings, input_text);
+    case kClassicAutoKey:
+      return BuildClassicAutoKey(settings, input_text);
+    case kStreamKey:
+      return BuildStreamKey(input_text, random);
+    case kRunningKey:
+      return BuildRunningKey(settings, input_text);
+    case kExtendedAutoKey:
+      return BuildExtendedAutoKey(settings, input_text);
+    default:
+      return KeyBuildResult{};
+  }
+}
+
+}  // namespace core
