@@ -1,0 +1,24 @@
+// Start-up: the working texts, then the main window, then the hidden
+// statistics window, then the event loop until the main window closes.
+#include <QApplication>
+
+#include "core/working_texts.h"
+#include "ui/main_window/form1.h"
+#include "ui/statistics_window/form2.h"
+
+int main(int argc, char* argv[]) {
+  core::WorkingTexts texts;
+  QApplication application(argc, argv);
+  application.setQuitOnLastWindowClosed(false);
+
+  TForm1 form1(texts);
+  Form1 = &form1;
+  TForm2 form2(texts);
+  Form2 = &form2;
+
+  form1.show();
+  const int result = application.exec();
+  Form2 = nullptr;
+  Form1 = nullptr;
+  return result;
+}

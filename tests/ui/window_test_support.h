@@ -1,0 +1,46 @@
+// Shared pieces of the window tests: a fresh pair of windows over fresh
+// working texts, and answering the modal boxes a handler opens.
+#ifndef TESTS_UI_WINDOW_TEST_SUPPORT_H_
+#define TESTS_UI_WINDOW_TEST_SUPPORT_H_
+
+#include <QAbstractButton>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "core/working_texts.h"
+#include "ui/main_window/form1.h"
+#include "ui/statistics_window/form2.h"
+
+namespace testing_ui {
+
+// Both windows as the start-up builds them, the main window shown. The
+// stream key draws from a seeded source.
+struct Windows {
+  Windows();
+  ~Windows();
+  core::WorkingTexts texts;
+  std::unique_ptr<TForm1> form1;
+  std::unique_ptr<TForm2> form2;
+};
+
+// Runs `action`; every modal box that opens meanwhile is answered with its
+// OK button and its text recorded. Returns the texts in order.
+QStringList AnswerWarnings(const std::function<void()>& action);
+
+// Runs `action` and fails the test when a modal box opens (the box is
+// closed so that the test does not hang).
+void ExpectNoWarning(const std::function<void()>& action);
+
+// A click as the user makes it: with the mouse, on an enabled, visible
+// control. Returns false (and does nothing) when the control cannot be
+// clicked.
+bool Click(QAbstractButton* button);
+
+// The text of a control as the user reads it: caption, title or text.
+QString Caption(QWidget* control);
+
+}  // namespace testing_ui
+
+#endif  // TESTS_UI_WINDOW_TEST_SUPPORT_H_

@@ -1,0 +1,150 @@
+// The main window: input side, run control, output side, analysis strip,
+// tests panel and status bar. Its controls carry their historic names
+// (Memo1, BitBtn6 ...) as member names and objectNames, so that handlers
+// read like the run they drive.
+#ifndef UI_MAIN_WINDOW_FORM1_H_
+#define UI_MAIN_WINDOW_FORM1_H_
+
+#include <memory>
+
+#include "core/random_source.h"
+#include "core/working_texts.h"
+#include "ui/main_window/strip.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/form.h"
+
+class TForm2;
+
+class TForm1 : public vcl::Form {
+  Q_OBJECT
+
+ public:
+  // The working texts are shared with the statistics window; `random` feeds
+  // the stream key (the system generator unless a test passes its own).
+  explicit TForm1(core::WorkingTexts& texts,
+                  std::unique_ptr<core::RandomSource> random = nullptr);
+  ~TForm1() override;
+
+  core::WorkingTexts& texts() { return texts_; }
+  AnalysisStrip& strip() { return strip_; }
+
+  // --- Controls (created from the layout table) -------------------------
+  QWidget* Panel1 = nullptr;
+  vcl::GroupBox* GroupBox1 = nullptr;
+  vcl::GroupBox* GroupBox2 = nullptr;
+  vcl::GroupBox* GroupBox3 = nullptr;
+  vcl::GroupBox* GroupBox4 = nullptr;
+  vcl::GroupBox* GroupBox5 = nullptr;
+  vcl::GroupBox* GroupBox6 = nullptr;
+  vcl::GroupBox* GroupBox7 = nullptr;
+  vcl::GroupBox* GroupBox8 = nullptr;
+  vcl::Memo* Memo1 = nullptr;
+  vcl::Memo* Memo2 = nullptr;
+  vcl::Memo* Memo3 = nullptr;
+  vcl::Memo* Memo4 = nullptr;
+  vcl::ComboBox* ComboBox1 = nullptr;
+  vcl::Edit* Edit1 = nullptr;
+  vcl::Edit* Edit2 = nullptr;
+  vcl::Edit* Edit3 = nullptr;
+  vcl::Edit* Edit4 = nullptr;
+  vcl::UpDown* UpDown1 = nullptr;
+  vcl::UpDown* UpDown2 = nullptr;
+  vcl::UpDown* UpDown3 = nullptr;
+  vcl::BitBtn* BitBtn1 = nullptr;
+  vcl::BitBtn* BitBtn2 = nullptr;
+  vcl::BitBtn* BitBtn3 = nullptr;
+  vcl::BitBtn* BitBtn4 = nullptr;
+  vcl::BitBtn* BitBtn5 = nullptr;
+  vcl::BitBtn* BitBtn6 = nullptr;
+  vcl::BitBtn* BitBtn7 = nullptr;
+  vcl::BitBtn* BitBtn8 = nullptr;
+  vcl::BitBtn* BitBtn9 = nullptr;
+  vcl::BitBtn* BitBtn10 = nullptr;
+  vcl::BitBtn* BitBtn11 = nullptr;
+  vcl::BitBtn* BitBtn12 = nullptr;
+  vcl::BitBtn* BitBtn13 = nullptr;
+  vcl::BitBtn* BitBtn14 = nullptr;
+  vcl::BitBtn* BitBtn15 = nullptr;
+  vcl::Button* Button1 = nullptr;
+  vcl::RadioGroup* RadioGroup1 = nullptr;
+  vcl::RadioGroup* RadioGroup2 = nullptr;
+  vcl::RadioGroup* RadioGroup3 = nullptr;
+  vcl::RadioGroup* RadioGroup4 = nullptr;
+  vcl::RadioGroup* RadioGroup5 = nullptr;
+  vcl::RadioGroup* RadioGroup6 = nullptr;
+  vcl::RadioGroup* RadioGroup7 = nullptr;
+  vcl::Label* Label1 = nullptr;
+  vcl::Label* Label3 = nullptr;
+  vcl::Label* Label4 = nullptr;
+  vcl::Label* Label5 = nullptr;
+  vcl::Label* Label6 = nullptr;
+  vcl::Label* Label8 = nullptr;
+  vcl::Label* Label9 = nullptr;
+  vcl::Label* Label10 = nullptr;
+  vcl::Label* Label11 = nullptr;
+  vcl::Label* Label12 = nullptr;
+  vcl::Label* Label13 = nullptr;
+  vcl::Label* Label14 = nullptr;
+  vcl::Label* Label15 = nullptr;
+  vcl::Shape* Shape6 = nullptr;
+  vcl::Shape* Shape7 = nullptr;
+  vcl::Shape* Shape8 = nullptr;
+  vcl::ScrollBar* ScrollBar1 = nullptr;
+  vcl::StatusBar* StatusBar1 = nullptr;
+
+  // --- Handlers ------------------------------------------------------------
+  // Strip
+  void FormCreate();
+  void ScrollBar1Change();
+  // Text preparation: cleaning and five-letter blocks
+  void BitBtn1Click();
+  void BitBtn5Click();
+  void BitBtn11Click();
+  void BitBtn13Click();
+  void BitBtn2Click();
+  void BitBtn12Click();
+  void BitBtn14Click();
+  // Key settings and key text
+  void RadioGroup1Click();
+  void ComboBox1Change();
+  void ComboBox1KeyPress(char& key);
+  void Edit3KeyPress(char& key);
+  void UpDown1Click(bool up);
+  void UpDown2Click(bool up);
+  void BitBtn6Click();
+  // Cipher run
+  void Button1Click();
+  // Reset and working direction
+  void BitBtn3Click();
+  void RadioGroup2Click();
+  // Tests panel
+  void BitBtn7Click();
+  void BitBtn8Click();
+  void BitBtn9Click();
+  void BitBtn10Click();
+  void BitBtn15Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BindControls();
+  void LoadDefaultContents();
+  // Each handler group connects its own controls.
+  void WireTextHandlers();
+  void WireKeyHandlers();
+  void WireCipherHandlers();
+  void WireResetHandlers();
+  void WireTestPanelHandlers();
+
+  core::WorkingTexts& texts_;
+  std::unique_ptr<core::RandomSource> random_;
+  AnalysisStrip strip_;
+};
+
+// The two windows of the program run, as the handlers reach them.
+extern TForm1* Form1;
+extern TForm2* Form2;
+
+#endif  // UI_MAIN_WINDOW_FORM1_H_

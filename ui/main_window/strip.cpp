@@ -1,0 +1,90 @@
+#include "ui/main_window/strip.h"
+
+#include "ui/widgets/cp1252.h"
+#include "ui/widgets/look.h"
+
+namespace {
+
+struct RowLook {
+  int top;
+  QColor face;
+  QColor text;
+  int pixel_size;
+  const char* caption;  // nullptr: the column number
+};
+
+const std::array<RowLook, AnalysisStrip::kRowCount>& RowLooks() {
+  static const std::array<RowLook, AnalysisStrip::kRowCount> looks = {{
+      {50, vcl::color::kSkyBlue, vcl::color::kBlack, 11, nullptr},
+      {130, vcl::color::kNavy, vcl::color::kYellow, 19, "A"},
+      {210, vcl::color::kSilver, vcl::color::kRed, 19, "?"},
+      {290, vcl::color::kBlack, vcl::color::kWhite, 19, "?"},
+  }};
+  return looks;
+}
+
+QString Caption(const std::string& character) {
+  return vcl::FromCp1252(character);
+}
+
+}  // namespace
+
+void AnalysisStrip::BuildStrip() {
+  for (int r = 0; r < kRowCount; ++r) {
+    const RowLook& look = RowLooks()[r];
+    for (int c = 1; c <= core::kStripColumns; ++c) {
+      auto* panel = new vcl::Panel(parts_.group_box);
+      rows_[r][c - 1] = panel;
+      panel->setObjectName(QStringLiteral("Strip%1_%2").arg(r).arg(c));
+      panel->setGeometry(30 * (c - 1) + 10, look.top, 25, 20);
+      vcl::SetTextColor(panel, look.text);
+      vcl::SetBackground(panel, look.face);
+      panel->setFont(vcl::MakeFont(QStringLiteral("Courier New"),
+                                   look.pixel_size, vcl::FontStyle::kBold));
+      panel->setCaption(look.caption ? QString::fromLatin1(look.caption)
+                                     : QString::number(c));
+      panel->setProperty("tag", c - 1);
+      panel->show();
+    }
+  }
+}
+
+void AnalysisStrip::ScrollBar1Change() {
+  if (texts_.InputText.size() <= core::kStripColumns) return;
+  const core::StripWindow window =
+      core::ComputeStripWindow(parts_.scroll_bar->position(), texts_.InputText,
+                               texts_.KeyText, texts_.OutputText);
+  for (int c = 0; c < core::kStripColumns; ++c) {
+    const core::StripColumn& column = window.columns[c];
+    rows_[kPositionRow][c]->setCaption(QString::fromStdString(column.number));
+    rows_[kInputRow][c]->setCaption(Caption(column.input));
+    rows_[kKeyRow][c]->setCaption(Caption(column.key));
+    rows_[kOutputRow][c]->setCaption(Caption(column.output));
+  }
+  parts_.centre_number->setCaption(QString::fromStdString(window.centre.number));
+  parts_.centre_input->setCaption(Caption(window.centre.input));
+  parts_.centre_key->setCaption(Caption(window.centre.key));
+  parts_.centre_output->setCaption(Caption(window.centre.output));
+}
+
+void AnalysisStrip::ShowRowStart(Row row, std::string_view text) {
+  for (int c = 1; c <= core::kStripColumns; ++c) {
+    rows_[row][c - 1]->setCaption(Caption(core::CharacterAt(text, c)));
+  }
+}
+
+void AnalysisStrip::ShowCentreStart(vcl::Label* label, std::string_view text) {
+  label->setCaption(Caption(core::CharacterAt(text, core::kStripCentreColumn)));
+}
+
+void AnalysisStrip::ResetStrip() {
+  for (int c = 1; c <= core::kStripColumns; ++c) {
+    rows_[kPositionRow][c - 1]->setCaption(QString::number(c));
+    rows_[kInputRow][c - 1]->setCaption(QStringLiteral("?"));
+    rows_[kOutputRow][c - 1]->setCaption(QStringLiteral("?"));
+    rows_[kKeyRow][c - 1]->setCaption(QStringLiteral("?"));
+  }
+  parts_.centre_input->setCaption(QStringLiteral("?"));
+  parts_.centre_key->setCaption(QStringLiteral("?"));
+  parts_.centre_output->setCaption(QStringLiteral("?"));
+}

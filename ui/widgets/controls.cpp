@@ -1,0 +1,429 @@
+#include "ui/widgets/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+
+#include "ui/widgets/cp1252.h"
+#include "ui/widgets/glyphs.h"
+#include "ui/widgets/look.h"
+
+namespace vcl {
+
+// ---------------------------------------------------------------- Panel
+
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+  setAutoFillBackground(true);
+}
+
+void Panel::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  update();
+}
+
+void Panel::setBevel(bool raised) {
+  bevel_ = raised;
+  update();
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect r = rect();
+  if (bevel_) {
+    painter.setPen(color::kBtnHighlight);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(color::kBtnShadow);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+  }
+  if (!caption_.isEmpty()) {
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(r, Qt::AlignCenter, caption_);
+  }
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setCaption(const QString& caption) {
+  setText(caption);
+  if (auto_size_) resize(sizeHint());
+}
+
+// ---------------------------------------------------------------- GroupBox
+
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
+
+// ---------------------------------------------------------------- Memo
+
+namespace {
+
+// Word wrap of one very long line costs time that grows with the square of
+// its length; such a line (a cleaned text has no breaks) wraps anywhere.
+constexpr qsizetype kLongestWordWrappedLine = 4096;
+
+bool HasLongLine(const QString& text) {
+  qsizetype run = 0;
+  for (QChar c : text) {
+    if (c == u'\n' || c == u' ') {
+      run = 0;
+    } else if (++run > kLongestWordWrappedLine) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setTabChangesFocus(true);
+  document()->setDocumentMargin(1);
+}
+
+std::string Memo::ansiText() const { return ToCp1252CrLf(toPlainText()); }
+
+void Memo::setAnsiText(std::string_view text) {
+  setUnicodeText(FromCp1252Lines(text));
+}
+
+void Memo::setUnicodeText(const QString& text) {
+  ChooseWrapMode(text);
+  setPlainText(text);
+}
+
+void Memo::ChooseWrapMode(const QString& text) {
+  setWordWrapMode(HasLongLine(text) ? QTextOption::WrapAnywhere
+                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// ---------------------------------------------------------------- Edit
+
+namespace {
+
+// Offers a typed character to the hook. Returns true when the event was
+// dealt with here (dropped or replaced), false when it goes on unchanged.
+bool OfferTypedCharacter(const KeyPressHandler& hook, QKeyEvent* event,
+                         QLineEdit* target) {
+  if (!hook) return false;
+  // Shortcuts such as Ctrl+V or Ctrl+A are commands, not typed characters.
+  if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+    return false;
+  }
+  const QString typed = event->text();
+  if (typed.isEmpty()) return false;
+  const std::string bytes = ToCp1252(typed);
+  if (bytes.size() != 1) return false;
+  char key = bytes[0];
+  const char original = key;
+  hook(key);
+  if (key == 0) {
+    event->accept();
+    return true;
+  }
+  if (key == original) return false;
+  target->insert(FromCp1252(std::string_view(&key, 1)));
+  event->accept();
+  return true;
+}
+
+}  // namespace
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) { setFrame(true); }
+
+std::string Edit::ansiText() const { return ToCp1252(text()); }
+
+void Edit::setAnsiText(std::string_view text) { setText(FromCp1252(text)); }
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+  if (OfferTypedCharacter(onKeyPress, event, this)) return;
+  QLineEdit::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  setMaxVisibleItems(8);
+  lineEdit()->installEventFilter(this);
+  connect(this, &QComboBox::editTextChanged, this, &ComboBox::changed);
+}
+
+int ComboBox::itemIndex() const {
+  const int index = currentIndex();
+  if (index >= 0 && itemText(index) == currentText()) return index;
+  return -1;
+}
+
+void ComboBox::setItemIndex(int index) { setCurrentIndex(index); }
+
+std::string ComboBox::ansiText() const { return ToCp1252(currentText()); }
+
+void ComboBox::setAnsiText(std::string_view text) {
+  setEditText(FromCp1252(text));
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+    return OfferTypedCharacter(onKeyPress, static_cast<QKeyEvent*>(event),
+                               lineEdit());
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- UpDown
+
+UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::TabFocus);
+  up_ = new QToolButton(this);
+  up_->setObjectName("UpButton");
+  up_->setArrowType(Qt::UpArrow);
+  up_->setAutoRepeat(true);
+  up_->setFocusPolicy(Qt::NoFocus);
+  down_ = new QToolButton(this);
+  down_->setObjectName("DownButton");
+  down_->setArrowType(Qt::DownArrow);
+  down_->setAutoRepeat(true);
+  down_->setFocusPolicy(Qt::NoFocus);
+  connect(up_, &QToolButton::clicked, this, [this] { Step(true); });
+  connect(down_, &QToolButton::clicked, this, [this] { Step(false); });
+}
+
+void UpDown::setRange(int min, int max) {
+  min_ = min;
+  max_ = std::max(min, max);
+  position_ = std::clamp(position_, min_, max_);
+}
+
+void UpDown::setPosition(int position) {
+  position_ = std::clamp(position, min_, max_);
+}
+
+void UpDown::Step(bool up) {
+  int next = position_ + (up ? 1 : -1);
+  if (next > max_) next = wrap_ ? min_ : max_;
+  if (next < min_) next = wrap_ ? max_ : min_;
+  position_ = next;
+  emit clicked(up);
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Up) {
+    Step(true);
+  } else if (event->key() == Qt::Key_Down) {
+    Step(false);
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void UpDown::resizeEvent(QResizeEvent*) {
+  const int half = height() / 2;
+  up_->setGeometry(0, 0, width(), half);
+  down_->setGeometry(0, half, width(), height() - half);
+}
+
+// ---------------------------------------------------------------- Buttons
+
+Button::Button(QWidget* parent) : QPushButton(parent) {}
+
+void Button::setCaption(const QString& caption) {
+  setText(caption);
+  // The window routes Alt+letter itself (first enabled button wins), so the
+  // mnemonic shortcut Qt would register is dropped again.
+  setShortcut(QKeySequence());
+}
+
+QChar Button::accelerator() const {
+  const QString t = text();
+  for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+    if (t[i] == u'&') {
+      if (t[i + 1] == u'&') {
+        ++i;
+        continue;
+      }
+      return t[i + 1].toUpper();
+    }
+  }
+  return QChar();
+}
+
+QString BitBtn::DefaultCaption(Kind kind) {
+  switch (kind) {
+    case Kind::kOK:
+      return QStringLiteral("OK");
+    case Kind::kYes:
+      return QStringLiteral("&Ja");
+    case Kind::kAll:
+      return QStringLiteral("&Alle");
+    case Kind::kNo:
+      return QStringLiteral("&Nein");
+    case Kind::kRetry:
+      return QStringLiteral("&Wiederholen");
+    case Kind::kClose:
+      return QStringLiteral("S&chließen");
+    case Kind::kHelp:
+      return QStringLiteral("&Hilfe");
+  }
+  return QString();
+}
+
+BitBtn::BitBtn(QWidget* parent, Kind kind) : Button(parent), kind_(kind) {
+  setIcon(GlyphFor(kind));
+  setIconSize(QSize(18, 18));
+  setCaption(DefaultCaption(kind));
+  if (kind == Kind::kClose) {
+    connect(this, &QPushButton::clicked, this, [this] { window()->close(); });
+  }
+}
+
+// ---------------------------------------------------------------- RadioGroup
+
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {
+  buttons_.setExclusive(true);
+  connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) emit changed();
+  });
+}
+
+void RadioGroup::setItems(const QStringList& items) {
+  for (QRadioButton* b : items_) delete b;
+  items_.clear();
+  for (int i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(items[i], this);
+    b->setObjectName(objectName() + QStringLiteral("_Item%1").arg(i));
+    buttons_.addButton(b, i);
+    items_.push_back(b);
+  }
+  LayOutItems();
+}
+
+void RadioGroup::setItemIndex(int index) {
+  if (index >= 0 && index < count()) {
+    items_[index]->setChecked(true);
+  } else if (QAbstractButton* b = buttons_.checkedButton()) {
+    buttons_.setExclusive(false);
+    b->setChecked(false);
+    buttons_.setExclusive(true);
+  }
+}
+
+QRadioButton* RadioGroup::item(int index) const {
+  return index >= 0 && index < count() ? items_[index] : nullptr;
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  LayOutItems();
+}
+
+void RadioGroup::LayOutItems() {
+  if (items_.empty()) return;
+  // Items share the client area below the caption in equal slots.
+  const int top = fontMetrics().height() + 2;
+  const int bottom = height() - 4;
+  const int slot = std::max(1, (bottom - top) / count());
+  for (int i = 0; i < count(); ++i) {
+    const int h = std::min(slot, fontMetrics().height() + 6);
+    items_[i]->setGeometry(8, top + i * slot + (slot - h) / 2, width() - 12,
+                           h);
+  }
+}
+
+// ---------------------------------------------------------------- Shape
+
+Shape::Shape(QWidget* parent, Type type) : QWidget(parent), type_(type) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBrushColor(const QColor& color) {
+  brush_ = color;
+  update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing, type_ != Type::kRectangle);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(brush_);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const qreal side = std::min(r.width(), r.height());
+  switch (type_) {
+    case Type::kRectangle:
+      painter.drawRect(r);
+      break;
+    case Type::kCircle:
+      painter.drawEllipse(QRectF(r.center().x() - side / 2,
+                                 r.center().y() - side / 2, side, side));
+      break;
+    case Type::kRoundRect:
+      painter.drawRoundedRect(r, side / 4, side / 4);
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- ScrollBar
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+  setTracking(true);
+}
+
+// ---------------------------------------------------------------- StatusBar
+
+StatusBar::StatusBar(QWidget* parent, const std::vector<PanelSpec>& panels)
+    : QWidget(parent) {
+  for (const PanelSpec& spec : panels) {
+    auto* label = new QLabel(spec.text, this);
+    label->setTextFormat(Qt::PlainText);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+    label->setContentsMargins(2, 0, 2, 0);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panels_.push_back(label);
+    widths_.push_back(spec.width);
+  }
+  LayOutPanels();
+}
+
+QString StatusBar::panelText(int index) const {
+  return index >= 0 && index < panelCount() ? panels_[index]->text()
+                                            : QString();
+}
+
+void StatusBar::setPanelText(int index, const QString& text) {
+  if (index >= 0 && index < panelCount()) panels_[index]->setText(text);
+}
+
+QStringList StatusBar::panelTexts() const {
+  QStringList texts;
+  for (const QLabel* label : panels_) texts << label->text();
+  return texts;
+}
+
+void StatusBar::resizeEvent(QResizeEvent*) { LayOutPanels(); }
+
+void StatusBar::LayOutPanels() {
+  int x = 0;
+  for (int i = 0; i < panelCount(); ++i) {
+    const bool last = i + 1 == panelCount();
+    const int w = last ? std::max(widths_[i], width() - x) : widths_[i];
+    panels_[i]->setGeometry(x, 2, w - 2, height() - 2);
+    x += w;
+  }
+}
+
+}  // namespace vcl

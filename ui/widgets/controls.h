@@ -1,0 +1,292 @@
+// The control kinds the two windows are built from: thin Qt widgets whose
+// objectName is the control's name and whose state is a Qt property where
+// one fits. A control's own enabled state stays apart from its parent's:
+// Qt already keeps it (WA_ForceDisabled); OwnEnabled() reads it.
+#ifndef UI_WIDGETS_CONTROLS_H_
+#define UI_WIDGETS_CONTROLS_H_
+
+#include <QButtonGroup>
+#include <QColor>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QToolButton;
+
+namespace vcl {
+
+// The enabled state set on the control itself, whatever its parents say.
+inline bool OwnEnabled(const QWidget* widget) {
+  return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+// A key-press hook: receives the typed character (Windows-1252) and may
+// replace it, or set it to 0 to drop it.
+using KeyPressHandler = std::function<void(char& key)>;
+
+// Raised panel with a centred caption.
+class Panel : public QFrame {
+  Q_OBJECT
+  Q_PROPERTY(QString caption READ caption WRITE setCaption)
+
+ public:
+  explicit Panel(QWidget* parent);
+  QString caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  // Draw only the face colour, without a bevel.
+  void setBevel(bool raised);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  bool bevel_ = true;
+};
+
+// Text that sizes itself to its caption unless told otherwise.
+class Label : public QLabel {
+  Q_OBJECT
+  Q_PROPERTY(QString caption READ caption WRITE setCaption)
+
+ public:
+  explicit Label(QWidget* parent);
+  QString caption() const { return text(); }
+  void setCaption(const QString& caption);
+  void setAutoSize(bool auto_size) { auto_size_ = auto_size; }
+
+ private:
+  bool auto_size_ = true;
+};
+
+// A label that is a window of its own; here it behaves like a label.
+class StaticText : public Label {
+  Q_OBJECT
+
+ public:
+  explicit StaticText(QWidget* parent) : Label(parent) {}
+};
+
+class GroupBox : public QGroupBox {
+  Q_OBJECT
+  Q_PROPERTY(QString caption READ title WRITE setTitle)
+
+ public:
+  explicit GroupBox(QWidget* parent);
+};
+
+// Multi-line text. Reads and writes Windows-1252 with CR LF line breaks.
+class Memo : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit Memo(QWidget* parent);
+  std::string ansiText() const;
+  void setAnsiText(std::string_view text);
+  void setUnicodeText(const QString& text);
+
+ private:
+  void ChooseWrapMode(const QString& text);
+};
+
+// One-line text with an optional key-press hook.
+class Edit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit Edit(QWidget* parent);
+  std::string ansiText() const;
+  void setAnsiText(std::string_view text);
+  KeyPressHandler onKeyPress;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Editable drop-down list. itemIndex is the index of the selected item, or
+// -1 while the edit shows a text that is not the selected item.
+class ComboBox : public QComboBox {
+  Q_OBJECT
+  Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
+
+ public:
+  explicit ComboBox(QWidget* parent);
+  int itemIndex() const;
+  void setItemIndex(int index);
+  std::string ansiText() const;
+  void setAnsiText(std::string_view text);
+  KeyPressHandler onKeyPress;
+
+ signals:
+  // Every change of the edit's text, typed or picked from the list.
+  void changed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Vertical pair of arrow buttons holding a position within a range.
+class UpDown : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int position READ position WRITE setPosition)
+  Q_PROPERTY(int min READ min)
+  Q_PROPERTY(int max READ max)
+
+ public:
+  explicit UpDown(QWidget* parent);
+  void setRange(int min, int max);
+  int min() const { return min_; }
+  int max() const { return max_; }
+  int position() const { return position_; }
+  void setPosition(int position);
+  void setWrap(bool wrap) { wrap_ = wrap; }
+  QToolButton* upButton() const { return up_; }
+  QToolButton* downButton() const { return down_; }
+  void Step(bool up);
+
+ signals:
+  // After the position moved (or stayed at its end) on a click.
+  void clicked(bool up);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QToolButton* up_;
+  QToolButton* down_;
+  int min_ = 0;
+  int max_ = 100;
+  int position_ = 0;
+  bool wrap_ = false;
+};
+
+// Push button with a caption; "&" marks the accelerator letter.
+class Button : public QPushButton {
+  Q_OBJECT
+  Q_PROPERTY(QString caption READ caption WRITE setCaption)
+
+ public:
+  explicit Button(QWidget* parent);
+  QString caption() const { return text(); }
+  void setCaption(const QString& caption);
+  // The accelerator letter in upper case, or a null QChar.
+  QChar accelerator() const;
+};
+
+// Button with a kind: a glyph, a keyboard role and a default caption.
+class BitBtn : public Button {
+  Q_OBJECT
+
+ public:
+  enum class Kind { kOK, kYes, kAll, kNo, kRetry, kClose, kHelp };
+  BitBtn(QWidget* parent, Kind kind);
+  Kind kind() const { return kind_; }
+  bool isDefaultRole() const { return kind_ == Kind::kOK || kind_ == Kind::kYes; }
+  bool isCancelRole() const { return kind_ == Kind::kNo; }
+  static QString DefaultCaption(Kind kind);
+
+ private:
+  Kind kind_;
+};
+
+// Titled group of radio buttons; the ids of its QButtonGroup are the item
+// indices, so itemIndex is checkedId().
+class RadioGroup : public QGroupBox {
+  Q_OBJECT
+  Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
+  Q_PROPERTY(QString caption READ title WRITE setTitle)
+
+ public:
+  explicit RadioGroup(QWidget* parent);
+  void setItems(const QStringList& items);
+  int itemIndex() const { return buttons_.checkedId(); }
+  void setItemIndex(int index);
+  QRadioButton* item(int index) const;
+  int count() const { return static_cast<int>(items_.size()); }
+
+ signals:
+  // The chosen item changed.
+  void changed();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void LayOutItems();
+  QButtonGroup buttons_;
+  std::vector<QRadioButton*> items_;
+};
+
+// Filled rectangle, circle or rounded rectangle with a black outline.
+class Shape : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+
+ public:
+  enum class Type { kRectangle, kCircle, kRoundRect };
+  Shape(QWidget* parent, Type type);
+  QColor brushColor() const { return brush_; }
+  void setBrushColor(const QColor& color);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Type type_;
+  QColor brush_ = Qt::white;
+};
+
+// Horizontal scroll bar. Every change of its position, also one caused by a
+// smaller maximum, emits valueChanged at once.
+class ScrollBar : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  explicit ScrollBar(QWidget* parent);
+  int position() const { return value(); }
+  void setPosition(int position) { setValue(position); }
+  int largeChange() const { return pageStep(); }
+  void setLargeChange(int step) { setPageStep(step); }
+};
+
+// Text panels side by side; the last one stretches to the right end.
+class StatusBar : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QStringList panelTexts READ panelTexts)
+
+ public:
+  struct PanelSpec {
+    QString text;
+    int width;
+  };
+  StatusBar(QWidget* parent, const std::vector<PanelSpec>& panels);
+  QString panelText(int index) const;
+  void setPanelText(int index, const QString& text);
+  QStringList panelTexts() const;
+  int panelCount() const { return static_cast<int>(panels_.size()); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void LayOutPanels();
+  std::vector<QLabel*> panels_;
+  std::vector<int> widths_;
+};
+
+}  // namespace vcl
+
+#endif  // UI_WIDGETS_CONTROLS_H_

@@ -1,0 +1,144 @@
+#include "ui/widgets/layout_table.h"
+
+#include <QAbstractItemView>
+#include <QHash>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "ui/widgets/form.h"
+
+namespace vcl {
+namespace {
+
+QWidget* Create(const ControlSpec& spec, QWidget* parent) {
+  switch (spec.kind) {
+    case Kind::kPanel:
+      return new Panel(parent);
+    case Kind::kGroupBox:
+      return new GroupBox(parent);
+    case Kind::kMemo:
+      return new Memo(parent);
+    case Kind::kComboBox:
+      return new ComboBox(parent);
+    case Kind::kEdit:
+      return new Edit(parent);
+    case Kind::kUpDown:
+      return new UpDown(parent);
+    case Kind::kBitBtn:
+      return new BitBtn(parent, spec.button_kind);
+    case Kind::kButton:
+      return new Button(parent);
+    case Kind::kRadioGroup:
+      return new RadioGroup(parent);
+    case Kind::kStaticText:
+      return new StaticText(parent);
+    case Kind::kLabel:
+      return new Label(parent);
+    case Kind::kShape:
+      return new Shape(parent, spec.shape);
+    case Kind::kScrollBar:
+      return new ScrollBar(parent);
+  }
+  return nullptr;
+}
+
+void ApplyCaption(const ControlSpec& spec, QWidget* w) {
+  if (spec.caption == nullptr) return;
+  const QString caption = QString::fromUtf8(spec.caption);
+  if (auto* p = qobject_cast<Panel*>(w)) p->setCaption(caption);
+  if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(caption);
+  if (auto* m = qobject_cast<Memo*>(w)) m->setUnicodeText(caption);
+  if (auto* e = qobject_cast<Edit*>(w)) e->setText(caption);
+  if (auto* c = qobject_cast<ComboBox*>(w)) c->setEditText(caption);
+  if (auto* b = qobject_cast<Button*>(w)) b->setCaption(caption);
+  if (auto* l = qobject_cast<Label*>(w)) l->setText(caption);
+}
+
+void ApplyItems(const ControlSpec& spec, QWidget* w) {
+  if (spec.items == nullptr) return;
+  const QStringList items = QString::fromUtf8(spec.items).split(u'|');
+  if (auto* r = qobject_cast<RadioGroup*>(w)) {
+    r->setItems(items);
+    r->setItemIndex(spec.item_index);
+  }
+  if (auto* c = qobject_cast<ComboBox*>(w)) {
+    c->addItems(items);
+    c->setItemIndex(spec.item_index);
+  }
+}
+
+void ApplyLook(const ControlSpec& spec, QWidget* w) {
+  if (spec.font != nullptr) {
+    w->setFont(MakeFont(QString::fromLatin1(spec.font), spec.font_px,
+                        spec.style));
+  }
+  if (spec.text_color != nullptr) SetTextColor(w, *spec.text_color);
+  if (spec.back_color != nullptr) {
+    if (auto* s = qobject_cast<Shape*>(w)) {
+      s->setBrushColor(*spec.back_color);
+    } else {
+      SetBackground(w, *spec.back_color);
+    }
+  }
+}
+
+void ApplyRange(const ControlSpec& spec, QWidget* w) {
+  if (auto* u = qobject_cast<UpDown*>(w)) {
+    u->setRange(spec.min, spec.max);
+    u->setPosition(spec.position);
+  }
+  if (auto* s = qobject_cast<ScrollBar*>(w)) {
+    s->setRange(spec.min, spec.max);
+    s->setValue(spec.position);
+    s->setSingleStep(1);
+    s->setPageStep(1);
+  }
+}
+
+}  // namespace
+
+void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
+  QHash<QString, QWidget*> by_name;
+  std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> tab_orders;
+  std::vector<QWidget*> painted_on_parent;
+
+  for (const ControlSpec& spec : table) {
+    QWidget* parent =
+        spec.parent ? by_name.value(QString::fromLatin1(spec.parent)) : form;
+    Q_ASSERT(parent != nullptr);
+    QWidget* w = Create(spec, parent);
+    w->setObjectName(QString::fromLatin1(spec.name));
+    by_name.insert(w->objectName(), w);
+    ApplyLook(spec, w);
+    ApplyItems(spec, w);
+    ApplyCaption(spec, w);
+    ApplyRange(spec, w);
+    w->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    if (auto* l = qobject_cast<Label*>(w)) {
+      // Sized like the design-time caption, but never cutting it off.
+      const QSize hint = l->sizeHint();
+      l->resize(std::max(spec.width, hint.width()),
+                std::max(spec.height, hint.height()));
+      painted_on_parent.push_back(w);
+    }
+    if (qobject_cast<Shape*>(w)) painted_on_parent.push_back(w);
+    if (!spec.enabled) w->setEnabled(false);
+    if (auto* b = qobject_cast<Button*>(w)) form->RegisterButton(b);
+    if (spec.tab >= 0) tab_orders[parent].emplace_back(spec.tab, w);
+  }
+
+  for (auto& [parent, entries] : tab_orders) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < entries.size(); ++i) {
+      QWidget::setTabOrder(entries[i - 1].second, entries[i].second);
+    }
+  }
+  for (auto it = painted_on_parent.rbegin(); it != painted_on_parent.rend();
+       ++it) {
+    (*it)->lower();
+  }
+}
+
+}  // namespace vcl

@@ -1,0 +1,60 @@
+// Windows are described once, as a table of their fixed controls in
+// creation order, and built from it.
+#ifndef UI_WIDGETS_LAYOUT_TABLE_H_
+#define UI_WIDGETS_LAYOUT_TABLE_H_
+
+#include <QColor>
+#include <span>
+
+#include "ui/widgets/controls.h"
+#include "ui/widgets/look.h"
+
+namespace vcl {
+
+class Form;
+
+enum class Kind {
+  kPanel,
+  kGroupBox,
+  kMemo,
+  kComboBox,
+  kEdit,
+  kUpDown,
+  kBitBtn,
+  kButton,
+  kRadioGroup,
+  kStaticText,
+  kLabel,
+  kShape,
+  kScrollBar,
+};
+
+struct ControlSpec {
+  const char* name;
+  Kind kind;
+  const char* parent;  // nullptr: the window itself
+  int left, top, width, height;
+  int tab = -1;  // place in the parent's tab order; -1 for none
+  const char* caption = nullptr;  // caption or text (UTF-8)
+  const char* items = nullptr;    // radio and list items, '|' between
+  int item_index = -1;
+  bool enabled = true;
+  const char* font = nullptr;  // family; nullptr: the parent's font
+  int font_px = 0;
+  FontStyle style = FontStyle::kRegular;
+  const QColor* text_color = nullptr;
+  const QColor* back_color = nullptr;
+  BitBtn::Kind button_kind = BitBtn::Kind::kOK;
+  Shape::Type shape = Shape::Type::kRectangle;
+  int min = 0, max = 0, position = 0;  // up-downs and scroll bars
+};
+
+// Creates the controls in table order under `form`, registers the buttons
+// for the keyboard roles, applies each parent's tab order, and puts labels
+// and shapes beneath the windowed controls, as they are painted on their
+// parent rather than being windows of their own.
+void BuildFromTable(Form* form, std::span<const ControlSpec> table);
+
+}  // namespace vcl
+
+#endif  // UI_WIDGETS_LAYOUT_TABLE_H_
