@@ -100,6 +100,9 @@ void Memo::setAnsiText(std::string_view text) {
 }
 
 void Memo::setUnicodeText(const QString& text) {
+  // A new wrap mode first re-lays out the old text, and word wrap over a
+  // long unbroken line takes quadratic time: drop the old text first.
+  clear();
   ChooseWrapMode(text);
   setPlainText(text);
 }
