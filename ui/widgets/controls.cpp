@@ -14,9 +14,7 @@ namespace vcl {
 
 // ---------------------------------------------------------------- Panel
 
-Panel::Panel(QWidget* parent) : QFrame(parent) {
-  setAutoFillBackground(true);
-}
+Panel::Panel(QWidget* parent) : QFrame(parent) { setAutoFillBackground(true); }
 
 void Panel::setCaption(const QString& caption) {
   if (caption == caption_) return;
@@ -108,8 +106,9 @@ void Memo::setUnicodeText(const QString& text) {
 }
 
 void Memo::ChooseWrapMode(const QString& text) {
-  setWordWrapMode(HasLongLine(text) ? QTextOption::WrapAnywhere
-                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setWordWrapMode(HasLongLine(text)
+                      ? QTextOption::WrapAnywhere
+                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 // ---------------------------------------------------------------- Edit
@@ -123,6 +122,13 @@ bool OfferTypedCharacter(const KeyPressHandler& hook, QKeyEvent* event,
   if (!hook) return false;
   // Shortcuts such as Ctrl+V or Ctrl+A are commands, not typed characters.
   if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+    return false;
+  }
+  // Keys that move the focus or delete forward are editing keys, even where
+  // the platform gives them a control character as text.
+  const int code = event->key();
+  if (code == Qt::Key_Tab || code == Qt::Key_Backtab ||
+      code == Qt::Key_Delete) {
     return false;
   }
   const QString typed = event->text();
@@ -162,6 +168,9 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setMaxVisibleItems(8);
+  // Typed keys arrive at the box itself (its edit has the box as focus
+  // proxy) and are handed to the edit without passing its event filters.
+  installEventFilter(this);
   lineEdit()->installEventFilter(this);
   connect(this, &QComboBox::editTextChanged, this, &ComboBox::changed);
 }
@@ -181,7 +190,8 @@ void ComboBox::setAnsiText(std::string_view text) {
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+  if ((watched == this || watched == lineEdit()) &&
+      event->type() == QEvent::KeyPress) {
     return OfferTypedCharacter(onKeyPress, static_cast<QKeyEvent*>(event),
                                lineEdit());
   }
@@ -342,8 +352,7 @@ void RadioGroup::LayOutItems() {
   const int slot = std::max(1, (bottom - top) / count());
   for (int i = 0; i < count(); ++i) {
     const int h = std::min(slot, fontMetrics().height() + 6);
-    items_[i]->setGeometry(8, top + i * slot + (slot - h) / 2, width() - 12,
-                           h);
+    items_[i]->setGeometry(8, top + i * slot + (slot - h) / 2, width() - 12, h);
   }
 }
 
