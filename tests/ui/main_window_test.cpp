@@ -292,7 +292,9 @@ class MainWindowTest : public QObject {
     QTest::keyClick(f.ComboBox1, Qt::Key_A, Qt::AltModifier);
     QCOMPARE(repeat.count(), 1);  // the key button is still disabled
     f.BitBtn6->setEnabled(true);
-    QTest::keyClick(f.ComboBox1, Qt::Key_A, Qt::AltModifier);
+    // Nothing was cleaned, so the key step warns about the empty input.
+    testing_ui::AnswerWarnings(
+        [&] { QTest::keyClick(f.ComboBox1, Qt::Key_A, Qt::AltModifier); });
     QCOMPARE(build.count(), 1);
     QCOMPARE(repeat.count(), 1);
     QCOMPARE(f.BitBtn6->accelerator(), QChar(u'A'));
