@@ -1,4 +1,42 @@
 // The tests panel: statistics window and the tests still to come.
-#include "ui/main_window/form1.h"
+#include <QPushButton>
 
-void TForm1::WireTestPanelHandlers() {}
+#include "ui/main_window/form1.h"
+#include "ui/statistics_window/form2.h"
+#include "ui/widgets/warning_box.h"
+
+namespace {
+
+const QString kNotProgrammed = QStringLiteral(
+    "... diese Applikation ist derzeit noch nicht programmiert!");
+
+// The statistics window stands beside the main window, which stays usable;
+// showing it does not evaluate anything.
+void ShowStatisticsWindow() {
+  if (Form2 == nullptr) return;  // not (or no longer) there
+  Form2->show();
+  Form2->raise();
+  Form2->activateWindow();
+}
+
+}  // namespace
+
+void TForm1::WireTestPanelHandlers() {
+  connect(BitBtn7, &QPushButton::clicked, this, &TForm1::BitBtn7Click);
+  connect(BitBtn8, &QPushButton::clicked, this, &TForm1::BitBtn8Click);
+  connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
+  connect(BitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
+  connect(BitBtn15, &QPushButton::clicked, this, &TForm1::BitBtn15Click);
+}
+
+void TForm1::BitBtn7Click() { ShowStatisticsWindow(); }
+
+// RadioGroup4 offers a reference text, but the evaluation always compares
+// the input with the output text; the choice is not read.
+void TForm1::BitBtn10Click() { ShowStatisticsWindow(); }
+
+void TForm1::BitBtn8Click() { vcl::ShowWarning(this, kNotProgrammed); }
+
+void TForm1::BitBtn9Click() { vcl::ShowWarning(this, kNotProgrammed); }
+
+void TForm1::BitBtn15Click() { vcl::ShowWarning(this, kNotProgrammed); }

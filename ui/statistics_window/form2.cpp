@@ -1,16 +1,217 @@
 #include "ui/statistics_window/form2.h"
 
+#include <QFontMetrics>
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/frequencies.h"
+#include "ui/statistics_window/form2_layout.h"
 #include "ui/widgets/glyphs.h"
+#include "ui/widgets/layout_table.h"
 #include "ui/widgets/look.h"
+
+namespace {
+
+constexpr int kColumnPitch = 37;
+
+// Shown in a percentage field while the input count is 0: there is no
+// percentage then, and a figure such as 0,00 would claim one.
+const QString kNotDefined = QStringLiteral("–");
+
+QString Letter(int i) { return QString(QChar(u'A' + i)); }
+
+// The component library sizes an edit's height to its font, whatever height
+// was set before the font: the font's line height plus the 3-D border.
+int EditHeightForFont(const QFont& font) {
+  return QFontMetrics(font).height() + 8;
+}
+
+// Bars of absurd percentages (the output may hold far more letters than the
+// input count) would overflow a widget's int geometry. Clamping top and
+// height alike keeps the bottom edge on the baseline, and any bar this tall
+// is clipped by its group box anyway.
+constexpr int64_t kTallestBar = 1 << 20;
+
+void PlaceBar(vcl::Shape* bar, int64_t top, int64_t height) {
+  const int64_t h = std::clamp<int64_t>(height, 0, kTallestBar);
+  const int64_t t = std::clamp<int64_t>(top, core::kBarBaseline - kTallestBar,
+                                        core::kBarBaseline);
+  bar->setGeometry(bar->x(), static_cast<int>(t), bar->width(),
+                   static_cast<int>(h));
+}
+
+// Like the library's edits, a field shows its text from the first
+// character, also when the text is wider than the field.
+void ShowText(vcl::Edit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
+
+}  // namespace
 
 TForm2::TForm2(const core::WorkingTexts& texts) : texts_(texts) {
   vcl::InstallFontSubstitutions();
+  setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Statistische Auswertung"));
   setWindowIcon(vcl::WindowIcon());
   setFont(vcl::MakeFont(QStringLiteral("MS Sans Serif"), 11));
+  vcl::SetTextColor(this, vcl::color::kWindowText);
   vcl::SetBackground(this, vcl::color::kNavy);
-  setGeometry(382, 123, 1106, 743);
+  resize(1106, 743);
+  move(382, 123);
+
+  vcl::BuildFromTable(this, Form2Controls());
+  BindControls();
   FormCreate();
+
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+  // BitBtn1 and the title bar's close button hide the window (a close of a
+  // top-level widget hides it); it is not destroyed and keeps its values.
 }
 
-void TForm2::FormCreate() {}
+void TForm2::BindControls() {
+  auto bind = [this](auto*& member, const char* name) {
+    using T = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
+    member = Control<T>(QString::fromLatin1(name));
+    Q_ASSERT(member != nullptr);
+  };
+  bind(Panel1, "Panel1");
+  bind(StaticText1, "StaticText1");
+  bind(GroupBox1, "GroupBox1");
+  bind(GroupBox2, "GroupBox2");
+  bind(BitBtn2, "BitBtn2");
+  bind(BitBtn1, "BitBtn1");
+  bind(StaticText2, "StaticText2");
+  bind(Edit1, "Edit1");
+}
+
+void TForm2::FormCreate() {
+  const QFont label_font =
+      vcl::MakeFont(QStringLiteral("Courier New"), 16, vcl::FontStyle::kBold);
+  const QFont edit_font =
+      vcl::MakeFont(QStringLiteral("Courier New"), 13, vcl::FontStyle::kBold);
+  const QFont panel_font =
+      vcl::MakeFont(QStringLiteral("Arial"), 8, vcl::FontStyle::kBold);
+
+  // Labels and bars are painted on their group box, beneath the fields and
+  // panels, in the order they were made.
+  std::vector<QWidget*> painted_on_parent;
+  auto finish = [](QWidget* control, const QString& array, int i) {
+    control->setObjectName(array + QStringLiteral("_") + Letter(i));
+    control->setProperty("tag", i);
+    control->show();
+  };
+
+  auto make_labels = [&](Column<vcl::Label>& labels, QWidget* box,
+                         const QString& array) {
+    for (int i = 0; i < kLetters; ++i) {
+      auto* label = new vcl::Label(box);
+      labels[i] = label;
+      label->setGeometry(30 + kColumnPitch * i, 15, 30, 20);
+      vcl::SetTextColor(label, vcl::color::kNavy);
+      label->setFont(label_font);
+      label->setCaption(Letter(i));
+      finish(label, array, i);
+      painted_on_parent.push_back(label);
+    }
+  };
+  auto make_edits = [&](Column<vcl::Edit>& edits, QWidget* box, int top,
+                        const QString& array) {
+    for (int i = 0; i < kLetters; ++i) {
+      auto* edit = new vcl::Edit(box);
+      edits[i] = edit;
+      edit->setGeometry(20 + kColumnPitch * i, top, 30, 8);
+      vcl::SetBackground(edit, vcl::color::kWindow);
+      vcl::SetTextColor(edit, vcl::color::kNavy);
+      edit->setFont(edit_font);
+      edit->resize(edit->width(), EditHeightForFont(edit_font));
+      ShowText(edit, QStringLiteral("?"));
+      edit->setEnabled(false);
+      finish(edit, array, i);
+    }
+  };
+  auto make_panels = [&](Column<vcl::Panel>& panels, QWidget* box,
+                         const QString& array) {
+    for (int i = 0; i < kLetters; ++i) {
+      auto* panel = new vcl::Panel(box);
+      panels[i] = panel;
+      panel->setGeometry(20 + kColumnPitch * i, 270, 30, 12);
+      vcl::SetBackground(panel, vcl::color::kFuchsia);
+      vcl::SetTextColor(panel, vcl::color::kBlack);
+      panel->setFont(panel_font);
+      panel->setCaption(Letter(i));
+      finish(panel, array, i);
+    }
+  };
+  auto make_bars = [&](Column<vcl::Shape>& bars, QWidget* box,
+                       const QString& array) {
+    for (int i = 0; i < kLetters; ++i) {
+      auto* bar = new vcl::Shape(box, vcl::Shape::Type::kRectangle);
+      bars[i] = bar;
+      bar->setGeometry(27 + kColumnPitch * i, 85, 15, 180);
+      bar->setBrushColor(vcl::color::kBlack);
+      finish(bar, array, i);
+      painted_on_parent.push_back(bar);
+    }
+  };
+
+  make_labels(InputLetterLabels, GroupBox1,
+              QStringLiteral("InputLetterLabels"));
+  make_labels(OutputLetterLabels, GroupBox2,
+              QStringLiteral("OutputLetterLabels"));
+  make_edits(InputCountEdits, GroupBox1, 35, QStringLiteral("InputCountEdits"));
+  make_edits(OutputCountEdits, GroupBox2, 35,
+             QStringLiteral("OutputCountEdits"));
+  make_panels(InputLetterPanels, GroupBox1,
+              QStringLiteral("InputLetterPanels"));
+  make_panels(OutputLetterPanels, GroupBox2,
+              QStringLiteral("OutputLetterPanels"));
+  make_edits(InputPercentEdits, GroupBox1, 55,
+             QStringLiteral("InputPercentEdits"));
+  make_edits(OutputPercentEdits, GroupBox2, 55,
+             QStringLiteral("OutputPercentEdits"));
+  make_bars(InputBars, GroupBox1, QStringLiteral("InputBars"));
+  make_bars(OutputBars, GroupBox2, QStringLiteral("OutputBars"));
+
+  for (auto it = painted_on_parent.rbegin(); it != painted_on_parent.rend();
+       ++it) {
+    (*it)->lower();
+  }
+}
+
+void TForm2::BitBtn2Click() {
+  // The core writes one ASCII separator; a locale whose separator is not
+  // ASCII gets it swapped in afterwards.
+  const QString point = QLocale().decimalPoint();
+  const bool ascii_point = point.size() == 1 && point.at(0).unicode() < 0x80;
+  const char separator = ascii_point ? point.at(0).toLatin1() : '.';
+  const std::array<core::LetterFrequency, kLetters> frequencies =
+      core::EvaluateFrequencies(texts_.InputText, texts_.OutputText,
+                                texts_.InputCount, separator);
+  auto percent_text = [&](const core::LetterFrequency& f,
+                          const std::string& text) {
+    if (!f.percent_defined) return kNotDefined;
+    QString shown = QString::fromLatin1(text);
+    if (!ascii_point) shown.replace(u'.', point);
+    return shown;
+  };
+
+  ShowText(Edit1, QString::number(texts_.InputCount));
+  for (int i = 0; i < kLetters; ++i) {
+    ShowText(InputCountEdits[i], QString::number(frequencies[i].input_count));
+    ShowText(OutputCountEdits[i], QString::number(frequencies[i].output_count));
+  }
+  // Without an input count the core leaves the bars flat on the baseline.
+  for (int i = 0; i < kLetters; ++i) {
+    const core::LetterFrequency& f = frequencies[i];
+    ShowText(InputPercentEdits[i], percent_text(f, f.input_text));
+    ShowText(OutputPercentEdits[i], percent_text(f, f.output_text));
+    PlaceBar(InputBars[i], f.bar_top_in, f.bar_height_in);
+    PlaceBar(OutputBars[i], f.bar_top_out, f.bar_height_out);
+  }
+}

@@ -1,6 +1,9 @@
-// The statistics window: letter frequencies of the input and output texts.
+// The statistics window: letter frequencies of the input and output texts,
+// as counts, percentages and bars, one column per letter A..Z.
 #ifndef UI_STATISTICS_WINDOW_FORM2_H_
 #define UI_STATISTICS_WINDOW_FORM2_H_
+
+#include <array>
 
 #include "core/working_texts.h"
 #include "ui/widgets/controls.h"
@@ -10,12 +13,45 @@ class TForm2 : public vcl::Form {
   Q_OBJECT
 
  public:
-  // Reads InputText, OutputText and InputCount of the shared texts.
+  static constexpr int kLetters = 26;
+  template <typename T>
+  using Column = std::array<T*, kLetters>;
+
+  // Reads InputText, OutputText and InputCount of the shared texts. The
+  // window starts hidden; showing and hiding it keeps its contents.
   explicit TForm2(const core::WorkingTexts& texts);
 
+  // --- Controls (created from the layout table) -------------------------
+  vcl::Panel* Panel1 = nullptr;
+  vcl::StaticText* StaticText1 = nullptr;
+  vcl::GroupBox* GroupBox1 = nullptr;
+  vcl::GroupBox* GroupBox2 = nullptr;
+  vcl::BitBtn* BitBtn2 = nullptr;
+  vcl::BitBtn* BitBtn1 = nullptr;
+  vcl::StaticText* StaticText2 = nullptr;
+  vcl::Edit* Edit1 = nullptr;
+
+  // --- Histogram columns, index 0 = A .. 25 = Z (created by FormCreate) --
+  Column<vcl::Label> InputLetterLabels{};
+  Column<vcl::Label> OutputLetterLabels{};
+  Column<vcl::Edit> InputCountEdits{};
+  Column<vcl::Edit> OutputCountEdits{};
+  Column<vcl::Panel> InputLetterPanels{};
+  Column<vcl::Panel> OutputLetterPanels{};
+  Column<vcl::Edit> InputPercentEdits{};
+  Column<vcl::Edit> OutputPercentEdits{};
+  Column<vcl::Shape> InputBars{};
+  Column<vcl::Shape> OutputBars{};
+
+  // --- Handlers ------------------------------------------------------------
   void FormCreate();
+  // "Statistische Auswertung": counts both texts afresh and shows counts,
+  // percentages and bars.
+  void BitBtn2Click();
 
  private:
+  void BindControls();
+
   const core::WorkingTexts& texts_;
 };
 

@@ -1,0 +1,431 @@
+// The statistics window and the main window's tests panel: the window's
+// controls and histogram columns, the evaluation, hiding and showing, and
+// the tests that are not there yet.
+#include <QApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/statistics_window/form2_layout.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/look.h"
+#include "window_test_support.h"
+
+using testing_ui::AnswerWarnings;
+using testing_ui::Caption;
+using testing_ui::Click;
+using testing_ui::Windows;
+
+namespace {
+
+const QString kNotProgrammed = QStringLiteral(
+    "Achtung: ... diese Applikation ist derzeit noch nicht programmiert!");
+
+// One histogram of the statistics window, as the tests walk it.
+struct Histogram {
+  vcl::GroupBox* box;
+  const TForm2::Column<vcl::Label>& labels;
+  const TForm2::Column<vcl::Edit>& counts;
+  const TForm2::Column<vcl::Edit>& percents;
+  const TForm2::Column<vcl::Shape>& bars;
+  const TForm2::Column<vcl::Panel>& panels;
+};
+
+Histogram InputHistogram(const TForm2& f) {
+  return {f.GroupBox1,         f.InputLetterLabels, f.InputCountEdits,
+          f.InputPercentEdits, f.InputBars,         f.InputLetterPanels};
+}
+
+Histogram OutputHistogram(const TForm2& f) {
+  return {f.GroupBox2,          f.OutputLetterLabels, f.OutputCountEdits,
+          f.OutputPercentEdits, f.OutputBars,         f.OutputLetterPanels};
+}
+
+QStringList Texts(const TForm2::Column<vcl::Edit>& edits) {
+  QStringList texts;
+  for (const vcl::Edit* e : edits) texts << e->text();
+  return texts;
+}
+
+QStringList Repeat(const QString& s, int n) {
+  QStringList list;
+  for (int i = 0; i < n; ++i) list << s;
+  return list;
+}
+
+// Everything the window shows, to compare two moments.
+QStringList Shown(const TForm2& f) {
+  QStringList shown{f.Edit1->text()};
+  for (const Histogram& h : {InputHistogram(f), OutputHistogram(f)}) {
+    shown << Texts(h.counts) << Texts(h.percents);
+    for (const vcl::Shape* bar : h.bars) {
+      shown << QStringLiteral("%1/%2").arg(bar->y()).arg(bar->height());
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+class StatisticsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The tests panel opens after a cipher run; here it is opened as that run
+  // would, and the statistics window shown through it.
+  static void OpenStatistics(Windows& w) {
+    w.form1->GroupBox6->setEnabled(true);
+    QVERIFY(Click(w.form1->BitBtn7));
+    QVERIFY(w.form2->isVisible());
+  }
+
+  static void Evaluate(Windows& w) { QVERIFY(Click(w.form2->BitBtn2)); }
+
+ private slots:
+  void init() { QLocale::setDefault(QLocale(QLocale::German)); }
+
+  void windowIsBuiltHiddenWithEveryControlOfTheTable() {
+    Windows w;
+    TForm2& f = *w.form2;
+    QVERIFY(!f.isVisible());
+    QCOMPARE(f.windowTitle(), QStringLiteral("Statistische Auswertung"));
+    QCOMPARE(f.size(), QSize(1106, 743));
+    QCOMPARE(f.frameGeometry().topLeft(), QPoint(382, 123));
+    QCOMPARE(f.palette().color(QPalette::Window), vcl::color::kNavy);
+    for (const vcl::ControlSpec& spec : Form2Controls()) {
+      auto* control = f.findChild<QWidget*>(spec.name);
+      QVERIFY2(control != nullptr, spec.name);
+      QCOMPARE(control->parentWidget()->objectName(),
+               QString(spec.parent ? spec.parent : "Form2"));
+      QCOMPARE(control->pos(), QPoint(spec.left, spec.top));
+      if (qobject_cast<vcl::Label*>(control) == nullptr) {
+        QCOMPARE(control->size(), QSize(spec.width, spec.height));
+      }
+    }
+    QCOMPARE(Caption(f.StaticText1),
+             QStringLiteral("Frequenzanalyse für den Ein- und Ausgabetext"));
+    QCOMPARE(Caption(f.GroupBox1),
+             QStringLiteral("Frequenzanalyse Eingabetext"));
+    QCOMPARE(Caption(f.GroupBox2),
+             QStringLiteral("Frequenzanalyse Ausgabetext"));
+    QCOMPARE(f.BitBtn2->text(), QStringLiteral("Statistische Auswertung"));
+    QCOMPARE(f.BitBtn2->kind(), vcl::BitBtn::Kind::kOK);
+    QCOMPARE(f.BitBtn1->text(), QStringLiteral("S&chließen"));
+    QCOMPARE(f.BitBtn1->kind(), vcl::BitBtn::Kind::kClose);
+    QCOMPARE(Caption(f.StaticText2),
+             QStringLiteral("Anzahl der verarbeiteten Zeichen"));
+    QCOMPARE(f.Edit1->text(), QStringLiteral("???"));
+    QCOMPARE(f.Edit1->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(f.Edit1->font().pixelSize(), 19);
+    QCOMPARE(f.StaticText1->font().pixelSize(), 21);
+    QVERIFY(f.StaticText1->font().bold() && f.StaticText1->font().italic());
+    QCOMPARE(f.StaticText1->palette().color(QPalette::WindowText),
+             vcl::color::kMaroon);
+
+    // Tab order: BitBtn1, BitBtn2, then Edit1 (the static texts take no
+    // focus, the histogram fields are disabled).
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.BitBtn1->setFocus();
+    QTest::keyClick(f.BitBtn1, Qt::Key_Tab);
+    QCOMPARE(f.focusWidget(), f.BitBtn2);
+    QTest::keyClick(f.BitBtn2, Qt::Key_Tab);
+    QCOMPARE(f.focusWidget(), f.Edit1);
+  }
+
+  void eachHistogramHoldsTwentySixColumnsAToZ_data() {
+    QTest::addColumn<bool>("output");
+    QTest::newRow("input") << false;
+    QTest::newRow("output") << true;
+  }
+
+  void eachHistogramHoldsTwentySixColumnsAToZ() {
+    QFETCH(bool, output);
+    Windows w;
+    const TForm2& f = *w.form2;
+    const Histogram h = output ? OutputHistogram(f) : InputHistogram(f);
+    const QRect inside = h.box->rect();
+    for (int i = 0; i < 26; ++i) {
+      const QString letter(QChar(u'A' + i));
+      const int left = 37 * i;
+      QWidget* column[] = {h.labels[i], h.counts[i], h.percents[i], h.bars[i],
+                           h.panels[i]};
+      for (QWidget* c : column) {
+        QVERIFY(c != nullptr);
+        QCOMPARE(c->parentWidget(), h.box);
+        QCOMPARE(c->property("tag").toInt(), i);
+        QVERIFY(c->isVisibleTo(w.form2.get()));
+        QVERIFY2(inside.contains(c->geometry()), qPrintable(c->objectName()));
+      }
+      QCOMPARE(h.labels[i]->caption(), letter);
+      QCOMPARE(h.labels[i]->pos(), QPoint(30 + left, 15));
+      QCOMPARE(h.labels[i]->font().family(), QStringLiteral("Courier New"));
+      QCOMPARE(h.labels[i]->font().pixelSize(), 16);
+      QVERIFY(h.labels[i]->font().bold());
+      QCOMPARE(h.labels[i]->palette().color(QPalette::WindowText),
+               vcl::color::kNavy);
+
+      for (vcl::Edit* e : {h.counts[i], h.percents[i]}) {
+        QCOMPARE(e->x(), 20 + left);
+        QCOMPARE(e->width(), 30);
+        QCOMPARE(e->font().pixelSize(), 13);
+        QVERIFY(e->font().bold());
+        QCOMPARE(e->palette().color(QPalette::Active, QPalette::Text),
+                 vcl::color::kNavy);
+        // Tall enough for its font, as the library sizes an edit.
+        QVERIFY(e->height() > QFontMetrics(e->font()).height());
+      }
+      QCOMPARE(h.counts[i]->y(), 35);
+      QCOMPARE(h.percents[i]->y(), 55);
+
+      QCOMPARE(h.bars[i]->geometry(), QRect(27 + left, 85, 15, 180));
+      QCOMPARE(h.bars[i]->brushColor(), vcl::color::kBlack);
+
+      QCOMPARE(h.panels[i]->caption(), letter);
+      QCOMPARE(h.panels[i]->geometry(), QRect(20 + left, 270, 30, 12));
+      QCOMPARE(h.panels[i]->palette().color(QPalette::Window),
+               vcl::color::kFuchsia);
+      QCOMPARE(h.panels[i]->font().family(), QStringLiteral("Arial"));
+      QCOMPARE(h.panels[i]->font().pixelSize(), 8);
+      QVERIFY(h.panels[i]->font().bold());
+    }
+    // The Z column closes at 985, inside the 1041-pixel box.
+    QCOMPARE(h.labels[25]->x() + 30, 985);
+    // Exactly these 26 columns in the box: 2 fields per letter.
+    QCOMPARE(h.box->findChildren<vcl::Edit*>().size(), 52);
+    QCOMPARE(h.box->findChildren<vcl::Shape*>().size(), 26);
+  }
+
+  void beforeAnyEvaluationAllFieldsShowAQuestionMarkAndAreLocked() {
+    Windows w;
+    OpenStatistics(w);  // opening evaluates nothing
+    const TForm2& f = *w.form2;
+    int edits = 0;
+    for (const Histogram& h : {InputHistogram(f), OutputHistogram(f)}) {
+      for (const auto* column : {&h.counts, &h.percents}) {
+        QCOMPARE(Texts(*column), Repeat("?", 26));
+        for (vcl::Edit* e : *column) {
+          QVERIFY(!e->isEnabled());
+          ++edits;
+        }
+      }
+    }
+    QCOMPARE(edits, 104);
+    QCOMPARE(f.Edit1->text(), QStringLiteral("???"));
+    // Typing into a locked field changes nothing.
+    QTest::keyClicks(f.InputCountEdits[0], QStringLiteral("7"));
+    QCOMPARE(f.InputCountEdits[0]->text(), QStringLiteral("?"));
+  }
+
+  void evaluationShowsCountsPercentagesAndBars() {
+    Windows w;
+    w.texts.InputText = "ABBBDDDD";
+    w.texts.InputCount = 8;
+    w.texts.OutputText = "ZZZZZZZZ";
+    OpenStatistics(w);
+    // The main window stays usable beside the statistics window.
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!w.form2->isModal());
+    QVERIFY(w.form1->isEnabled());
+    Evaluate(w);
+    const TForm2& f = *w.form2;
+
+    QCOMPARE(f.Edit1->text(), QStringLiteral("8"));
+    QStringList in_counts = Repeat("0", 26);
+    in_counts[0] = "1";
+    in_counts[1] = "3";
+    in_counts[3] = "4";
+    QCOMPARE(Texts(f.InputCountEdits), in_counts);
+    QStringList out_counts = Repeat("0", 26);
+    out_counts[25] = "8";
+    QCOMPARE(Texts(f.OutputCountEdits), out_counts);
+
+    QStringList in_percents = Repeat("0,00", 26);
+    in_percents[0] = "12,50";
+    in_percents[1] = "37,50";
+    in_percents[3] = "50,00";
+    QCOMPARE(Texts(f.InputPercentEdits), in_percents);
+    QStringList out_percents = Repeat("0,00", 26);
+    out_percents[25] = "100,00";
+    QCOMPARE(Texts(f.OutputPercentEdits), out_percents);
+    // A field narrower than its text shows the text from its start.
+    QCOMPARE(f.OutputPercentEdits[25]->cursorPosition(), 0);
+
+    // 8 pixels per point, halves to even, bottom edge on 280.
+    QCOMPARE(f.InputBars[0]->geometry(), QRect(27, 184, 15, 96));
+    QCOMPARE(f.InputBars[1]->geometry(), QRect(64, -24, 15, 304));
+    QCOMPARE(f.InputBars[3]->geometry(), QRect(138, -120, 15, 400));
+    QCOMPARE(f.InputBars[2]->geometry(), QRect(101, 280, 15, 0));
+    QCOMPARE(f.OutputBars[25]->geometry(), QRect(952, -520, 15, 800));
+    QCOMPARE(f.OutputBars[0]->geometry(), QRect(27, 280, 15, 0));
+    // A bar above 35 percent is cut off at the top of its group box; its
+    // foot lies behind the letter panel (270..280).
+    QCOMPARE(f.InputBars[1]->visibleRegion().boundingRect(),
+             QRect(0, 24, 15, 270));
+  }
+
+  void percentagesUseTheDecimalSeparatorOfTheUsersLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << QLocale(QLocale::German) << "12,50";
+    QTest::newRow("English") << QLocale(QLocale::English) << "12.50";
+    // A separator outside ASCII.
+    QTest::newRow("Persian")
+        << QLocale(QLocale::Persian) << QStringLiteral("12\u066B50");
+  }
+
+  void percentagesUseTheDecimalSeparatorOfTheUsersLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    QLocale::setDefault(locale);
+    Windows w;
+    w.texts.InputText = "ABBBDDDD";
+    w.texts.InputCount = 8;
+    OpenStatistics(w);
+    Evaluate(w);
+    QCOMPARE(w.form2->InputPercentEdits[0]->text(), shown);
+  }
+
+  void withoutAnInputCountThePercentagesAreNotDefined() {
+    Windows w;
+    w.texts.InputText = "ABBBDDDD";
+    w.texts.InputCount = 8;
+    w.texts.OutputText = "ZZ";
+    OpenStatistics(w);
+    Evaluate(w);
+    // The cleaning took an empty input side; the texts stay as they were.
+    w.texts.InputCount = 0;
+    Evaluate(w);
+    const TForm2& f = *w.form2;
+    QCOMPARE(f.Edit1->text(), QStringLiteral("0"));
+    QCOMPARE(f.InputCountEdits[1]->text(), QStringLiteral("3"));
+    QCOMPARE(f.OutputCountEdits[25]->text(), QStringLiteral("2"));
+    QCOMPARE(Texts(f.InputPercentEdits), Repeat(QStringLiteral("–"), 26));
+    QCOMPARE(Texts(f.OutputPercentEdits), Repeat(QStringLiteral("–"), 26));
+    for (const Histogram& h : {InputHistogram(f), OutputHistogram(f)}) {
+      for (vcl::Shape* bar : h.bars) {
+        QCOMPARE(bar->y(), 280);
+        QCOMPARE(bar->height(), 0);
+      }
+    }
+  }
+
+  void barsOfAbsurdPercentagesStayOnTheBaseline() {
+    Windows w;
+    // Far more output letters than the input count: 300 000 000 percent,
+    // a bar beyond any int geometry.
+    w.texts.InputText = "A";
+    w.texts.InputCount = 1;
+    w.texts.OutputText.assign(3'000'000, 'Q');
+    OpenStatistics(w);
+    Evaluate(w);
+    const vcl::Shape* bar = w.form2->OutputBars['Q' - 'A'];
+    QCOMPARE(w.form2->OutputPercentEdits['Q' - 'A']->text(),
+             QStringLiteral("300000000,00"));
+    QVERIFY(bar->y() < 0);
+    QCOMPARE(bar->y() + bar->height(), 280);
+    QCOMPARE(bar->visibleRegion().boundingRect().height(), 270);
+  }
+
+  void hidingAndShowingAgainKeepsTheLastEvaluation() {
+    Windows w;
+    w.texts.InputText = "ABBBDDDD";
+    w.texts.InputCount = 8;
+    w.texts.OutputText = "QQQQ";
+    OpenStatistics(w);
+    Evaluate(w);
+    TForm2& f = *w.form2;
+    const QStringList evaluated = Shown(f);
+    QPointer<TForm2> alive(&f);
+
+    QVERIFY(Click(f.BitBtn1));
+    QVERIFY(!f.isVisible());
+    // The working texts change, and another reference text is chosen.
+    w.texts.InputText = "XYZ";
+    w.texts.InputCount = 3;
+    w.texts.OutputText = "EEE";
+    w.form1->RadioGroup4->item(2)->click();
+    QCOMPARE(w.form1->RadioGroup4->itemIndex(), 2);
+    QVERIFY(Click(w.form1->BitBtn10));
+    QVERIFY(f.isVisible());
+    QCOMPARE(Shown(f), evaluated);
+
+    // The title bar's close button hides the window just the same.
+    f.close();
+    QVERIFY(alive != nullptr);
+    QVERIFY(!f.isVisible());
+    QVERIFY(Click(w.form1->BitBtn7));
+    QCOMPARE(Shown(f), evaluated);
+
+    // Only a new evaluation brings the window up to date; it compares the
+    // input and the output text whatever reference text is chosen.
+    Evaluate(w);
+    QCOMPARE(f.Edit1->text(), QStringLiteral("3"));
+    QCOMPARE(f.InputPercentEdits[25]->text(), QStringLiteral("33,33"));
+    QCOMPARE(f.OutputPercentEdits[4]->text(), QStringLiteral("100,00"));
+    QCOMPARE(f.InputCountEdits[1]->text(), QStringLiteral("0"));
+    QCOMPARE(f.OutputCountEdits[16]->text(), QStringLiteral("0"));
+    QCOMPARE(f.InputBars[1]->height(), 0);
+  }
+
+  void enterInTheStatisticsWindowRunsTheEvaluation() {
+    Windows w;
+    w.texts.InputText = "AB";
+    w.texts.InputCount = 2;
+    OpenStatistics(w);
+    TForm2& f = *w.form2;
+    QSignalSpy close(f.BitBtn1, &QPushButton::clicked);
+    f.activateWindow();
+    f.Edit1->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.InputPercentEdits[0]->text(), QStringLiteral("50,00"));
+    QCOMPARE(close.count(), 0);
+    QVERIFY(f.isVisible());
+  }
+
+  void theTestsStillToComeWarnAndChangeNothing_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Kasiski-Test") << "BitBtn8";
+    QTest::newRow("Friedmann-Test") << "BitBtn9";
+    QTest::newRow("Kappa-Test") << "BitBtn15";
+  }
+
+  void theTestsStillToComeWarnAndChangeNothing() {
+    QFETCH(QString, button);
+    Windows w;
+    w.texts.InputText = "ABBBDDDD";
+    w.texts.InputCount = 8;
+    w.texts.OutputText = "QQQQ";
+    OpenStatistics(w);
+    Evaluate(w);
+    QVERIFY(Click(w.form2->BitBtn1));
+    const QStringList shown = Shown(*w.form2);
+    const core::WorkingTexts before = w.texts;
+    auto* target = w.form1->findChild<vcl::BitBtn*>(button);
+    QVERIFY(target != nullptr);
+    QCOMPARE(Caption(target), QString(QTest::currentDataTag()));
+
+    const QStringList boxes = AnswerWarnings([&] { QVERIFY(Click(target)); });
+    QCOMPARE(boxes, QStringList{kNotProgrammed});
+    QVERIFY(!w.form2->isVisible());
+    QCOMPARE(Shown(*w.form2), shown);
+    QCOMPARE(w.texts.InputText, before.InputText);
+    QCOMPARE(w.texts.OutputText, before.OutputText);
+    QCOMPARE(w.texts.InputCount, before.InputCount);
+    QVERIFY(w.form1->GroupBox6->isEnabled());
+    QVERIFY(target->isEnabled());
+  }
+
+  void openingWithoutAStatisticsWindowDoesNothing() {
+    Windows w;
+    w.form1->GroupBox6->setEnabled(true);
+    Form2 = nullptr;
+    testing_ui::ExpectNoWarning([&] { QVERIFY(Click(w.form1->BitBtn7)); });
+    QVERIFY(!w.form2->isVisible());
+  }
+};
+
+QTEST_MAIN(StatisticsTest)
+#include "statistics_test.moc"

@@ -1,0 +1,101 @@
+// The fixed controls of the statistics window, in creation order. The
+// histogram columns inside the two group boxes are made by FormCreate.
+#include "ui/statistics_window/form2_layout.h"
+
+namespace {
+
+using vcl::BitBtn;
+using vcl::ControlSpec;
+using vcl::FontStyle;
+using vcl::Kind;
+namespace color = vcl::color;
+
+const ControlSpec kForm2Controls[] = {
+    // The window itself is navy; the panel gives the controls their usual
+    // face and leaves a navy frame around it.
+    {.name = "Panel1",
+     .kind = Kind::kPanel,
+     .parent = nullptr,
+     .left = 8,
+     .top = 8,
+     .width = 1081,
+     .height = 697,
+     .back_color = &color::kBtnFace},
+    {.name = "StaticText1",
+     .kind = Kind::kStaticText,
+     .parent = "Panel1",
+     .left = 16,
+     .top = 16,
+     .width = 418,
+     .height = 28,
+     .tab = 4,
+     .caption = "Frequenzanalyse für den Ein- und Ausgabetext",
+     .font = "Times New Roman",
+     .font_px = 21,
+     .style = FontStyle::kBoldItalic,
+     .text_color = &color::kMaroon},
+    {.name = "GroupBox1",
+     .kind = Kind::kGroupBox,
+     .parent = "Panel1",
+     .left = 16,
+     .top = 48,
+     .width = 1041,
+     .height = 290,
+     .tab = 0,
+     .caption = "Frequenzanalyse Eingabetext"},
+    {.name = "GroupBox2",
+     .kind = Kind::kGroupBox,
+     .parent = "Panel1",
+     .left = 16,
+     .top = 344,
+     .width = 1041,
+     .height = 290,
+     .tab = 1,
+     .caption = "Frequenzanalyse Ausgabetext"},
+    {.name = "BitBtn2",
+     .kind = Kind::kBitBtn,
+     .parent = "Panel1",
+     .left = 16,
+     .top = 656,
+     .width = 169,
+     .height = 25,
+     .tab = 3,
+     .caption = "Statistische Auswertung",
+     .button_kind = BitBtn::Kind::kOK},
+    // No caption: the close kind brings "S&chließen".
+    {.name = "BitBtn1",
+     .kind = Kind::kBitBtn,
+     .parent = "Panel1",
+     .left = 208,
+     .top = 656,
+     .width = 169,
+     .height = 25,
+     .tab = 2,
+     .button_kind = BitBtn::Kind::kClose},
+    {.name = "StaticText2",
+     .kind = Kind::kStaticText,
+     .parent = "Panel1",
+     .left = 752,
+     .top = 664,
+     .width = 161,
+     .height = 17,
+     .tab = 6,
+     .caption = "Anzahl der verarbeiteten Zeichen"},
+    {.name = "Edit1",
+     .kind = Kind::kEdit,
+     .parent = "Panel1",
+     .left = 936,
+     .top = 656,
+     .width = 121,
+     .height = 29,
+     .tab = 5,
+     .caption = "???",
+     .font = "Courier New",
+     .font_px = 19,
+     .text_color = &color::kWindowText,
+     .back_color = &color::kWindow},
+};
+
+}  // namespace
+
+std::span<const vcl::ControlSpec> Form2Controls() { return kForm2Controls; }
