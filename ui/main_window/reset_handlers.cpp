@@ -1,4 +1,83 @@
 // Reset for a new run, and the working direction.
 #include "ui/main_window/form1.h"
+#include "ui/statistics_window/form2.h"
+#include "ui/widgets/look.h"
 
-void TForm1::WireResetHandlers() {}
+namespace {
+
+const QString kMakeBlocks = QStringLiteral("Fünfer Blöcke generieren");
+
+// Captions the working direction sets: input row title, output row title,
+// cipher button, input side, output side.
+struct DirectionCaptions {
+  QString input_row;
+  QString output_row;
+  QString cipher_button;
+  QString input_side;
+  QString output_side;
+};
+
+DirectionCaptions CaptionsFor(int direction) {
+  const QString plain_row = QStringLiteral("Plaintextzeichen auf Zeichenposition");
+  const QString cipher_row =
+      QStringLiteral("Ciphertextzeichen auf Zeichenposition");
+  const QString plain_side = QStringLiteral("Plaintexteseite");
+  const QString cipher_side = QStringLiteral("Ciphertexteseite");
+  if (direction == 0) {
+    return {plain_row, cipher_row, QStringLiteral("Verschlüsseln"), plain_side,
+            cipher_side};
+  }
+  return {cipher_row, plain_row, QStringLiteral("Entschlüsseln"), cipher_side,
+          plain_side};
+}
+
+}  // namespace
+
+void TForm1::WireResetHandlers() {
+  connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+  connect(RadioGroup2, &vcl::RadioGroup::changed, this,
+          &TForm1::RadioGroup2Click);
+}
+
+void TForm1::RadioGroup2Click() {
+  const DirectionCaptions captions = CaptionsFor(RadioGroup2->itemIndex());
+  Label3->setCaption(captions.input_row);
+  Label8->setCaption(captions.output_row);
+  Button1->setCaption(captions.cipher_button);
+  GroupBox1->setTitle(captions.input_side);
+  GroupBox3->setTitle(captions.output_side);
+}
+
+void TForm1::BitBtn3Click() {
+  if (Form2 != nullptr) Form2->Edit1->setText(QStringLiteral("???"));
+  UpDown1->setEnabled(true);
+  Shape6->setBrushColor(vcl::color::kGray);
+  Shape7->setBrushColor(vcl::color::kGray);
+  Shape8->setBrushColor(vcl::color::kGray);
+  ScrollBar1->setPosition(1);  // redraws the strip when the position moves
+  strip_.ResetStrip();
+  RadioGroup1->setEnabled(true);
+  RadioGroup2->setEnabled(true);
+  RadioGroup3->setEnabled(true);
+  GroupBox5->setEnabled(true);
+  GroupBox6->setEnabled(false);
+  GroupBox8->setEnabled(false);
+  Label5->setCaption(QStringLiteral("0"));
+  Label6->setCaption(QStringLiteral("0"));
+  StatusBar1->setPanelText(11, QStringLiteral("0"));
+  StatusBar1->setPanelText(7, QStringLiteral("0"));
+  StatusBar1->setPanelText(13, QStringLiteral("0"));
+  ComboBox1->setEnabled(true);
+  BitBtn1->setEnabled(true);
+  BitBtn2->setEnabled(false);
+  BitBtn14->setCaption(kMakeBlocks);
+  BitBtn3->setEnabled(true);
+  BitBtn6->setEnabled(false);
+  BitBtn11->setEnabled(true);
+  Button1->setEnabled(false);
+  Memo1->clear();
+  Memo2->clear();
+  Memo4->clear();
+  BitBtn2->setCaption(kMakeBlocks);
+  BitBtn12->setCaption(kMakeBlocks);
+}
