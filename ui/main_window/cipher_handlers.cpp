@@ -1,4 +1,55 @@
 // The cipher run: branch selection, transform and result display.
-#include "ui/main_window/form1.h"
+#include <cstdint>
+#include <utility>
 
-void TForm1::WireCipherHandlers() {}
+#include "core/branches.h"
+#include "core/cipher.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/warning_box.h"
+
+void TForm1::WireCipherHandlers() {
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+}
+
+void TForm1::Button1Click() {
+  // A run consumes the key step: only a new key build enables the button
+  // again, also when the settings have no branch.
+  Button1->setEnabled(false);
+  GroupBox6->setEnabled(true);
+  GroupBox8->setEnabled(false);
+  texts_.OutputText.clear();
+  // Taken afresh: "Eingabetext löschen" empties InputText but not the count.
+  texts_.InputCount = static_cast<int32_t>(texts_.InputText.size());
+
+  const int branch =
+      core::SelectBranch(RadioGroup1->itemIndex(), RadioGroup2->itemIndex(),
+                         RadioGroup3->itemIndex(), RadioGroup5->itemIndex(),
+                         RadioGroup6->itemIndex());
+  texts_.Branch = static_cast<uint8_t>(branch);
+
+  if (branch == 0) {
+    // Label15 keeps the previous run's caption; the display below then shows
+    // the empty output beside the unchanged key text.
+    vcl::ShowWarning(
+        this, QStringLiteral(
+                  "... diese Verfahren ist derzeit noch nicht programmiert!"));
+  } else {
+    // The auto-key decoders grow their key from the keyword as they go, so
+    // whatever the key step left (primer and notice) is dropped first.
+    if (branch == 5 || branch == 6) texts_.KeyText = texts_.Keyword;
+    Label15->setCaption(QString::fromUtf8(core::BranchCaption(branch)));
+    core::CipherResult result = core::RunBranch(branch, texts_.InputText,
+                                                texts_.KeyText, texts_.Keyword);
+    texts_.OutputText = std::move(result.OutputText);
+    texts_.KeyText = std::move(result.KeyText);
+  }
+
+  // Always the start of the texts, wherever the scroll bar stands.
+  strip_.ShowRowStart(AnalysisStrip::kKeyRow, texts_.KeyText);
+  AnalysisStrip::ShowCentreStart(Label12, texts_.KeyText);
+  strip_.ShowRowStart(AnalysisStrip::kOutputRow, texts_.OutputText);
+  AnalysisStrip::ShowCentreStart(Label13, texts_.OutputText);
+  Memo2->setAnsiText(texts_.OutputText);
+  Memo4->setAnsiText(texts_.KeyText);
+  StatusBar1->setPanelText(13, QString::number(texts_.OutputText.size()));
+}

@@ -1,0 +1,287 @@
+// The cipher run through the main window: a run prepared with the real
+// buttons (clean, blocks, key), the cipher button, and what the output
+// memo, key memo, strip, centre labels, tests panel and status bar show.
+#include <QTest>
+#include <string>
+
+#include "ui/widgets/controls.h"
+#include "window_test_support.h"
+
+using testing_ui::AnswerWarnings;
+using testing_ui::Click;
+using testing_ui::ExpectNoWarning;
+using testing_ui::Windows;
+
+namespace {
+
+const QString kNotProgrammed = QStringLiteral(
+    "Achtung: ... diese Verfahren ist derzeit noch nicht "
+    "programmiert!");
+
+QStringList RowCaptions(const AnalysisStrip& strip, AnalysisStrip::Row row) {
+  QStringList captions;
+  for (const vcl::Panel* p : strip.row(row)) captions << p->caption();
+  return captions;
+}
+
+// What the strip shows from position 1: one character per column, empty
+// columns beyond the end of the text.
+QStringList StartOf(const QString& text) {
+  QStringList captions;
+  for (int i = 0; i < 20; ++i) {
+    captions << (i < text.size() ? QString(text[i]) : QString());
+  }
+  return captions;
+}
+
+QString CharacterTen(const QString& text) {
+  return text.size() >= 10 ? QString(text[9]) : QString();
+}
+
+// Picks a radio item as the user does, on its circle: a wide item's centre
+// may lie beyond its caption, where a click does not count.
+bool Pick(vcl::RadioGroup* group, int index) {
+  QRadioButton* item = group->item(index);
+  if (item == nullptr || !item->isEnabled() || !item->isVisible()) {
+    return false;
+  }
+  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(7, item->height() / 2));
+  return true;
+}
+
+// Replaces the whole text of the input memo or the keyword box by typing.
+void TypeInto(QWidget* widget, const QString& text) {
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(widget, Qt::Key_Delete);
+  QTest::keyClicks(widget, text);
+}
+
+}  // namespace
+
+class CipherRunTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The settings a run needs before its key is built (the key step freezes
+  // key mode, direction and procedure).
+  static void ChooseSettings(TForm1& f, int key_mode, int direction,
+                             int procedure, int matrix_entry) {
+    if (f.RadioGroup1->itemIndex() != key_mode) {
+      QVERIFY(Pick(f.RadioGroup1, key_mode));
+    }
+    if (f.RadioGroup2->itemIndex() != direction) {
+      QVERIFY(Pick(f.RadioGroup2, direction));
+    }
+    if (f.RadioGroup3->itemIndex() != procedure) {
+      QVERIFY(Pick(f.RadioGroup3, procedure));
+    }
+    if (f.RadioGroup6->itemIndex() != matrix_entry) {
+      QVERIFY(Pick(f.RadioGroup6, matrix_entry));
+    }
+    QCOMPARE(f.RadioGroup1->itemIndex(), key_mode);
+    QCOMPARE(f.RadioGroup2->itemIndex(), direction);
+    QCOMPARE(f.RadioGroup3->itemIndex(), procedure);
+    QCOMPARE(f.RadioGroup6->itemIndex(), matrix_entry);
+  }
+
+  // "Text bereinigen", "Fünfer Blöcke generieren", "&Alle Eingaben
+  // gültig???": afterwards the cipher button is the next step.
+  static void PrepareRun(TForm1& f) {
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn6)); });
+    QVERIFY(f.Button1->isEnabled());
+  }
+
+  static void TypeRun(TForm1& f, const QString& input, const QString& keyword) {
+    TypeInto(f.Memo1, input);
+    TypeInto(f.ComboBox1->lineEdit(), keyword);
+    QCOMPARE(f.ComboBox1->currentText(), keyword);
+  }
+
+  static void ExpectRunState(TForm1& f) {
+    QVERIFY(!vcl::OwnEnabled(f.Button1));
+    QVERIFY(f.GroupBox6->isEnabled());
+    QVERIFY(!f.GroupBox8->isEnabled());
+  }
+
+ private slots:
+  void freshStartSettingsRunBranchOne() {
+    Windows w;
+    TForm1& f = *w.form1;
+    QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1"));
+    PrepareRun(f);
+    if (QTest::currentTestFailed()) return;
+    ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
+    QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1!"));
+    QCOMPARE(int{w.texts.Branch}, 1);
+    QCOMPARE(w.texts.InputCount, static_cast<int>(w.texts.InputText.size()));
+    QCOMPARE(w.texts.OutputText.size(), w.texts.InputText.size());
+    QVERIFY(w.texts.OutputText.find('?') == std::string::npos);
+    ExpectRunState(f);
+  }
+
+  void fullRunShowsItsResult_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<int>("matrix_entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("output");
+
+    const QString typed =
+        QStringLiteral("Angriff im Morgengrauen, Treffpunkt an der Bruecke!");
+    const QString plain =
+        QStringLiteral("ANGRIFFIMMORGENGRAUENTREFFPUNKTANDERBRUECKE");
+    QTest::newRow("encode Vigenère")
+        << 0 << 0 << 0 << typed << plain << QStringLiteral("Zweig 1!")
+        << QStringLiteral("LRSFVQJUAZZVSSARVMIRYXDSSQTGBXEEZRRCFDIRNOQ");
+    QTest::newRow("encode Vigenère reversed")
+        << 0 << 0 << 1 << typed << plain << QStringLiteral("Zweig 2!")
+        << QStringLiteral("PJUDVUBWYZDNUQAVNOGRCPFQSULIZXIWBPRGXFGRRGS");
+    QTest::newRow("encode Beaufort")
+        << 0 << 1 << 0 << typed << plain
+        << QStringLiteral("Dechiffrieren Beaufort mit Keyword Standard")
+        << QStringLiteral("LRGXFGZECBXNGKAFNMUJYLVKIGPSBDSEZLJUDVUJJUI");
+    // Shorter than the strip: the columns beyond the text stay empty.
+    QTest::newRow("decode Vigenère")
+        << 1 << 0 << 0 << QStringLiteral("lxfo pvef rnhr")
+        << QStringLiteral("LXFOPVEFRNHR") << QStringLiteral("Zweig 2!")
+        << QStringLiteral("ATTACKATDAWN");
+    QTest::newRow("decode Vigenère reversed")
+        << 1 << 0 << 1 << QStringLiteral("PPHMPZWHPNLJ")
+        << QStringLiteral("PPHMPZWHPNLJ") << QStringLiteral("Zweig 1!")
+        << QStringLiteral("ATTACKATDAWN");
+    QTest::newRow("decode Beaufort")
+        << 1 << 1 << 0 << QStringLiteral("LLTOLBETLNPR")
+        << QStringLiteral("LLTOLBETLNPR") << QStringLiteral("Zweig 3!")
+        << QStringLiteral("ATTACKATDAWN");
+  }
+
+  void fullRunShowsItsResult() {
+    QFETCH(int, direction);
+    QFETCH(int, procedure);
+    QFETCH(int, matrix_entry);
+    QFETCH(QString, typed);
+    QFETCH(QString, input);
+    QFETCH(QString, caption);
+    QFETCH(QString, output);
+    Windows w;
+    TForm1& f = *w.form1;
+    ChooseSettings(f, 0, direction, procedure, matrix_entry);
+    if (QTest::currentTestFailed()) return;
+    TypeRun(f, typed, QStringLiteral("LEMON"));
+    if (QTest::currentTestFailed()) return;
+    PrepareRun(f);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(QString::fromStdString(w.texts.InputText), input);
+
+    ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
+
+    QString key;
+    for (int i = 0; i < input.size(); ++i)
+      key += QStringLiteral("LEMON")[i % 5];
+    QCOMPARE(f.Label15->caption(), caption);
+    QCOMPARE(QString::fromStdString(w.texts.OutputText), output);
+    QCOMPARE(QString::fromStdString(w.texts.KeyText), key);
+    QCOMPARE(w.texts.InputCount, static_cast<int>(input.size()));
+    QCOMPARE(f.Memo2->toPlainText(), output);
+    QCOMPARE(f.Memo4->toPlainText(), key);
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kKeyRow), StartOf(key));
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kOutputRow),
+             StartOf(output));
+    QCOMPARE(f.Label12->caption(), CharacterTen(key));
+    QCOMPARE(f.Label13->caption(), CharacterTen(output));
+    QCOMPARE(f.StatusBar1->panelText(13), QString::number(output.size()));
+    ExpectRunState(f);
+  }
+
+  void unlistedCombinationWarnsAndKeepsTheCaption() {
+    Windows w;
+    TForm1& f = *w.form1;
+    PrepareRun(f);
+    if (QTest::currentTestFailed()) return;
+    ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
+    QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1!"));
+    QVERIFY(!f.Memo2->toPlainText().isEmpty());
+
+    // A new run with "Stromchiffre", which has no branch.
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
+    ChooseSettings(f, 2, 0, 0, 0);
+    if (QTest::currentTestFailed()) return;
+    TypeInto(f.Memo1, QStringLiteral("Ein Text mit mehr als zwanzig Zeichen"));
+    PrepareRun(f);
+    if (QTest::currentTestFailed()) return;
+    const std::string stream_key = w.texts.KeyText;
+    QCOMPARE(stream_key.size(), w.texts.InputText.size());
+
+    const QStringList warnings =
+        AnswerWarnings([&] { QVERIFY(Click(f.Button1)); });
+    QCOMPARE(warnings, QStringList{kNotProgrammed});
+    QCOMPARE(int{w.texts.Branch}, 0);
+    QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1!"));
+    QVERIFY(w.texts.OutputText.empty());
+    QCOMPARE(w.texts.KeyText, stream_key);
+    QCOMPARE(w.texts.InputCount, static_cast<int>(w.texts.InputText.size()));
+    QCOMPARE(f.Memo2->toPlainText(), QString());
+    const QString key = QString::fromStdString(stream_key);
+    QCOMPARE(f.Memo4->toPlainText(), key);
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kKeyRow), StartOf(key));
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kOutputRow),
+             StartOf(QString()));
+    QCOMPARE(f.Label12->caption(), CharacterTen(key));
+    QCOMPARE(f.Label13->caption(), QString());
+    QCOMPARE(f.StatusBar1->panelText(13), QStringLiteral("0"));
+    ExpectRunState(f);
+  }
+
+  void autoKeyDecodingGrowsItsKeyFromTheKeyword_data() {
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Vigenère")
+        << 0 << QStringLiteral("QNXEPVYTWTWP")
+        << QStringLiteral("Dechiffrieren Vigenère Standard mit Auto-Key");
+    QTest::newRow("Beaufort")
+        << 1 << QStringLiteral("QBLELBYHQTEP")
+        << QStringLiteral("Dechiffrieren Beaufort Standard mit Auto-Key");
+  }
+
+  void autoKeyDecodingGrowsItsKeyFromTheKeyword() {
+    QFETCH(int, procedure);
+    QFETCH(QString, input);
+    QFETCH(QString, caption);
+    Windows w;
+    TForm1& f = *w.form1;
+    ChooseSettings(f, 1, 1, procedure, 0);
+    if (QTest::currentTestFailed()) return;
+    TypeRun(f, input, QStringLiteral("QUEENLY"));
+    if (QTest::currentTestFailed()) return;
+    PrepareRun(f);
+    if (QTest::currentTestFailed()) return;
+    // The key step left primer and notice; the blender group is open.
+    QVERIFY(w.texts.KeyText.size() > 7 + 12);
+    QVERIFY(f.GroupBox8->isEnabled());
+
+    ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
+
+    const QString plain = QStringLiteral("ATTACKATDAWN");
+    const QString key = QStringLiteral("QUEENLYATTAC");
+    QCOMPARE(f.Label15->caption(), caption);
+    QCOMPARE(QString::fromStdString(w.texts.OutputText), plain);
+    QCOMPARE(QString::fromStdString(w.texts.KeyText), key);
+    QCOMPARE(f.Memo2->toPlainText(), plain);
+    QCOMPARE(f.Memo4->toPlainText(), key);
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kKeyRow), StartOf(key));
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kOutputRow), StartOf(plain));
+    QCOMPARE(f.Label12->caption(), QStringLiteral("T"));
+    QCOMPARE(f.Label13->caption(), QStringLiteral("A"));
+    QCOMPARE(f.StatusBar1->panelText(13), QStringLiteral("12"));
+    ExpectRunState(f);
+  }
+};
+
+QTEST_MAIN(CipherRunTest)
+#include "cipher_run_test.moc"
