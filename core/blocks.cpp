@@ -1,6 +1,7 @@
 #include "core/blocks.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -9,12 +10,27 @@ namespace core {
 std::string FormatBlocks(std::string_view text) {
   constexpr std::size_t kBlockSize = 5;
   if (text.empty()) return {};
-  std::string result;
-  result.reserve(text.size() + (text.size() - 1) / kBlockSize);
-  for (std::size_t start = 0; start < text.size(); start += kBlockSize) {
-    if (start != 0) result.push_back(' ');
-    result.append(text.substr(start, kBlockSize));
+  const std::size_t n = text.size();
+  std::string result(n + (n - 1) / kBlockSize, ' ');
+  const char* in = text.data();
+  char* out = result.data();
+  const char* const in_end = in + n;
+  // Eight bytes at a time, one block apart: each copy carries three bytes
+  // too many, which the blank and the next block overwrite. With eight
+  // bytes left to read there are at least nine left to write.
+  constexpr std::ptrdiff_t kCopy = 8;
+  while (in_end - in >= kCopy) {
+    std::memcpy(out, in, 8);
+    out[kBlockSize] = ' ';
+    in += kBlockSize;
+    out += kBlockSize + 1;
   }
+  while (in_end - in > static_cast<std::ptrdiff_t>(kBlockSize)) {
+    std::memcpy(out, in, kBlockSize);
+    in += kBlockSize;
+    out += kBlockSize + 1;  // the blank is already there
+  }
+  std::memcpy(out, in, static_cast<std::size_t>(in_end - in));
   return result;
 }
 

@@ -46,6 +46,13 @@ CipherResult AutoKeyDecode(Rule rule, std::string_view input,
 CipherResult RunBranch(int branch, std::string_view input,
                        std::string_view key_text, std::string_view keyword);
 
+// RunBranch for a caller that gives its key text up: where RunBranch would
+// copy key_text into the result, this moves it, which on a large text saves
+// a pass over memory as long as the cipher itself.
+CipherResult RunBranchTakingKey(int branch, std::string_view input,
+                                std::string&& key_text,
+                                std::string_view keyword);
+
 }  // namespace core
 
 #endif  // CORE_CIPHER_H_

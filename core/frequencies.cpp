@@ -33,10 +33,26 @@ Bar BarFor(double percent) {
 }  // namespace
 
 std::array<int64_t, 26> CountLetters(std::string_view text) {
+  // Every byte is tallied, letter or not, so there is no branch; and four
+  // tallies take turns, so that a run of one letter does not make each
+  // increment wait for the one before.
+  constexpr size_t kTallies = 4;
+  std::array<std::array<uint64_t, 256>, kTallies> tallies{};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  size_t i = 0;
+  for (; i + kTallies <= n; i += kTallies) {
+    ++tallies[0][bytes[i]];
+    ++tallies[1][bytes[i + 1]];
+    ++tallies[2][bytes[i + 2]];
+    ++tallies[3][bytes[i + 3]];
+  }
+  for (; i < n; ++i) ++tallies[0][bytes[i]];
   std::array<int64_t, 26> counts{};
-  for (const char c : text) {
-    const int code = static_cast<unsigned char>(c);
-    if (code >= 'A' && code <= 'Z') ++counts[code - 'A'];
+  for (size_t letter = 0; letter < counts.size(); ++letter) {
+    for (const auto& tally : tallies) {
+      counts[letter] += static_cast<int64_t>(tally['A' + letter]);
+    }
   }
   return counts;
 }

@@ -2,8 +2,20 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+// Sixteen bytes at a time where the processor can shuffle bytes (SSSE3,
+// chosen at run time); elsewhere eight at a time in plain C++.
+#if defined(__x86_64__) && defined(__SSE2__) && \
+    (defined(__GNUC__) || defined(__clang__))
+#define CORE_CLEAN_WITH_SSE 1
+#include <immintrin.h>
+#else
+#define CORE_CLEAN_WITH_SSE 0
+#endif
 
 namespace core {
 namespace {
@@ -38,19 +50,258 @@ constexpr ReplacementTable BuildReplacementTable() {
   return table;
 }
 
-constexpr ReplacementTable kReplacements = BuildReplacementTable();
+// The replacements once more, each padded to eight bytes: the writing pass
+// stores one whole word per byte and moves on by the replacement's length,
+// without a loop or a branch per byte.
+constexpr std::size_t kPad = 8;
+
+struct PaddedTable {
+  std::array<std::array<char, kPad>, 256> words{};
+  std::array<unsigned char, 256> lengths{};
+};
+
+constexpr PaddedTable BuildPaddedTable() {
+  PaddedTable table;
+  constexpr ReplacementTable kReplacements = BuildReplacementTable();
+  for (std::size_t code = 0; code < 256; ++code) {
+    const std::string_view replacement = kReplacements[code];
+    static_assert(kPad >= 6, "the longest number word is SIEBEN");
+    for (std::size_t i = 0; i < replacement.size(); ++i) {
+      table.words[code][i] = replacement[i];
+    }
+    table.lengths[code] = static_cast<unsigned char>(replacement.size());
+  }
+  return table;
+}
+
+constexpr PaddedTable kPadded = BuildPaddedTable();
+
+// Writes the replacement of one byte and moves on by its length; `out`
+// must have room for kPad bytes.
+inline void PutPadded(unsigned char code, char*& out) {
+  std::memcpy(out, kPadded.words[code].data(), kPad);
+  out += kPadded.lengths[code];
+}
+
+// Eight input bytes give at most 48 output bytes, and the padded stores
+// reach 8 bytes beyond the last of them.
+constexpr std::ptrdiff_t kRoomForWord = 6 * kPad + kPad;
+
+// Most of a text is letters. Eight bytes are tested at once: all of them
+// ASCII, and each with bit 5 set in 'a'..'z'.
+constexpr uint64_t kOnes = 0x0101010101010101u;
+constexpr uint64_t kHighBits = kOnes * 0x80;
+
+bool AllLetters(uint64_t word) {
+  if ((word & kHighBits) != 0) return false;
+  const uint64_t small = word | (kOnes * 0x20);
+  // Bytes below 0x80 plus at most 0x1F cannot carry into their neighbour.
+  const uint64_t at_least_a = small + kOnes * (0x80 - 'a');
+  const uint64_t beyond_z = small + kOnes * (0x80 - 'z' - 1);
+  return (at_least_a & ~beyond_z & kHighBits) == kHighBits;
+}
+
+uint64_t Capitals(uint64_t letters) { return letters & ~(kOnes * 0x20); }
+
+// Cleans eight bytes per step while there is room; returns where it
+// stopped.
+const unsigned char* CleanWords(const unsigned char* in,
+                                const unsigned char* in_end, char*& out_ref,
+                                char* out_end) {
+  // A local pointer: stores through a char* could change `out_ref` as far
+  // as the compiler knows, so it would reload it after each one.
+  char* out = out_ref;
+  while (in_end - in >= static_cast<std::ptrdiff_t>(kPad) &&
+         out_end - out >= kRoomForWord) {
+    uint64_t word;
+    std::memcpy(&word, in, kPad);
+    if (AllLetters(word)) {
+      const uint64_t capitals = Capitals(word);
+      std::memcpy(out, &capitals, kPad);
+      out += kPad;
+    } else {
+      // The bytes come from the word, not from memory again: the stores
+      // might alias the input as far as the compiler knows.
+      for (std::size_t k = 0; k < kPad; ++k) {
+        PutPadded((word >> (8 * k)) & 0xFF, out);
+      }
+    }
+    in += kPad;
+  }
+  out_ref = out;
+  return in;
+}
+
+std::size_t CleanedLengthPortable(const unsigned char* in, std::size_t n) {
+  // Eight bytes per step from one word, summed in two chains that do not
+  // wait on each other. (Written byte by byte, the loop invites the
+  // compiler to emulate a vector gather, which is slower.)
+  std::size_t even = 0;
+  std::size_t odd = 0;
+  std::size_t i = 0;
+  for (; i + kPad <= n; i += kPad) {
+    uint64_t word;
+    std::memcpy(&word, in + i, kPad);
+    for (std::size_t k = 0; k < kPad; k += 2) {
+      even += kPadded.lengths[(word >> (8 * k)) & 0xFF];
+      odd += kPadded.lengths[(word >> (8 * k + 8)) & 0xFF];
+    }
+  }
+  for (; i < n; ++i) even += kPadded.lengths[in[i]];
+  return even + odd;
+}
+
+#if CORE_CLEAN_WITH_SSE
+// Sixteen bytes at a time. The classes of a byte, from which the length
+// of its replacement follows: a letter gives 1, an umlaut or sharp s 2, a
+// digit 4, plus one more for 5 and 6 and two more for 7 (FUENF, SECHS,
+// SIEBEN). A test holds this against the table for all 256 bytes.
+struct Classes {
+  __m128i capitals;  // the bytes with bit 5 cleared
+  __m128i letter;
+  __m128i expands;  // digit, umlaut or sharp s
+  __m128i digit;
+  __m128i umlaut;
+};
+
+inline Classes Classify(__m128i v) {
+  Classes c;
+  c.capitals = _mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xDF)));
+  // 'A'..'Z' moved to -128..-103: one signed comparison.
+  c.letter = _mm_cmplt_epi8(_mm_add_epi8(c.capitals, _mm_set1_epi8(0x80 - 'A')),
+                            _mm_set1_epi8(-128 + 26));
+  c.digit = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(0x80 - '0')),
+                           _mm_set1_epi8(-128 + 10));
+  // With bit 5 cleared, the small umlauts meet the capital ones.
+  c.umlaut = _mm_or_si128(
+      _mm_or_si128(
+          _mm_cmpeq_epi8(c.capitals, _mm_set1_epi8(static_cast<char>(0xC4))),
+          _mm_cmpeq_epi8(c.capitals, _mm_set1_epi8(static_cast<char>(0xD6)))),
+      _mm_or_si128(
+          _mm_cmpeq_epi8(c.capitals, _mm_set1_epi8(static_cast<char>(0xDC))),
+          _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xDF)))));
+  c.expands = _mm_or_si128(c.digit, c.umlaut);
+  return c;
+}
+
+std::size_t CleanedLength(const unsigned char* in, std::size_t n) {
+  constexpr std::size_t kBlock = 16;
+  __m128i sums = _mm_setzero_si128();
+  std::size_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const Classes c = Classify(v);
+    __m128i length = _mm_and_si128(c.letter, _mm_set1_epi8(1));
+    length = _mm_or_si128(length, _mm_and_si128(c.umlaut, _mm_set1_epi8(2)));
+    length = _mm_or_si128(length, _mm_and_si128(c.digit, _mm_set1_epi8(4)));
+    const __m128i five_or_six =
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('5')),
+                     _mm_cmpeq_epi8(v, _mm_set1_epi8('6')));
+    length = _mm_add_epi8(length, _mm_and_si128(five_or_six, _mm_set1_epi8(1)));
+    length = _mm_add_epi8(
+        length,
+        _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('7')), _mm_set1_epi8(2)));
+    // Sixteen lengths of at most 6 summed into the two 64-bit halves.
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(length, _mm_setzero_si128()));
+  }
+  const std::size_t vector_part =
+      static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+      static_cast<std::size_t>(
+          _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  return vector_part + CleanedLengthPortable(in + i, n - i);
+}
+
+// For each 8-bit mask, the positions of its set bits in ascending order,
+// as shuffle indices (0x80 gives a zero byte), and their number.
+struct PackTable {
+  std::array<uint64_t, 256> indices{};
+  std::array<unsigned char, 256> counts{};
+};
+
+constexpr PackTable BuildPackTable() {
+  PackTable table;
+  for (unsigned mask = 0; mask < 256; ++mask) {
+    uint64_t indices = 0;
+    unsigned count = 0;
+    for (unsigned bit = 0; bit < 8; ++bit) {
+      if (mask & (1u << bit)) indices |= uint64_t{bit} << (8 * count++);
+    }
+    for (unsigned rest = count; rest < 8; ++rest) {
+      indices |= uint64_t{0x80} << (8 * rest);
+    }
+    table.indices[mask] = indices;
+    table.counts[mask] = static_cast<unsigned char>(count);
+  }
+  return table;
+}
+
+constexpr PackTable kPack = BuildPackTable();
+
+// Sixteen bytes per step while there is room. Eight bytes of letters and
+// dropped bytes only (most of a prose text) keep their letters, upper-cased,
+// with one shuffle; eight with a digit or an umlaut go byte by byte.
+__attribute__((target("ssse3"))) const unsigned char* CleanBlocks(
+    const unsigned char* in, const unsigned char* in_end, char*& out_ref,
+    char* out_end) {
+  char* out = out_ref;  // see CleanWords
+  constexpr std::ptrdiff_t kBlock = 16;
+  constexpr std::ptrdiff_t kRoom = 6 * kBlock + kPad;
+  while (in_end - in >= kBlock && out_end - out >= kRoom) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const Classes c = Classify(v);
+    const unsigned expands =
+        static_cast<unsigned>(_mm_movemask_epi8(c.expands));
+    const unsigned keep = static_cast<unsigned>(_mm_movemask_epi8(c.letter));
+    const __m128i packed = _mm_shuffle_epi8(
+        c.capitals,
+        _mm_set_epi64x(
+            static_cast<long long>(kPack.indices[keep >> 8] + kOnes * 8),
+            static_cast<long long>(kPack.indices[keep & 0xFF])));
+    // Each half of eight on its own: a digit or umlaut sends only its own
+    // half byte by byte.
+    if ((expands & 0xFF) == 0) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
+      out += kPack.counts[keep & 0xFF];
+    } else {
+      for (std::ptrdiff_t k = 0; k < 8; ++k) PutPadded(in[k], out);
+    }
+    if ((expands >> 8) == 0) {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
+                       _mm_unpackhi_epi64(packed, packed));
+      out += kPack.counts[keep >> 8];
+    } else {
+      for (std::ptrdiff_t k = 8; k < kBlock; ++k) PutPadded(in[k], out);
+    }
+    in += kBlock;
+  }
+  out_ref = out;
+  return in;
+}
+#else
+std::size_t CleanedLength(const unsigned char* in, std::size_t n) {
+  return CleanedLengthPortable(in, n);
+}
+#endif
 
 }  // namespace
 
 std::string CleanText(std::string_view source) {
-  std::size_t length = 0;
-  for (const char c : source) {
-    length += kReplacements[static_cast<unsigned char>(c)].size();
-  }
-  std::string result;
-  result.reserve(length);
-  for (const char c : source) {
-    result.append(kReplacements[static_cast<unsigned char>(c)]);
+  const auto* in = reinterpret_cast<const unsigned char*>(source.data());
+  const unsigned char* const in_end = in + source.size();
+  std::string result(CleanedLength(in, source.size()), '\0');
+  char* out = result.data();
+  char* const out_end = out + result.size();
+#if CORE_CLEAN_WITH_SSE
+  if (__builtin_cpu_supports("ssse3"))
+    in = CleanBlocks(in, in_end, out, out_end);
+#endif
+  in = CleanWords(in, in_end, out, out_end);
+  for (; in < in_end; ++in) {
+    const std::size_t length = kPadded.lengths[*in];
+    std::memcpy(
+        out, kPadded.words[*in].data(),
+        out_end - out >= static_cast<std::ptrdiff_t>(kPad) ? kPad : length);
+    out += length;
   }
   return result;
 }
