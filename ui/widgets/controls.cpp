@@ -306,6 +306,23 @@ BitBtn::BitBtn(QWidget* parent, Kind kind) : Button(parent), kind_(kind) {
 
 // ---------------------------------------------------------------- RadioGroup
 
+namespace {
+
+// An item takes a click anywhere in its row, not only on its circle and
+// caption: the rows of a radio group are wider than their captions.
+class RadioItem : public QRadioButton {
+ public:
+  RadioItem(const QString& text, QWidget* parent)
+      : QRadioButton(text, parent) {}
+
+ protected:
+  bool hitButton(const QPoint& pos) const override {
+    return rect().contains(pos);
+  }
+};
+
+}  // namespace
+
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {
   buttons_.setExclusive(true);
   connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool on) {
@@ -317,7 +334,7 @@ void RadioGroup::setItems(const QStringList& items) {
   for (QRadioButton* b : items_) delete b;
   items_.clear();
   for (int i = 0; i < items.size(); ++i) {
-    auto* b = new QRadioButton(items[i], this);
+    auto* b = new RadioItem(items[i], this);
     b->setObjectName(objectName() + QStringLiteral("_Item%1").arg(i));
     buttons_.addButton(b, i);
     items_.push_back(b);

@@ -1,0 +1,317 @@
+// "&Alles Wiederholen", the working direction, and whole runs as a user
+// makes them: clean, blocks, key, cipher, statistics, reset, decode back.
+#include <QSignalSpy>
+#include <QTest>
+
+#include <QToolButton>
+
+#include "ui/statistics_window/form2.h"
+#include "ui/widgets/look.h"
+#include "window_test_support.h"
+
+using testing_ui::AnswerWarnings;
+using testing_ui::Caption;
+using testing_ui::Click;
+using testing_ui::ExpectNoWarning;
+using testing_ui::Windows;
+
+namespace {
+
+// Enabled states a step of a run leaves, by control name.
+struct Expected {
+  QStringList enabled;
+  QStringList disabled;
+};
+
+const Expected kAfterClean{{"BitBtn2"}, {"BitBtn1", "BitBtn3"}};
+const Expected kAfterBlocks{{"BitBtn6"}, {}};
+const Expected kAfterKey{
+    {"BitBtn3", "BitBtn12", "Button1"},
+    {"RadioGroup1", "RadioGroup2", "RadioGroup3", "ComboBox1", "GroupBox5",
+     "BitBtn2", "BitBtn6", "BitBtn11"}};
+const Expected kAfterCipher{{"GroupBox6"}, {"Button1", "GroupBox8"}};
+const Expected kAfterReset{
+    {"RadioGroup1", "RadioGroup2", "RadioGroup3", "ComboBox1", "GroupBox5",
+     "BitBtn1", "BitBtn11", "BitBtn3"},
+    {"GroupBox6", "GroupBox8", "BitBtn2", "BitBtn6", "Button1"}};
+
+void CheckStates(TForm1& f, const Expected& e, const char* step) {
+  for (const QString& name : e.enabled) {
+    auto* w = f.findChild<QWidget*>(name);
+    QVERIFY2(w && w->isEnabled(),
+             qPrintable(QStringLiteral("%1: %2 enabled").arg(step, name)));
+  }
+  for (const QString& name : e.disabled) {
+    auto* w = f.findChild<QWidget*>(name);
+    QVERIFY2(w && !w->isEnabled(),
+             qPrintable(QStringLiteral("%1: %2 disabled").arg(step, name)));
+  }
+}
+
+// Clicks the item's round button, where a user clicks.
+void Pick(vcl::RadioGroup* group, int index) {
+  QRadioButton* item = group->item(index);
+  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+  QCOMPARE(group->itemIndex(), index);
+}
+
+// Clean, blocks, key, cipher through the real buttons, checking the enabled
+// states after each step. Returns the output memo's text.
+QString RunOnce(TForm1& f, const QString& input) {
+  f.Memo1->setPlainText(input);
+  ExpectNoWarning([&] { Click(f.BitBtn1); });
+  CheckStates(f, kAfterClean, "clean");
+  ExpectNoWarning([&] { Click(f.BitBtn2); });
+  CheckStates(f, kAfterBlocks, "blocks");
+  ExpectNoWarning([&] { Click(f.BitBtn6); });
+  CheckStates(f, kAfterKey, "key");
+  ExpectNoWarning([&] { Click(f.Button1); });
+  CheckStates(f, kAfterCipher, "cipher");
+  return f.Memo2->toPlainText();
+}
+
+const QString kPlain = QStringLiteral(
+    "Die Wissenschaft der geheimen Schrift ist älter als das Papier, "
+    "auf dem sie steht: 1553 beschrieb Bellaso den Schlüssel.");
+
+}  // namespace
+
+class ResetAndJourneysTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void directionSwitchesTheFiveCaptions() {
+    Windows w;
+    TForm1& f = *w.form1;
+    Pick(f.RadioGroup2, 1);
+    QCOMPARE(f.Label3->caption(),
+             QStringLiteral("Ciphertextzeichen auf Zeichenposition"));
+    QCOMPARE(f.Label8->caption(),
+             QStringLiteral("Plaintextzeichen auf Zeichenposition"));
+    QCOMPARE(f.Button1->text(), QStringLiteral("Entschlüsseln"));
+    QCOMPARE(Caption(f.GroupBox1), QStringLiteral("Ciphertexteseite"));
+    QCOMPARE(Caption(f.GroupBox3), QStringLiteral("Plaintexteseite"));
+    Pick(f.RadioGroup2, 0);
+    QCOMPARE(f.Label3->caption(),
+             QStringLiteral("Plaintextzeichen auf Zeichenposition"));
+    QCOMPARE(f.Label8->caption(),
+             QStringLiteral("Ciphertextzeichen auf Zeichenposition"));
+    QCOMPARE(f.Button1->text(), QStringLiteral("Verschlüsseln"));
+    // From the first click on, the sides carry the longer captions.
+    QCOMPARE(Caption(f.GroupBox1), QStringLiteral("Plaintexteseite"));
+    QCOMPARE(Caption(f.GroupBox3), QStringLiteral("Ciphertexteseite"));
+    QVERIFY(!f.Button1->isEnabled());
+  }
+
+  void resetGreysTheLampsAndSetsTheGroupsWhateverTheKeyMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("direction");
+    for (int mode = 0; mode < 5; ++mode) {
+      for (int direction = 0; direction < 2; ++direction) {
+        QTest::addRow("mode %d dir %d", mode, direction) << mode << direction;
+      }
+    }
+  }
+  void resetGreysTheLampsAndSetsTheGroupsWhateverTheKeyMode() {
+    QFETCH(int, mode);
+    QFETCH(int, direction);
+    Windows w;
+    TForm1& f = *w.form1;
+    Pick(f.RadioGroup1, mode);
+    Pick(f.RadioGroup2, direction);
+    f.Memo1->setPlainText(QStringLiteral("Ein kurzer Text zum Testen"));
+    Click(f.BitBtn1);
+    Click(f.BitBtn2);
+    AnswerWarnings([&] { Click(f.BitBtn6); });
+    AnswerWarnings([&] { Click(f.Button1); });
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
+    CheckStates(f, kAfterReset, "reset");
+    QCOMPARE(f.Shape6->brushColor(), vcl::color::kGray);
+    QCOMPARE(f.Shape7->brushColor(), vcl::color::kGray);
+    QCOMPARE(f.Shape8->brushColor(), vcl::color::kGray);
+    QVERIFY(f.UpDown1->isEnabled());
+    for (const char* caption_of : {"BitBtn2", "BitBtn12", "BitBtn14"}) {
+      QCOMPARE(Caption(f.findChild<QWidget*>(caption_of)),
+               QStringLiteral("Fünfer Blöcke generieren"));
+    }
+    QVERIFY(f.Memo1->toPlainText().isEmpty());
+    QVERIFY(f.Memo2->toPlainText().isEmpty());
+    QVERIFY(f.Memo4->toPlainText().isEmpty());
+    QCOMPARE(f.Label5->caption(), QStringLiteral("0"));
+    QCOMPARE(f.Label6->caption(), QStringLiteral("0"));
+    QCOMPARE(f.StatusBar1->panelText(7), QStringLiteral("0"));
+    QCOMPARE(f.StatusBar1->panelText(11), QStringLiteral("0"));
+    QCOMPARE(f.StatusBar1->panelText(13), QStringLiteral("0"));
+    // Picking the mode again restores its groups and lamps.
+    Pick(f.RadioGroup1, (mode + 1) % 5);
+    Pick(f.RadioGroup1, mode);
+    QCOMPARE(f.GroupBox5->isEnabled(), mode == 3);
+    QCOMPARE(f.GroupBox8->isEnabled(), mode == 1 || mode == 4);
+  }
+
+  void resetKeepsWorkingTextsAndScrollingShowsThemAgain() {
+    Windows w;
+    TForm1& f = *w.form1;
+    RunOnce(f, kPlain);
+    const std::string input = w.texts.InputText;
+    const std::string key = w.texts.KeyText;
+    const std::string output = w.texts.OutputText;
+    QVERIFY(input.size() > 40);
+    f.ScrollBar1->setPosition(5);
+    QCOMPARE(f.Label9->caption(), QStringLiteral("14"));
+
+    Click(f.BitBtn3);
+    QCOMPARE(w.texts.InputText, input);
+    QCOMPARE(w.texts.KeyText, key);
+    QCOMPARE(w.texts.OutputText, output);
+    QCOMPARE(f.ScrollBar1->position(), 1);
+    QCOMPARE(f.Label9->caption(), QStringLiteral("10"));
+    for (auto row : {AnalysisStrip::kInputRow, AnalysisStrip::kKeyRow,
+                     AnalysisStrip::kOutputRow}) {
+      for (const vcl::Panel* p : f.strip().row(row)) {
+        QCOMPARE(p->caption(), QStringLiteral("?"));
+      }
+    }
+    QCOMPARE(f.strip().row(AnalysisStrip::kPositionRow)[19]->caption(),
+             QStringLiteral("20"));
+    for (vcl::Label* l : {f.Label11, f.Label12, f.Label13}) {
+      QCOMPARE(l->caption(), QStringLiteral("?"));
+    }
+    // One click on the scroll bar's right arrow.
+    QTest::mouseClick(f.ScrollBar1, Qt::LeftButton, {},
+                      QPoint(f.ScrollBar1->width() - 4, 8));
+    QCOMPARE(f.strip().row(AnalysisStrip::kInputRow)[0]->caption(),
+             QString(QChar(input[1])));
+    QCOMPARE(f.strip().row(AnalysisStrip::kOutputRow)[0]->caption(),
+             QString(QChar(output[1])));
+  }
+
+  void resetWithAShortTextKeepsTheCentreNumber() {
+    Windows w;
+    TForm1& f = *w.form1;
+    RunOnce(f, kPlain);
+    Click(f.BitBtn3);
+    // Scrolled with the long text of the last run, then a short text.
+    f.ScrollBar1->setPosition(7);
+    QCOMPARE(f.Label9->caption(), QStringLiteral("16"));
+    f.Memo1->setPlainText(QStringLiteral("Neun Buchst"));
+    Click(f.BitBtn1);
+    QCOMPARE(f.ScrollBar1->position(), 7);
+    QVERIFY(w.texts.InputText.size() <= 20);
+    Click(f.BitBtn11);  // empties the input side, opens the reset again
+    QVERIFY(Click(f.BitBtn3));
+    QCOMPARE(f.ScrollBar1->position(), 1);
+    QCOMPARE(f.Label9->caption(), QStringLiteral("16"));
+  }
+
+  void resetWhileStatisticsAreShownResetsOnlyTheirCount() {
+    Windows w;
+    TForm1& f = *w.form1;
+    RunOnce(f, kPlain);
+    Click(f.BitBtn10);
+    QVERIFY(w.form2->isVisible());
+    Click(w.form2->BitBtn2);
+    const QString count = w.form2->Edit1->text();
+    QCOMPARE(count, QString::number(w.texts.InputCount));
+    const QString first_percent = w.form2->InputPercentEdits[0]->text();
+    Click(f.BitBtn3);
+    QVERIFY(w.form2->isVisible());
+    QCOMPARE(w.form2->Edit1->text(), QStringLiteral("???"));
+    QCOMPARE(w.form2->InputPercentEdits[0]->text(), first_percent);
+  }
+
+  void aSecondResetChangesNothingFurther() {
+    Windows w;
+    TForm1& f = *w.form1;
+    RunOnce(f, kPlain);
+    Click(f.BitBtn3);
+    auto snapshot = [&] {
+      QStringList s;
+      for (QWidget* c : f.findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty()) continue;
+        s << c->objectName() + QStringLiteral("=") + Caption(c) +
+                 (c->isEnabled() ? "+" : "-");
+      }
+      s << f.StatusBar1->panelTexts();
+      return s;
+    };
+    const QStringList before = snapshot();
+    Click(f.BitBtn3);
+    QCOMPARE(snapshot(), before);
+  }
+
+  // Each encoding setting whose decoding counterpart has a branch: encode,
+  // reset, switch the direction, feed the output back, decode.
+  void encodeThenDecodeBackThroughTheWindow_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<int>("matrix");
+    QTest::addColumn<int>("insert_clicks");
+    QTest::newRow("repeater Vigenere standard") << 0 << 0 << 0 << 0;
+    QTest::newRow("repeater Vigenere standard P=4") << 0 << 0 << 0 << 3;
+    QTest::newRow("repeater Vigenere revers") << 0 << 0 << 1 << 0;
+    QTest::newRow("repeater Beaufort standard") << 0 << 1 << 0 << 2;
+    QTest::newRow("auto-key Vigenere standard") << 1 << 0 << 0 << 0;
+    QTest::newRow("auto-key Beaufort standard") << 1 << 1 << 0 << 0;
+    QTest::newRow("running key Vigenere standard") << 3 << 0 << 0 << 0;
+    QTest::newRow("running key Beaufort standard") << 3 << 1 << 0 << 0;
+  }
+  void encodeThenDecodeBackThroughTheWindow() {
+    QFETCH(int, mode);
+    QFETCH(int, procedure);
+    QFETCH(int, matrix);
+    QFETCH(int, insert_clicks);
+    Windows w;
+    TForm1& f = *w.form1;
+    Pick(f.RadioGroup1, mode);
+    Pick(f.RadioGroup3, procedure);
+    Pick(f.RadioGroup6, matrix);
+    for (int i = 0; i < insert_clicks; ++i) {
+      QTest::mouseClick(f.UpDown1->upButton(), Qt::LeftButton);
+    }
+    if (mode == 3) Click(f.BitBtn5);  // clean the running key once
+
+    const QString cipher = RunOnce(f, kPlain);
+    const std::string cleaned = w.texts.InputText;
+    QVERIFY(!cipher.isEmpty());
+    QVERIFY(cipher.toStdString() != cleaned);
+
+    // Statistics of the run, then a new run in the other direction.
+    Click(f.BitBtn10);
+    Click(w.form2->BitBtn2);
+    QCOMPARE(w.form2->Edit1->text(), QString::number(cleaned.size()));
+    ExpectNoWarning([&] { Click(f.BitBtn3); });
+    CheckStates(f, kAfterReset, "reset");
+    Pick(f.RadioGroup2, 1);
+    Pick(f.RadioGroup1, (mode + 1) % 5);
+    Pick(f.RadioGroup1, mode);
+
+    const QString plain = RunOnce(f, cipher);
+    QCOMPARE(plain.toStdString(), cleaned);
+    QCOMPARE(w.texts.OutputText, cleaned);
+  }
+
+  void aCombinationWithoutABranchWarnsAndLeavesTheWindowUsable() {
+    Windows w;
+    TForm1& f = *w.form1;
+    Pick(f.RadioGroup1, 2);  // "Stromchiffre"
+    f.Memo1->setPlainText(kPlain);
+    Click(f.BitBtn1);
+    Click(f.BitBtn2);
+    ExpectNoWarning([&] { Click(f.BitBtn6); });
+    const QStringList warnings = AnswerWarnings([&] { Click(f.Button1); });
+    QCOMPARE(warnings,
+             QStringList({QStringLiteral(
+                 "Achtung: ... diese Verfahren ist derzeit noch nicht "
+                 "programmiert!")}));
+    QVERIFY(f.Memo2->toPlainText().isEmpty());
+    CheckStates(f, kAfterCipher, "cipher without branch");
+    Click(f.BitBtn3);
+    Pick(f.RadioGroup1, 0);
+    const QString cipher = RunOnce(f, kPlain);
+    QCOMPARE(cipher.size(), static_cast<qsizetype>(w.texts.InputText.size()));
+  }
+};
+
+QTEST_MAIN(ResetAndJourneysTest)
+#include "reset_and_journeys_test.moc"
