@@ -61,56 +61,6 @@ void Label::setCaption(const QString& caption) {
 
 GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
 
-// ---------------------------------------------------------------- Memo
-
-namespace {
-
-// Word wrap of one very long line costs time that grows with the square of
-// its length; such a line (a cleaned text has no breaks) wraps anywhere.
-constexpr qsizetype kLongestWordWrappedLine = 4096;
-
-bool HasLongLine(const QString& text) {
-  qsizetype run = 0;
-  for (QChar c : text) {
-    if (c == u'\n' || c == u' ') {
-      run = 0;
-    } else if (++run > kLongestWordWrappedLine) {
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  setTabChangesFocus(true);
-  document()->setDocumentMargin(1);
-}
-
-std::string Memo::ansiText() const { return ToCp1252CrLf(toPlainText()); }
-
-void Memo::setAnsiText(std::string_view text) {
-  setUnicodeText(FromCp1252Lines(text));
-}
-
-void Memo::setUnicodeText(const QString& text) {
-  // A new wrap mode first re-lays out the old text, and word wrap over a
-  // long unbroken line takes quadratic time: drop the old text first.
-  clear();
-  ChooseWrapMode(text);
-  setPlainText(text);
-}
-
-void Memo::ChooseWrapMode(const QString& text) {
-  setWordWrapMode(HasLongLine(text)
-                      ? QTextOption::WrapAnywhere
-                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
-}
-
 // ---------------------------------------------------------------- Edit
 
 namespace {

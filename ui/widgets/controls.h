@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/widgets/memo.h"
+
 class QToolButton;
 
 namespace vcl {
@@ -85,20 +87,6 @@ class GroupBox : public QGroupBox {
 
  public:
   explicit GroupBox(QWidget* parent);
-};
-
-// Multi-line text. Reads and writes Windows-1252 with CR LF line breaks.
-class Memo : public QPlainTextEdit {
-  Q_OBJECT
-
- public:
-  explicit Memo(QWidget* parent);
-  std::string ansiText() const;
-  void setAnsiText(std::string_view text);
-  void setUnicodeText(const QString& text);
-
- private:
-  void ChooseWrapMode(const QString& text);
 };
 
 // One-line text with an optional key-press hook.
