@@ -370,7 +370,8 @@ StatusBar::StatusBar(QWidget* parent, const std::vector<PanelSpec>& panels)
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setLineWidth(1);
-    label->setContentsMargins(2, 0, 2, 0);
+    label->setContentsMargins(1, 0, 0, 0);
+    label->setIndent(1);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panels_.push_back(label);
     widths_.push_back(spec.width);

@@ -1,6 +1,7 @@
 #include "ui/widgets/look.h"
 
 #include <QPalette>
+#include <cstdlib>
 #include <QWidget>
 
 namespace vcl {
@@ -56,6 +57,15 @@ void SetBackground(QWidget* widget, const QColor& color) {
        {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Window, color);
     palette.setColor(group, QPalette::Base, color);
+  }
+  // Grey text on a dark grey face would vanish once the control is
+  // disabled; there it is drawn light instead.
+  const bool dark_grey_face =
+      std::abs(color.lightness() - color::kGrayText.lightness()) < 48;
+  for (QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role,
+                     dark_grey_face ? color::kSilver : color::kGrayText);
   }
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
