@@ -187,8 +187,8 @@ class CipherRunTest : public QObject {
     QCOMPARE(QString::fromStdString(w.texts.OutputText), output);
     QCOMPARE(QString::fromStdString(w.texts.KeyText), key);
     QCOMPARE(w.texts.InputCount, static_cast<int>(input.size()));
-    QCOMPARE(f.Memo2->toPlainText(), output);
-    QCOMPARE(f.Memo4->toPlainText(), key);
+    QCOMPARE(f.Memo2->unicodeText(), output);
+    QCOMPARE(f.Memo4->unicodeText(), key);
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kKeyRow), StartOf(key));
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kOutputRow),
              StartOf(output));
@@ -205,7 +205,7 @@ class CipherRunTest : public QObject {
     if (QTest::currentTestFailed()) return;
     ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
     QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1!"));
-    QVERIFY(!f.Memo2->toPlainText().isEmpty());
+    QVERIFY(!f.Memo2->unicodeText().isEmpty());
 
     // A new run with "Stromchiffre", which has no branch.
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
@@ -225,9 +225,9 @@ class CipherRunTest : public QObject {
     QVERIFY(w.texts.OutputText.empty());
     QCOMPARE(w.texts.KeyText, stream_key);
     QCOMPARE(w.texts.InputCount, static_cast<int>(w.texts.InputText.size()));
-    QCOMPARE(f.Memo2->toPlainText(), QString());
+    QCOMPARE(f.Memo2->unicodeText(), QString());
     const QString key = QString::fromStdString(stream_key);
-    QCOMPARE(f.Memo4->toPlainText(), key);
+    QCOMPARE(f.Memo4->unicodeText(), key);
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kKeyRow), StartOf(key));
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kOutputRow),
              StartOf(QString()));
@@ -272,8 +272,8 @@ class CipherRunTest : public QObject {
     QCOMPARE(f.Label15->caption(), caption);
     QCOMPARE(QString::fromStdString(w.texts.OutputText), plain);
     QCOMPARE(QString::fromStdString(w.texts.KeyText), key);
-    QCOMPARE(f.Memo2->toPlainText(), plain);
-    QCOMPARE(f.Memo4->toPlainText(), key);
+    QCOMPARE(f.Memo2->unicodeText(), plain);
+    QCOMPARE(f.Memo4->unicodeText(), key);
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kKeyRow), StartOf(key));
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kOutputRow), StartOf(plain));
     QCOMPARE(f.Label12->caption(), QStringLiteral("T"));

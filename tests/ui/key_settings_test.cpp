@@ -599,7 +599,7 @@ class KeySettingsTest : public QObject {
     } else {
       QCOMPARE(key, QString(c.key).replace("\n", "\r\n"));
     }
-    QCOMPARE(f.Memo4->toPlainText(), QString(key).replace("\r\n", "\n"));
+    QCOMPARE(f.Memo4->unicodeText(), QString(key).replace("\r\n", "\n"));
     QCOMPARE(Panel(f, 7), c.panel7);
     QCOMPARE(Panel(f, 11), c.panel11);
     switch (c.key_row) {

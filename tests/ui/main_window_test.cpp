@@ -161,7 +161,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(distinct.size(), 75);
     QVERIFY(with_j > 0);
 
-    const QString running = f.Memo3->toPlainText();
+    const QString running = f.Memo3->unicodeText();
     const QStringList lines = running.split(u'\n');
     QCOMPARE(lines.size(), 192);
     for (int i = 0; i < 190; ++i) QCOMPARE(lines[i].size(), 32);
@@ -174,14 +174,14 @@ class MainWindowTest : public QObject {
     Windows w;
     vcl::Memo* memo = w.form1->Memo2;
     memo->setAnsiText("AB\r\nC\rD\nE");
-    QCOMPARE(memo->toPlainText(), QStringLiteral("AB\nC\nD\nE"));
+    QCOMPARE(memo->unicodeText(), QStringLiteral("AB\nC\nD\nE"));
     QCOMPARE(QByteArray::fromStdString(memo->ansiText()),
              QByteArray("AB\r\nC\r\nD\r\nE"));
     memo->setPlainText(QStringLiteral("a😀中ж\u201Eé"));
     QCOMPARE(QByteArray::fromStdString(memo->ansiText()),
              QByteArray("a???\x84\xE9"));
     memo->setAnsiText(std::string("\x80\x9F\xFF", 3));
-    QCOMPARE(memo->toPlainText(), QStringLiteral("€Ÿÿ"));
+    QCOMPARE(memo->unicodeText(), QStringLiteral("€Ÿÿ"));
   }
 
   void scrollingATextOfTwentyCharactersChangesNoCaption() {

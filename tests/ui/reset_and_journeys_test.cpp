@@ -67,7 +67,7 @@ QString RunOnce(TForm1& f, const QString& input) {
   CheckStates(f, kAfterKey, "key");
   ExpectNoWarning([&] { Click(f.Button1); });
   CheckStates(f, kAfterCipher, "cipher");
-  return f.Memo2->toPlainText();
+  return f.Memo2->unicodeText();
 }
 
 const QString kPlain = QStringLiteral(
@@ -134,9 +134,9 @@ class ResetAndJourneysTest : public QObject {
       QCOMPARE(Caption(f.findChild<QWidget*>(caption_of)),
                QStringLiteral("Fünfer Blöcke generieren"));
     }
-    QVERIFY(f.Memo1->toPlainText().isEmpty());
-    QVERIFY(f.Memo2->toPlainText().isEmpty());
-    QVERIFY(f.Memo4->toPlainText().isEmpty());
+    QVERIFY(f.Memo1->unicodeText().isEmpty());
+    QVERIFY(f.Memo2->unicodeText().isEmpty());
+    QVERIFY(f.Memo4->unicodeText().isEmpty());
     QCOMPARE(f.Label5->caption(), QStringLiteral("0"));
     QCOMPARE(f.Label6->caption(), QStringLiteral("0"));
     QCOMPARE(f.StatusBar1->panelText(7), QStringLiteral("0"));
@@ -304,7 +304,7 @@ class ResetAndJourneysTest : public QObject {
              QStringList({QStringLiteral(
                  "Achtung: ... diese Verfahren ist derzeit noch nicht "
                  "programmiert!")}));
-    QVERIFY(f.Memo2->toPlainText().isEmpty());
+    QVERIFY(f.Memo2->unicodeText().isEmpty());
     CheckStates(f, kAfterCipher, "cipher without branch");
     Click(f.BitBtn3);
     Pick(f.RadioGroup1, 0);

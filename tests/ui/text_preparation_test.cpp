@@ -83,7 +83,7 @@ class TextPreparationTest : public QObject {
     QCOMPARE(f.Label6->caption(), QStringLiteral("183"));
     QCOMPARE(f.Label10->caption(), QStringLiteral("183"));
     QCOMPARE(Panel7(f), QStringLiteral("183"));
-    QCOMPARE(f.Memo1->toPlainText(), cleaned);
+    QCOMPARE(f.Memo1->unicodeText(), cleaned);
     QCOMPARE(QString::fromStdString(w.texts.InputText), cleaned);
     QCOMPARE(w.texts.InputCount, 183);
     // The scroll range follows the text as the user gave it; the key step
@@ -110,7 +110,7 @@ class TextPreparationTest : public QObject {
     TForm1& f = *w.form1;
     w.texts.InputText = "FROMANEARLIERRUN";  // must not survive
     Paste(f.Memo1, QString());
-    QCOMPARE(f.Memo1->toPlainText(), QString());
+    QCOMPARE(f.Memo1->unicodeText(), QString());
 
     const QStringList boxes =
         AnswerWarnings([&] { QVERIFY(Click(f.BitBtn1)); });
@@ -155,7 +155,7 @@ class TextPreparationTest : public QObject {
     Windows w;
     TForm1& f = *w.form1;
     Paste(f.Memo1, pasted);
-    QCOMPARE(f.Memo1->toPlainText(), pasted);
+    QCOMPARE(f.Memo1->unicodeText(), pasted);
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
 
     const QString after = QString::number(cleaned.size());
@@ -163,7 +163,7 @@ class TextPreparationTest : public QObject {
     QCOMPARE(f.Label6->caption(), after);
     QCOMPARE(f.Label10->caption(), after);
     QCOMPARE(Panel7(f), after);
-    QCOMPARE(f.Memo1->toPlainText(), cleaned);
+    QCOMPARE(f.Memo1->unicodeText(), cleaned);
     QCOMPARE(QString::fromStdString(w.texts.InputText), cleaned);
     QCOMPARE(w.texts.InputCount, static_cast<int32_t>(cleaned.size()));
     QCOMPARE(f.ScrollBar1->maximum(), before.toInt());
@@ -229,7 +229,7 @@ class TextPreparationTest : public QObject {
     Paste(f.Memo1, QString());
     AnswerWarnings([&] { QVERIFY(Click(f.BitBtn1)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
-    QCOMPARE(f.Memo1->toPlainText(), QString());
+    QCOMPARE(f.Memo1->unicodeText(), QString());
     QCOMPARE(f.BitBtn2->caption(), kFormatted);
     QVERIFY(f.BitBtn6->isEnabled());
   }
@@ -280,7 +280,7 @@ class TextPreparationTest : public QObject {
     QVERIFY(f.BitBtn3->isEnabled());
     QVERIFY(!f.BitBtn2->isEnabled());
     QCOMPARE(f.BitBtn2->caption(), kUnformatted);
-    QCOMPARE(f.Memo1->toPlainText(), QString());
+    QCOMPARE(f.Memo1->unicodeText(), QString());
     QVERIFY(w.texts.InputText.empty());
     QCOMPARE(w.texts.InputCount, 183);
     QCOMPARE(f.Label5->caption(), QStringLiteral("212"));
@@ -294,7 +294,7 @@ class TextPreparationTest : public QObject {
     f.Memo1->setFocus();
     QTest::keyClicks(f.Memo1, QStringLiteral("neu 1"));
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
-    QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("NEUEINS"));
+    QCOMPARE(f.Memo1->unicodeText(), QStringLiteral("NEUEINS"));
     QCOMPARE(f.Label5->caption(), QStringLiteral("5"));
   }
 
@@ -320,7 +320,7 @@ class TextPreparationTest : public QObject {
     Paste(f.Memo3, typed);
 
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn5)); });
-    QCOMPARE(f.Memo3->toPlainText(), cleaned);
+    QCOMPARE(f.Memo3->unicodeText(), cleaned);
     QCOMPARE(f.Label14->caption(), QString::number(cleaned.size()));
 
     // Cleaning again changes nothing; a key that cleaned away entirely is
@@ -328,7 +328,7 @@ class TextPreparationTest : public QObject {
     const QStringList boxes =
         AnswerWarnings([&] { QVERIFY(Click(f.BitBtn5)); });
     QCOMPARE(boxes.size(), cleaned.isEmpty() ? 1 : 0);
-    QCOMPARE(f.Memo3->toPlainText(), cleaned);
+    QCOMPARE(f.Memo3->unicodeText(), cleaned);
     QCOMPARE(f.Label14->caption(), QString::number(cleaned.size()));
     QVERIFY(f.BitBtn5->isEnabled());
     QVERIFY(f.BitBtn13->isEnabled());
@@ -365,7 +365,7 @@ class TextPreparationTest : public QObject {
     Paste(f.Memo3, QStringLiteral("abc"));
     f.Label14->setCaption(QStringLiteral("3"));
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn13)); });
-    QCOMPARE(f.Memo3->toPlainText(), QString());
+    QCOMPARE(f.Memo3->unicodeText(), QString());
     QCOMPARE(f.Label14->caption(), QStringLiteral("0"));
     QVERIFY(f.BitBtn5->isEnabled());
     QVERIFY(f.BitBtn13->isEnabled());
