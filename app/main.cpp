@@ -9,6 +9,8 @@
 int main(int argc, char* argv[]) {
   core::WorkingTexts texts;
   QApplication application(argc, argv);
+  // Ties the windows to the installed menu entry (the Wayland app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral("vigenere-workbench"));
   application.setQuitOnLastWindowClosed(false);
 
   TForm1 form1(texts);

@@ -11,6 +11,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils xdotool imagemagick
+  # the icons are rendered from their SVGs; the menu entry is validated
+  librsvg2-bin desktop-file-utils
 )
 
 missing=()

@@ -7,6 +7,11 @@
 
 #include "ui/widgets/look.h"
 
+// The icon files are compiled into the window library; a static library
+// has to ask for its resources once. Q_INIT_RESOURCE must be called outside
+// any namespace.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace vcl {
 namespace {
 
@@ -54,7 +59,8 @@ QPixmap Draw(BitBtn::Kind kind, qreal scale) {
       p.drawArc(ring, 210 * 16, 150 * 16);
       p.setPen(Qt::NoPen);
       p.setBrush(green);
-      p.drawPolygon(QPolygonF({QPointF(1, 8), QPointF(6, 8), QPointF(3.5, 11.5)}));
+      p.drawPolygon(
+          QPolygonF({QPointF(1, 8), QPointF(6, 8), QPointF(3.5, 11.5)}));
       p.drawPolygon(
           QPolygonF({QPointF(12, 10), QPointF(17, 10), QPointF(14.5, 6.5)}));
       break;
@@ -93,32 +99,12 @@ QIcon GlyphFor(BitBtn::Kind kind) {
 }
 
 QIcon WindowIcon() {
+  InitIconResources();
   QIcon icon;
-  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = side / 32.0;
-    p.scale(s, s);
-    p.setPen(QPen(color::kNavy, 1.5));
-    p.setBrush(color::kSkyBlue);
-    p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
-    p.setBrush(color::kMoneyGreen);
-    p.drawEllipse(QRectF(8, 8, 16, 16));
-    QFont font = MakeFont(QStringLiteral("Times New Roman"), 13,
-                          FontStyle::kBold);
-    p.setFont(font);
-    p.setPen(color::kMaroon);
-    p.drawText(QRectF(8, 8, 16, 16), Qt::AlignCenter, QStringLiteral("V"));
-    p.setPen(color::kNavy);
-    for (int i = 0; i < 12; ++i) {
-      const qreal a = i * M_PI / 6;
-      p.drawLine(QPointF(16 + 8.5 * std::cos(a), 16 + 8.5 * std::sin(a)),
-                 QPointF(16 + 14 * std::cos(a), 16 + 14 * std::sin(a)));
-    }
-    p.end();
-    icon.addPixmap(pixmap);
+  for (int side : kWindowIconSides) {
+    icon.addFile(
+        QStringLiteral(":/icons/%1x%1/apps/vigenere-workbench.png").arg(side),
+        QSize(side, side));
   }
   return icon;
 }

@@ -11,7 +11,13 @@ namespace vcl {
 
 QIcon GlyphFor(BitBtn::Kind kind);
 
-// The window icon: a small cipher disc.
+// The sizes of the window icon's pictures: those of the icon theme, so
+// that the platform gets an exact picture for every size it asks for (a
+// 32-pixel title bar icon takes the 64-pixel one at scale 2).
+inline constexpr int kWindowIconSides[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The window icon, a small cipher disc, from the files in dist/icons that
+// the icon theme also installs.
 QIcon WindowIcon();
 
 }  // namespace vcl
