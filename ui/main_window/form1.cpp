@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "ui/main_window/form1_layout.h"
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/glyphs.h"
 #include "ui/widgets/look.h"
 
@@ -65,6 +66,7 @@ void TForm1::BuildControls() {
   StatusBar1 = new vcl::StatusBar(this, Form1StatusPanels(keyword));
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setGeometry(0, 859, 1247, 19);
+  vcl::NameStatusBarValues(StatusBar1);
 }
 
 void TForm1::BindControls() {

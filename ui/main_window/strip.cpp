@@ -11,14 +11,19 @@ struct RowLook {
   QColor text;
   int pixel_size;
   const char* caption;  // nullptr: the column number
+  // Spoken with the column number; the caption is the panel's value.
+  const char* accessible;
 };
 
 const std::array<RowLook, AnalysisStrip::kRowCount>& RowLooks() {
   static const std::array<RowLook, AnalysisStrip::kRowCount> looks = {{
-      {50, vcl::color::kSkyBlue, vcl::color::kBlack, 11, nullptr},
-      {130, vcl::color::kNavy, vcl::color::kYellow, 19, "A"},
-      {210, vcl::color::kSilver, vcl::color::kRed, 19, "?"},
-      {290, vcl::color::kBlack, vcl::color::kWhite, 19, "?"},
+      {50, vcl::color::kSkyBlue, vcl::color::kBlack, 11, nullptr,
+       "Zeichenposition"},
+      {130, vcl::color::kNavy, vcl::color::kYellow, 19, "A",
+       "Plaintextzeichen"},
+      {210, vcl::color::kSilver, vcl::color::kRed, 19, "?", "Keytextzeichen"},
+      {290, vcl::color::kBlack, vcl::color::kWhite, 19, "?",
+       "Ciphertextzeichen"},
   }};
   return looks;
 }
@@ -43,6 +48,9 @@ void AnalysisStrip::BuildStrip() {
                                    look.pixel_size, vcl::FontStyle::kBold));
       panel->setCaption(look.caption ? QString::fromLatin1(look.caption)
                                      : QString::number(c));
+      panel->setAccessibleName(QStringLiteral("%1, Spalte %2")
+                                   .arg(QString::fromUtf8(look.accessible))
+                                   .arg(c));
       panel->setProperty("tag", c - 1);
       panel->show();
     }

@@ -120,8 +120,9 @@ void TForm2::FormCreate() {
       painted_on_parent.push_back(label);
     }
   };
+  // `spoken` is what a screen reader calls the control, %1 the letter.
   auto make_edits = [&](Column<vcl::Edit>& edits, QWidget* box, int top,
-                        const QString& array) {
+                        const QString& array, const QString& spoken) {
     for (int i = 0; i < kLetters; ++i) {
       auto* edit = new vcl::Edit(box);
       edits[i] = edit;
@@ -132,6 +133,7 @@ void TForm2::FormCreate() {
       edit->resize(edit->width(), EditHeightForFont(edit_font));
       ShowText(edit, QStringLiteral("?"));
       edit->setEnabled(false);
+      edit->setAccessibleName(spoken.arg(Letter(i)));
       finish(edit, array, i);
     }
   };
@@ -149,12 +151,13 @@ void TForm2::FormCreate() {
     }
   };
   auto make_bars = [&](Column<vcl::Shape>& bars, QWidget* box,
-                       const QString& array) {
+                       const QString& array, const QString& spoken) {
     for (int i = 0; i < kLetters; ++i) {
       auto* bar = new vcl::Shape(box, vcl::Shape::Type::kRectangle);
       bars[i] = bar;
       bar->setGeometry(27 + kColumnPitch * i, 85, 15, 180);
       bar->setBrushColor(vcl::color::kBlack);
+      bar->setAccessibleName(spoken.arg(Letter(i)));
       finish(bar, array, i);
       painted_on_parent.push_back(bar);
     }
@@ -164,19 +167,25 @@ void TForm2::FormCreate() {
               QStringLiteral("InputLetterLabels"));
   make_labels(OutputLetterLabels, GroupBox2,
               QStringLiteral("OutputLetterLabels"));
-  make_edits(InputCountEdits, GroupBox1, 35, QStringLiteral("InputCountEdits"));
+  make_edits(InputCountEdits, GroupBox1, 35, QStringLiteral("InputCountEdits"),
+             QStringLiteral("Anzahl %1 im Eingabetext"));
   make_edits(OutputCountEdits, GroupBox2, 35,
-             QStringLiteral("OutputCountEdits"));
+             QStringLiteral("OutputCountEdits"),
+             QStringLiteral("Anzahl %1 im Ausgabetext"));
   make_panels(InputLetterPanels, GroupBox1,
               QStringLiteral("InputLetterPanels"));
   make_panels(OutputLetterPanels, GroupBox2,
               QStringLiteral("OutputLetterPanels"));
   make_edits(InputPercentEdits, GroupBox1, 55,
-             QStringLiteral("InputPercentEdits"));
+             QStringLiteral("InputPercentEdits"),
+             QStringLiteral("Anteil %1 im Eingabetext in Prozent"));
   make_edits(OutputPercentEdits, GroupBox2, 55,
-             QStringLiteral("OutputPercentEdits"));
-  make_bars(InputBars, GroupBox1, QStringLiteral("InputBars"));
-  make_bars(OutputBars, GroupBox2, QStringLiteral("OutputBars"));
+             QStringLiteral("OutputPercentEdits"),
+             QStringLiteral("Anteil %1 im Ausgabetext in Prozent"));
+  make_bars(InputBars, GroupBox1, QStringLiteral("InputBars"),
+            QStringLiteral("Balken %1 im Eingabetext"));
+  make_bars(OutputBars, GroupBox2, QStringLiteral("OutputBars"),
+            QStringLiteral("Balken %1 im Ausgabetext"));
 
   for (auto it = painted_on_parent.rbegin(); it != painted_on_parent.rend();
        ++it) {

@@ -90,6 +90,7 @@ const ControlSpec kForm2Controls[] = {
      .height = 29,
      .tab = 5,
      .caption = "???",
+     .accessible = "Anzahl der verarbeiteten Zeichen",
      .font = "Courier New",
      .font_px = 19,
      .text_color = &color::kWindowText,

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "ui/widgets/accessibility.h"
 #include "ui/widgets/form.h"
 
 namespace vcl {
@@ -70,8 +71,8 @@ void ApplyItems(const ControlSpec& spec, QWidget* w) {
 
 void ApplyLook(const ControlSpec& spec, QWidget* w) {
   if (spec.font != nullptr) {
-    w->setFont(MakeFont(QString::fromLatin1(spec.font), spec.font_px,
-                        spec.style));
+    w->setFont(
+        MakeFont(QString::fromLatin1(spec.font), spec.font_px, spec.style));
   }
   if (spec.text_color != nullptr) SetTextColor(w, *spec.text_color);
   if (spec.back_color != nullptr) {
@@ -96,9 +97,16 @@ void ApplyRange(const ControlSpec& spec, QWidget* w) {
   }
 }
 
+void ApplyAccessibleName(const ControlSpec& spec, QWidget* w) {
+  if (spec.accessible != nullptr) {
+    SetAccessibleName(w, QString::fromUtf8(spec.accessible));
+  }
+}
+
 }  // namespace
 
 void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
+  InstallAccessibleInterfaces();
   QHash<QString, QWidget*> by_name;
   std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> tab_orders;
   std::vector<QWidget*> painted_on_parent;
@@ -114,6 +122,7 @@ void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
     ApplyItems(spec, w);
     ApplyCaption(spec, w);
     ApplyRange(spec, w);
+    ApplyAccessibleName(spec, w);
     w->setGeometry(spec.left, spec.top, spec.width, spec.height);
     if (auto* l = qobject_cast<Label*>(w)) {
       // Sized like the design-time caption, but never cutting it off.
@@ -129,8 +138,9 @@ void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
   }
 
   for (auto& [parent, entries] : tab_orders) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < entries.size(); ++i) {
       QWidget::setTabOrder(entries[i - 1].second, entries[i].second);
     }

@@ -36,7 +36,12 @@ struct ControlSpec {
   int left, top, width, height;
   int tab = -1;  // place in the parent's tab order; -1 for none
   const char* caption = nullptr;  // caption or text (UTF-8)
-  const char* items = nullptr;    // radio and list items, '|' between
+  // What a screen reader calls the control (UTF-8). Needed where the
+  // caption is a value or a text rather than a caption: memos, edits, the
+  // combo box, up-downs, value labels, lamps, the scroll bar. nullptr: Qt
+  // speaks the caption.
+  const char* accessible = nullptr;
+  const char* items = nullptr;  // radio and list items, '|' between
   int item_index = -1;
   bool enabled = true;
   const char* font = nullptr;  // family; nullptr: the parent's font
