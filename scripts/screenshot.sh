@@ -2,7 +2,10 @@
 # Starts the real program on a virtual display and saves PNGs of its windows.
 #   scripts/screenshot.sh [build-dir] [out-dir]
 # With QT_SCALE_FACTOR=2 in the environment the windows are drawn at double
-# size. Steps between shots (clicks) are given by xdotool, as a user would.
+# size. Steps between shots (clicks) are given by xdotool, as a user would:
+# after the start state the script clicks through a whole run and shoots the
+# main window again and the statistics window (SCREENSHOT_RUN=0: start state
+# only).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -26,9 +29,34 @@ if [ "${INNER_RUN:-}" = 1 ]; then
   sleep 1
   win=$(xdotool search --onlyvisible --name "Vigen" | head -n 1)
   import -window "$win" "$out/main_window.png"
-  # The statistics window, when a step opened it.
-  if stats=$(xdotool search --onlyvisible --name "Statistische Auswertung" 2>/dev/null | head -n 1) && [ -n "$stats" ]; then
-    import -window "$stats" "$out/statistics_window.png" || true
+  if [ "${SCREENSHOT_RUN:-1}" = 1 ]; then
+    # A whole run with the default texts, clicked at the centres of the
+    # buttons (window coordinates at 96 dpi, times the scale factor):
+    # "Text bereinigen", "Fünfer Blöcke generieren", "&Alle Eingaben
+    # gültig???", "Verschlüsseln", then "Statistische Auswertung" of the
+    # tests panel, which opens the statistics window.
+    click() {
+      xdotool mousemove --window "$1" $(($2 * ${scale%.*})) $(($3 * ${scale%.*})) \
+        click 1
+      sleep 0.5
+    }
+    click "$win" 476 236
+    click "$win" 476 268
+    click "$win" 476 300
+    click "$win" 508 748
+    # Before the statistics window opens over it.
+    import -window "$win" "$out/main_window_run.png"
+    click "$win" 1100 820
+    for _ in $(seq 1 25); do
+      if xdotool search --onlyvisible --name "Statistische Auswertung" >/dev/null 2>&1; then break; fi
+      sleep 0.2
+    done
+    if stats=$(xdotool search --onlyvisible --name "Statistische Auswertung" | head -n 1) && [ -n "$stats" ]; then
+      # Its own "Statistische Auswertung" fills the histograms.
+      click "$stats" 108 676
+      sleep 0.5
+      import -window "$stats" "$out/statistics_window.png" || true
+    fi
   fi
   import -window root "$out/screen.png"
   kill "$pid" 2>/dev/null || true
