@@ -213,6 +213,25 @@ class MemoTest : public QObject {
     QCOMPARE(memo_->unicodeText(), expected);
   }
 
+  void pastingLinesIntoAPieceKeepsThemLines() {
+    const QString text = Unbroken(20000);
+    memo_->setUnicodeText(text);
+    const QString pasted = QStringLiteral("eins\nzwei\n") + Unbroken(9000, 4) +
+                           QStringLiteral("\n\ndrei");
+    QGuiApplication::clipboard()->setText(pasted);
+    const QTextBlock second = memo_->document()->findBlockByNumber(1);
+    QTextCursor cursor(second);
+    cursor.setPosition(second.position() + 7);
+    memo_->setTextCursor(cursor);
+    memo_->paste();
+    const int at = second.position() - 1 + 7;
+    QCOMPARE(memo_->unicodeText(), text.left(at) + pasted + text.mid(at));
+    memo_->selectAll();
+    memo_->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             text.left(at) + pasted + text.mid(at));
+  }
+
   void pastingOverASelectionReplacesIt() {
     const QString text = Unbroken(20000);
     memo_->setUnicodeText(text);

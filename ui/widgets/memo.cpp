@@ -23,6 +23,24 @@ bool IsPiece(const QTextBlock& block) {
   return block.blockFormat().hasProperty(kPieceProperty);
 }
 
+// IsPiece over consecutive blocks: blocks of equal format share an index,
+// and looking at the index is much cheaper than fetching the format.
+class PieceTest {
+ public:
+  bool operator()(const QTextBlock& block) {
+    const int index = block.blockFormatIndex();
+    if (index != index_) {
+      index_ = index;
+      is_piece_ = IsPiece(block);
+    }
+    return is_piece_;
+  }
+
+ private:
+  int index_ = -1;
+  bool is_piece_ = false;
+};
+
 QTextBlockFormat PieceFormat(QTextBlockFormat format) {
   format.setProperty(kPieceProperty, true);
   return format;
@@ -114,8 +132,9 @@ QString Memo::unicodeText() const {
   const QTextDocument* doc = document();
   QString text;
   text.reserve(doc->characterCount());
+  PieceTest is_piece;
   for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-    if (block != doc->begin() && !IsPiece(block)) text.append(u'\n');
+    if (block != doc->begin() && !is_piece(block)) text.append(u'\n');
     AppendAsPlainText(text, block.text());
   }
   return text;
@@ -240,8 +259,9 @@ QString Memo::TextBetween(int from, int to) const {
   const QTextDocument* doc = document();
   QString text;
   QTextBlock block = doc->findBlock(from);
+  PieceTest is_piece;
   while (block.isValid() && block.position() <= to) {
-    if (block.position() > from && !IsPiece(block)) text.append(u'\n');
+    if (block.position() > from && !is_piece(block)) text.append(u'\n');
     const int begin = std::max(from - block.position(), 0);
     const int end = std::min(to - block.position(), block.length() - 1);
     if (end > begin) {
@@ -278,19 +298,41 @@ void Memo::InsertAsPieces(QTextCursor& cursor, const QString& text) {
       RowStarts(before, row_length, row_length);
   const qsizetype column =
       before.size() - (rows_before.empty() ? 0 : rows_before.back());
+  // Text goes in in as few calls as possible: a run of lines that need no
+  // cutting is one insertText, whose line feeds start blocks in the format
+  // of the block the run starts in. So a run must start in a line block.
+  QString run;
+  bool in_piece = IsPiece(cursor.block());
+  auto flush = [&] {
+    if (!run.isEmpty()) cursor.insertText(run);
+    run.clear();
+  };
   bool first_line = true;
   for (const QStringView line : Lines(text)) {
-    if (!first_line) cursor.insertBlock(LineFormat(cursor.blockFormat()));
+    if (!first_line) {
+      if (in_piece) {
+        flush();
+        cursor.insertBlock(LineFormat(cursor.blockFormat()));
+        in_piece = false;
+      } else {
+        run.append(u'\n');
+      }
+    }
     const int room =
         first_line ? static_cast<int>(row_length - column) : row_length;
     bool first_piece = true;
     for (const QStringView piece : Pieces(line, row_length, room)) {
-      if (!first_piece) cursor.insertBlock(PieceFormat(cursor.blockFormat()));
+      if (!first_piece) {
+        flush();
+        cursor.insertBlock(PieceFormat(cursor.blockFormat()));
+        in_piece = true;
+      }
       first_piece = false;
-      cursor.insertText(piece.toString());
+      run.append(piece);
     }
     first_line = false;
   }
+  flush();
   cursor.endEditBlock();
 }
 
