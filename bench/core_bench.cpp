@@ -1,11 +1,14 @@
 // Throughput and scaling of the engine's operations over the text length,
 // next to memcpy of the same sizes as the physical baseline.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/mman.h>
 
 #include <cstring>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "core/blocks.h"
 #include "core/cipher.h"
@@ -20,8 +23,53 @@ namespace {
 constexpr int64_t kMin = 1 << 10;
 constexpr int64_t kMax = 64 << 20;
 
-// A pasted text: German-like letters, blanks, digits, umlauts, line breaks.
-const std::string& RawText(int64_t n) {
+// Prose as pasted from a book: words of German-like letters, some
+// capitalised, blanks, punctuation, a line break about every 70
+// characters, an umlaut or sharp s in roughly one word of eight and a
+// number now and then.
+const std::string& ProseText(int64_t n) {
+  static std::map<int64_t, std::string> cache;
+  auto [it, fresh] = cache.try_emplace(n);
+  if (fresh) {
+    static const char kLetters[] =
+        "eeeeeeennnnniiiiisssssrrrrraaaaatttttddd"
+        "hhhuuullcccggmmoobbwwffkzpv";
+    static const char* const kSpecial[] = {"\xE4", "\xF6", "\xFC", "\xDF"};
+    std::mt19937 rng(7);
+    auto roll = [&rng](unsigned sides) { return rng() % sides; };
+    std::string& text = it->second;
+    text.reserve(static_cast<size_t>(n) + 16);
+    size_t line = 0;
+    while (static_cast<int64_t>(text.size()) < n) {
+      const size_t start = text.size();
+      if (roll(40) == 0) {
+        text += std::to_string(roll(2000));
+      } else {
+        const unsigned length = 2 + roll(9);
+        for (unsigned i = 0; i < length; ++i) {
+          char c = kLetters[roll(sizeof(kLetters) - 1)];
+          if (i == 0 && roll(4) == 0) c = static_cast<char>(c - 'a' + 'A');
+          text += c;
+        }
+        if (roll(8) == 0) text.insert(start + roll(length), kSpecial[roll(4)]);
+      }
+      if (roll(10) == 0) text += ",.;:!?"[roll(6)];
+      line += text.size() - start;
+      if (line > 70) {
+        text += '\n';
+        line = 0;
+      } else {
+        text += ' ';
+      }
+    }
+    text.resize(static_cast<size_t>(n));
+  }
+  return it->second;
+}
+
+// Every kind of byte the cleaning treats differently, digits and umlauts
+// far more often than in prose: its slowest case.
+const std::string& MixedText(int64_t n) {
   static std::map<int64_t, std::string> cache;
   auto [it, fresh] = cache.try_emplace(n);
   if (fresh) {
@@ -67,8 +115,33 @@ void BM_Memcpy(benchmark::State& state) {
   Finish(state);
 }
 
+// Writing memory just mapped: what every fresh page of a result costs
+// before the operation has done anything.
+void BM_FirstTouch(benchmark::State& state) {
+  const std::string& src = Letters(state.range(0));
+  for (auto _ : state) {
+    void* fresh = mmap(nullptr, src.size(), PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (fresh == MAP_FAILED) {
+      state.SkipWithError("mmap failed");
+      break;
+    }
+    std::memcpy(fresh, src.data(), src.size());
+    benchmark::DoNotOptimize(fresh);
+    benchmark::ClobberMemory();
+    munmap(fresh, src.size());
+  }
+  Finish(state);
+}
+
 void BM_CleanText(benchmark::State& state) {
-  const std::string& text = RawText(state.range(0));
+  const std::string& text = ProseText(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(core::CleanText(text));
+  Finish(state);
+}
+
+void BM_CleanTextMixed(benchmark::State& state) {
+  const std::string& text = MixedText(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(core::CleanText(text));
   Finish(state);
 }
@@ -88,7 +161,8 @@ void BM_BuildKeyText(benchmark::State& state, int mode, int direction) {
   settings.InsertPosition = 7;
   settings.PrimerText = "GEHEIMSCHRIFT";
   settings.BlenderLetter = "Q";
-  if (mode == core::kRunningKey) settings.RunningKeyText = Letters(state.range(0), 3);
+  if (mode == core::kRunningKey)
+    settings.RunningKeyText = Letters(state.range(0), 3);
   core::SeededRandomSource random(5);
   for (auto _ : state) {
     benchmark::DoNotOptimize(core::BuildKeyText(settings, input, random));
@@ -101,6 +175,19 @@ void BM_RunBranch(benchmark::State& state, int branch) {
   const std::string& key = Letters(state.range(0), 3);
   for (auto _ : state) {
     benchmark::DoNotOptimize(core::RunBranch(branch, input, key, "GEHEIM"));
+  }
+  Finish(state);
+}
+
+// As the window can call it: the key text is handed over, not copied.
+void BM_RunBranchTakingKey(benchmark::State& state, int branch) {
+  const std::string& input = Letters(state.range(0));
+  std::string key = Letters(state.range(0), 3);
+  for (auto _ : state) {
+    core::CipherResult result =
+        core::RunBranchTakingKey(branch, input, std::move(key), "GEHEIM");
+    benchmark::DoNotOptimize(result.OutputText.data());
+    key = std::move(result.KeyText);
   }
   Finish(state);
 }
@@ -133,27 +220,70 @@ void BM_ComputeStripWindow(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-#define SIZES RangeMultiplier(8)->Range(kMin, kMax)->Unit(benchmark::kMicrosecond)
+#define SIZES \
+  RangeMultiplier(8)->Range(kMin, kMax)->Unit(benchmark::kMicrosecond)
 
 BENCHMARK(BM_Memcpy)->SIZES->Complexity(benchmark::oN);
+BENCHMARK(BM_FirstTouch)->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_CleanText)->SIZES->Complexity(benchmark::oN);
+BENCHMARK(BM_CleanTextMixed)->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_FormatBlocks)->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_BuildKeyText, repeater, 0, 0)->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_BuildKeyText, autokey_encode, 1, 0)->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_BuildKeyText, autokey_decode, 1, 1)->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_BuildKeyText, stream, 2, 0)->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_BuildKeyText, running_key, 3, 0)->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_BuildKeyText, extended_encode, 4, 0)->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_BuildKeyText, repeater, 0, 0)
+    ->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_BuildKeyText, autokey_encode, 1, 0)
+    ->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_BuildKeyText, autokey_decode, 1, 1)
+    ->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_BuildKeyText, stream, 2, 0)
+    ->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_BuildKeyText, running_key, 3, 0)
+    ->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_BuildKeyText, extended_encode, 4, 0)
+    ->SIZES->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_RunBranch, branch1, 1)->SIZES->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_RunBranch, branch2, 2)->SIZES->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_RunBranch, branch3, 3)->SIZES->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_RunBranch, branch4, 4)->SIZES->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_RunBranch, branch5, 5)->SIZES->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_RunBranch, branch6, 6)->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_RunBranchTakingKey, branch1, 1)
+    ->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_RunBranchTakingKey, branch2, 2)
+    ->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_RunBranchTakingKey, branch3, 3)
+    ->SIZES->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_RunBranchTakingKey, branch4, 4)
+    ->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_CountLetters)->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_EvaluateFrequencies)->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_ComputeStripWindow)->SIZES->Complexity(benchmark::oAuto);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Every iteration builds its result in fresh memory, and a large block
+  // comes straight from the kernel, whose first touch of each page costs
+  // more here than a memcpy of it (see BM_FirstTouch). The baseline writes
+  // into memory it already has, so unless --fresh_pages is given the
+  // operations get the same: freed memory stays with the process and is
+  // handed out again, as in a window that runs the cipher a second time.
+  bool fresh_pages = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--fresh_pages") {
+      fresh_pages = true;
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
+  }
+  if (!fresh_pages) {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::AddCustomContext("pages", fresh_pages ? "fresh" : "reused");
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,303 @@
+// The whole journey through the real windows, offscreen, with a pasted
+// text of 1 MiB and of 8 MiB: paste, "Text bereinigen", the input blocks,
+// the key step in each key mode, the cipher, the output blocks, the
+// statistics evaluation, a step of the analysis strip and the reset for the
+// next run. Each step is timed until the windows have drawn its result;
+// the peak memory of the process is read after each text size.
+//
+//   window_bench [--sizes=1,8] [--repetitions=3]
+//
+// Prints one table per text size: the median time of every step in
+// milliseconds, for every key mode.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/random_source.h"
+#include "core/working_texts.h"
+#include "ui/main_window/form1.h"
+#include "ui/statistics_window/form2.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/cp1252.h"
+
+namespace {
+
+constexpr int kMiB = 1 << 20;
+const char* const kModeNames[] = {"Key-Repeater", "Auto-Key Klassisch",
+                                  "Stromchiffre", "Running-Key",
+                                  "Auto-Key Erweitert"};
+
+// Prose as pasted from a book (Windows-1252): words, some capitalised,
+// blanks, punctuation, umlauts, now and then a number, line breaks.
+std::string Prose(size_t size, unsigned seed) {
+  static const char kLetters[] =
+      "eeeeeeennnnniiiiisssssrrrrraaaaatttttdddhhhuuullcccggmmoobbwwffkzpv";
+  static const char* const kSpecial[] = {"\xE4", "\xF6", "\xFC", "\xDF"};
+  std::mt19937 rng(seed);
+  auto roll = [&rng](unsigned sides) { return rng() % sides; };
+  std::string text;
+  text.reserve(size + 16);
+  size_t line = 0;
+  while (text.size() < size) {
+    const size_t start = text.size();
+    if (roll(40) == 0) {
+      text += std::to_string(roll(2000));
+    } else {
+      const unsigned length = 2 + roll(9);
+      for (unsigned i = 0; i < length; ++i) {
+        char c = kLetters[roll(sizeof(kLetters) - 1)];
+        if (i == 0 && roll(4) == 0) c = static_cast<char>(c - 'a' + 'A');
+        text += c;
+      }
+      if (roll(8) == 0) text.insert(start + roll(length), kSpecial[roll(4)]);
+    }
+    if (roll(10) == 0) text += ",.;:!?"[roll(6)];
+    line += text.size() - start;
+    if (line > 70) {
+      text += "\r\n";
+      line = 0;
+    } else {
+      text += ' ';
+    }
+  }
+  text.resize(size);
+  return text;
+}
+
+long PeakKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Answers every modal box with OK while `action` runs (the cipher warns
+// that the stream key has no cipher branch, for example).
+void AnsweringWarnings(const std::function<void()>& action) {
+  QTimer timer;
+  timer.setInterval(1);
+  QObject::connect(&timer, &QTimer::timeout, &timer, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      ok->click();
+    } else {
+      box->reject();
+    }
+  });
+  timer.start();
+  action();
+  timer.stop();
+}
+
+// Milliseconds from the start of `action` until the windows have drawn
+// what it changed: the handler runs, then the event loop lays out and
+// paints every region the handler marked as changed.
+double TimeStep(const std::function<void()>& action) {
+  QElapsedTimer clock;
+  clock.start();
+  AnsweringWarnings(action);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+void Click(QAbstractButton* button) {
+  if (!button->isEnabled()) {
+    std::fprintf(stderr, "warning: %s is not enabled\n",
+                 qPrintable(button->objectName()));
+  }
+  button->click();
+}
+
+// Times in milliseconds per step name, in the order first seen.
+class Table {
+ public:
+  void Add(const std::string& step, int mode, double ms) {
+    if (cells_.find(step) == cells_.end()) order_.push_back(step);
+    cells_[step][mode].push_back(ms);
+  }
+  void Print(const char* title) const {
+    std::printf("\n%s (median ms of the repetitions)\n", title);
+    std::printf("%-34s", "step");
+    for (const char* name : kModeNames) std::printf(" %19s", name);
+    std::printf("\n");
+    for (const std::string& step : order_) {
+      std::printf("%-34s", step.c_str());
+      for (int mode = 0; mode < 5; ++mode) {
+        const auto found = cells_.at(step).find(mode);
+        if (found == cells_.at(step).end()) {
+          std::printf(" %19s", "-");
+        } else {
+          std::printf(" %19.3f", Median(found->second));
+        }
+      }
+      std::printf("\n");
+    }
+  }
+  double Max() const {
+    double most = 0;
+    for (const auto& [step, modes] : cells_) {
+      for (const auto& [mode, times] : modes) {
+        most = std::max(most, Median(times));
+      }
+    }
+    return most;
+  }
+
+ private:
+  static double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+  }
+  std::vector<std::string> order_;
+  std::map<std::string, std::map<int, std::vector<double>>> cells_;
+};
+
+struct Journey {
+  TForm1& f;
+  TForm2& f2;
+  Table& table;
+  int mode;
+
+  void Step(const std::string& name, const std::function<void()>& action) {
+    table.Add(name, mode, TimeStep(action));
+  }
+
+  void Paste(vcl::Memo* memo, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    memo->setFocus();
+    memo->selectAll();
+    memo->paste();
+  }
+
+  // One run in this key mode, from the paste to the reset.
+  void Run(const QString& input, const QString& running_key) {
+    Step("paste into the input memo", [&] { Paste(f.Memo1, input); });
+    Step("Text bereinigen", [&] { Click(f.BitBtn1); });
+    Step("input blocks on", [&] { Click(f.BitBtn2); });
+    Step("key mode", [&] { f.RadioGroup1->item(mode)->click(); });
+    if (mode == 3) {
+      Step("paste running key", [&] { Paste(f.Memo3, running_key); });
+      Step("clean running key", [&] { Click(f.BitBtn5); });
+    }
+    Step("key step", [&] { Click(f.BitBtn6); });
+    Step("cipher", [&] { Click(f.Button1); });
+    Step("output blocks on", [&] { Click(f.BitBtn14); });
+    Step("output blocks off", [&] { Click(f.BitBtn14); });
+    Step("statistics evaluation", [&] { Click(f2.BitBtn2); });
+    // A strip step is short: the median of many.
+    std::vector<double> steps;
+    for (int i = 0; i < 101; ++i) {
+      steps.push_back(TimeStep([&] {
+        f.ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      }));
+    }
+    std::sort(steps.begin(), steps.end());
+    table.Add("strip scroll step (median of 101)", mode, steps[50]);
+    table.Add("strip scroll step (slowest of 101)", mode, steps.back());
+    // The same steps without the drawing: what the handler itself costs.
+    std::vector<double> handler;
+    for (int i = 0; i < 101; ++i) {
+      QElapsedTimer clock;
+      clock.start();
+      f.ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      handler.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    QCoreApplication::processEvents();
+    std::sort(handler.begin(), handler.end());
+    table.Add("strip scroll step, handler only", mode, handler[50]);
+    Step("reset (Alles Wiederholen)", [&] { Click(f.BitBtn3); });
+  }
+};
+
+int ArgValue(int argc, char** argv, const std::string& name, int fallback) {
+  const std::string prefix = "--" + name + "=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind(prefix, 0) == 0) return std::stoi(arg.substr(prefix.size()));
+  }
+  return fallback;
+}
+
+std::vector<int> Sizes(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--sizes=", 0) != 0) continue;
+    std::vector<int> sizes;
+    size_t at = 8;
+    while (at < arg.size()) {
+      const size_t comma = arg.find(',', at);
+      sizes.push_back(std::stoi(arg.substr(at, comma - at)));
+      if (comma == std::string::npos) break;
+      at = comma + 1;
+    }
+    return sizes;
+  }
+  return {1, 8};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::vector<int> sizes = Sizes(argc, argv);
+  const int repetitions = std::max(1, ArgValue(argc, argv, "repetitions", 3));
+  int qt_argc = 1;
+  QApplication application(qt_argc, argv);
+  application.setQuitOnLastWindowClosed(false);
+
+  core::WorkingTexts texts;
+  auto form1 = std::make_unique<TForm1>(
+      texts, std::make_unique<core::SeededRandomSource>(2024));
+  Form1 = form1.get();
+  auto form2 = std::make_unique<TForm2>(texts);
+  Form2 = form2.get();
+  form1->show();
+  form2->show();
+  QCoreApplication::processEvents();
+  const long start_kib = PeakKiB();
+
+  std::printf(
+      "window_bench: %d repetitions, offscreen, peak memory from "
+      "getrusage (ru_maxrss)\n",
+      repetitions);
+  std::printf("at start: peak %ld KiB\n", start_kib);
+  for (const int mib : sizes) {
+    const size_t size = static_cast<size_t>(mib) * kMiB;
+    const QString input = vcl::FromCp1252Lines(Prose(size, 1));
+    const QString running_key = vcl::FromCp1252Lines(Prose(size + size / 4, 2));
+    Table table;
+    for (int rep = 0; rep < repetitions; ++rep) {
+      for (int mode = 0; mode < 5; ++mode) {
+        Journey{*form1, *form2, table, mode}.Run(input, running_key);
+      }
+    }
+    const std::string title = std::to_string(mib) + " MiB pasted text (" +
+                              std::to_string(size) + " characters)";
+    table.Print(title.c_str());
+    const long peak_kib = PeakKiB();
+    std::printf("slowest step: %.1f ms\n", table.Max());
+    std::printf(
+        "peak memory so far: %ld KiB = %.1f bytes per input "
+        "character\n",
+        peak_kib,
+        static_cast<double>(peak_kib) * 1024.0 / static_cast<double>(size));
+    std::fflush(stdout);
+  }
+  Form2 = nullptr;
+  Form1 = nullptr;
+  return 0;
+}
