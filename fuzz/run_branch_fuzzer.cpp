@@ -127,6 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string key = provider.ConsumeRandomLengthString();
   const std::string input = provider.ConsumeRemainingBytesAsString();
 
+  // Giving the key text up changes nothing but who owns the memory.
+  const core::CipherResult copied =
+      core::RunBranch(branch, input, key, keyword);
+  const core::CipherResult taken =
+      core::RunBranchTakingKey(branch, input, std::string(key), keyword);
+  FUZZ_CHECK(taken.OutputText == copied.OutputText);
+  FUZZ_CHECK(taken.KeyText == copied.KeyText);
+
   if (branch >= 1 && branch <= 4) {
     CheckPositionwise(branch, input, key, keyword);
   } else if (branch == 5 || branch == 6) {
