@@ -9,12 +9,13 @@ set(CPACK_PACKAGE_VENDOR "Vigenère-Werkbank")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Workbench for the Vigenère and Beaufort ciphers (German interface)")
+# One string: the lines of the package's long description.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Cleans a German text, builds a key in five modes (repeated keyword, "
-    "auto-key, random stream, running key, extended auto-key) and encodes or "
-    "decodes it with the Vigenère or Beaufort cipher, standard or reversed. "
-    "Shows the text character by character in an analysis strip and counts "
-    "the letter frequencies of input and output.")
+    "Cleans a German text, builds a key in five modes (repeated keyword,
+auto-key, random stream, running key, extended auto-key) and encodes or
+decodes the text with the Vigenère or Beaufort cipher, standard or
+reversed. Shows the texts character by character in an analysis strip and
+counts the letter frequencies of input and output.")
 set(CPACK_PACKAGE_CONTACT "Vigenère-Werkbank <vigenere-workbench@example.org>"
     CACHE STRING "Maintainer written into the Debian package")
 set(CPACK_STRIP_FILES ON)
