@@ -146,6 +146,21 @@ class Table {
       }
       std::printf("\n");
     }
+    // The journey: every step once (a strip step by its median).
+    std::printf("%-34s", "whole journey (sum of the steps)");
+    for (int mode = 0; mode < 5; ++mode) {
+      double sum = 0;
+      for (const std::string& step : order_) {
+        if (step.find("slowest") != std::string::npos ||
+            step.find("handler only") != std::string::npos) {
+          continue;
+        }
+        const auto found = cells_.at(step).find(mode);
+        if (found != cells_.at(step).end()) sum += Median(found->second);
+      }
+      std::printf(" %19.3f", sum);
+    }
+    std::printf("\n");
   }
   double Max() const {
     double most = 0;

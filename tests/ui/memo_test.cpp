@@ -141,6 +141,18 @@ class MemoTest : public QObject {
     }
   }
 
+  void everyKindOfLineBreakReadsAsOne() {
+    const QString a = Unbroken(3000);
+    const QString b = FiveLetterBlocks(4000);
+    for (const QString& separator :
+         {QStringLiteral("\r\n"), QStringLiteral("\r"), QString(QChar(0x2028)),
+          QString(QChar(0x2029)), QString(QChar(0xFDD0))}) {
+      memo_->setUnicodeText(a + separator + b + separator);
+      QCOMPARE(memo_->unicodeText(), a + u'\n' + b + u'\n');
+      QCOMPARE(memo_->ansiText(), Ansi(a + u'\n' + b + u'\n'));
+    }
+  }
+
   void piecesEndWhereTheRowWrapsAnyway_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("unbroken") << Unbroken(20000);

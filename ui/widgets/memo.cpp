@@ -51,9 +51,12 @@ QTextBlockFormat LineFormat(QTextBlockFormat format) {
   return format;
 }
 
+// Every character at which QTextCursor::insertText starts a new block (the
+// last two mark frames), and the line separator, which reads back as a
+// line break anyway.
 bool IsLineBreak(QChar c) {
   return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator ||
-         c == QChar::LineSeparator;
+         c == QChar::LineSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
 
 // The lines of a text, split where QTextCursor::insertText would start a
@@ -122,10 +125,25 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   document()->setDocumentMargin(1);
 }
 
-std::string Memo::ansiText() const { return ToCp1252CrLf(unicodeText()); }
+std::string Memo::ansiText() const {
+  // Block by block: the whole text as one QString first would double the
+  // memory a large text needs for a moment.
+  const QTextDocument* doc = document();
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(doc->characterCount()) + 64);
+  PieceTest is_piece;
+  QString block_text;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    if (block != doc->begin() && !is_piece(block)) bytes += "\r\n";
+    block_text.clear();
+    AppendAsPlainText(block_text, block.text());
+    bytes += ToCp1252CrLf(block_text);
+  }
+  return bytes;
+}
 
 void Memo::setAnsiText(std::string_view text) {
-  setUnicodeText(FromCp1252Lines(text));
+  SetText(FromCp1252Lines(text));
 }
 
 QString Memo::unicodeText() const {
@@ -140,40 +158,49 @@ QString Memo::unicodeText() const {
   return text;
 }
 
-void Memo::setUnicodeText(const QString& text) {
+void Memo::setUnicodeText(const QString& text) { SetText(QString(text)); }
+
+void Memo::SetText(QString text) {
   const int row_length = rowLength();
   cut_row_length_ = row_length;
-  // Every line cut into pieces, joined by line feeds; what each block is
-  // and how many rows it shows, in block order.
+  const qsizetype piece_room = qsizetype{row_length} * kRowsPerPiece;
+  std::vector<QStringView> lines = Lines(text);
+  if (std::none_of(lines.begin(), lines.end(), [&](QStringView line) {
+        return line.size() > piece_room;
+      })) {
+    // The old text goes first, so that nothing lays it out again.
+    clear();
+    setPlainText(text);
+    return;
+  }
+  // Every line cut into pieces, joined by line feeds, and which blocks are
+  // pieces, in block order.
   QString joined;
-  joined.reserve(text.size() + text.size() / row_length / kRowsPerPiece + 1);
+  joined.reserve(text.size() + text.size() / piece_room + 1);
   std::vector<bool> is_piece;
-  bool has_pieces = false;
-  for (const QStringView line : Lines(text)) {
+  for (const QStringView line : lines) {
     if (!is_piece.empty()) joined.append(u'\n');
     is_piece.push_back(false);
-    if (line.size() <= row_length * kRowsPerPiece) {
-      joined.append(line);
-      continue;
-    }
     bool first = true;
     for (const QStringView piece : Pieces(line, row_length, row_length)) {
       if (!first) {
         joined.append(u'\n');
         is_piece.push_back(true);
-        has_pieces = true;
       }
       first = false;
       joined.append(piece);
     }
   }
-  // The old text goes first, so that nothing lays it out again.
+  // Only one copy of a large text at a time besides the document's.
+  lines.clear();
+  text = QString();
   clear();
   setPlainText(joined);
-  if (!has_pieces) return;
+  joined = QString();
 
   QTextDocument* doc = document();
   // Marking the pieces is no edit the user could undo.
+  const bool undo_enabled = doc->isUndoRedoEnabled();
   doc->setUndoRedoEnabled(false);
   QTextCursor cursor(doc);
   cursor.beginEditBlock();
@@ -186,7 +213,7 @@ void Memo::setUnicodeText(const QString& text) {
     }
   }
   cursor.endEditBlock();
-  doc->setUndoRedoEnabled(true);
+  doc->setUndoRedoEnabled(undo_enabled);
   // Until a block is laid out, the scroll bar counts it as one row; a
   // piece has kRowsPerPiece (the last of a line maybe fewer).
   for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {

@@ -61,6 +61,9 @@ class Memo : public QPlainTextEdit {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Cuts the text's long lines into pieces and shows it. Takes the text by
+  // value so that it can drop it before the document takes its copy.
+  void SetText(QString text);
   // The text between two document positions, pieces joined.
   QString TextBetween(int from, int to) const;
   // Inserts `text` at the cursor, cutting its long lines into pieces.
