@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <QToolButton>
+#include <QToolButton>  // the spinners' arrows are clicked
 #include <functional>
 #include <random>
 #include <string>
@@ -180,15 +180,13 @@ void CheckStripWindow(TForm1& f) {
 
 // The cipher button's run, checked against the engine on the texts it
 // found: output length, memo, status bar and branch caption agree.
-void PressCipherAndCheck(TForm1& f, int expected_branch,
-                         QStringList* warnings = nullptr) {
+void PressCipherAndCheck(TForm1& f, int expected_branch) {
   core::WorkingTexts& t = f.texts();
   const std::string input = t.InputText;
   const std::string key = t.KeyText;
   const std::string keyword = t.Keyword;
   const QString caption_before = f.Label15->caption();
   const QStringList seen = AnswerWarnings([&] { QVERIFY(Click(f.Button1)); });
-  if (warnings != nullptr) *warnings = seen;
   QCOMPARE(int(t.Branch), expected_branch);
   QCOMPARE(t.InputCount, int32_t(input.size()));
   if (expected_branch == 0) {
