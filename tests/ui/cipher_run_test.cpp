@@ -10,6 +10,8 @@
 using testing_ui::AnswerWarnings;
 using testing_ui::Click;
 using testing_ui::ExpectNoWarning;
+using testing_ui::Pick;
+using testing_ui::ReplaceByTyping;
 using testing_ui::Windows;
 
 namespace {
@@ -36,25 +38,6 @@ QStringList StartOf(const QString& text) {
 
 QString CharacterTen(const QString& text) {
   return text.size() >= 10 ? QString(text[9]) : QString();
-}
-
-// Picks a radio item as the user does, on its circle: a wide item's centre
-// may lie beyond its caption, where a click does not count.
-bool Pick(vcl::RadioGroup* group, int index) {
-  QRadioButton* item = group->item(index);
-  if (item == nullptr || !item->isEnabled() || !item->isVisible()) {
-    return false;
-  }
-  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(7, item->height() / 2));
-  return true;
-}
-
-// Replaces the whole text of the input memo or the keyword box by typing.
-void TypeInto(QWidget* widget, const QString& text) {
-  widget->setFocus();
-  QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(widget, Qt::Key_Delete);
-  QTest::keyClicks(widget, text);
 }
 
 }  // namespace
@@ -95,8 +78,8 @@ class CipherRunTest : public QObject {
   }
 
   static void TypeRun(TForm1& f, const QString& input, const QString& keyword) {
-    TypeInto(f.Memo1, input);
-    TypeInto(f.ComboBox1->lineEdit(), keyword);
+    ReplaceByTyping(f.Memo1, input);
+    ReplaceByTyping(f.ComboBox1->lineEdit(), keyword);
     QCOMPARE(f.ComboBox1->currentText(), keyword);
   }
 
@@ -211,7 +194,7 @@ class CipherRunTest : public QObject {
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
     ChooseSettings(f, 2, 0, 0, 0);
     if (QTest::currentTestFailed()) return;
-    TypeInto(f.Memo1, QStringLiteral("Ein Text mit mehr als zwanzig Zeichen"));
+    ReplaceByTyping(f.Memo1, QStringLiteral("Ein Text mit mehr als zwanzig Zeichen"));
     PrepareRun(f);
     if (QTest::currentTestFailed()) return;
     const std::string stream_key = w.texts.KeyText;

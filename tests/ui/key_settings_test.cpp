@@ -16,6 +16,7 @@
 
 using testing_ui::AnswerWarnings;
 using testing_ui::Click;
+using testing_ui::Type;
 using testing_ui::Windows;
 
 namespace {
@@ -77,20 +78,6 @@ QStringList RowOf(const QString& key) {
 
 QString Panel(const TForm1& f, int index) {
   return f.StatusBar1->panelText(index);
-}
-
-// Types text into the focus widget as a keyboard does; also characters
-// beyond ASCII, which QTest::keyClicks cannot send.
-void Type(QWidget* widget, const QString& text) {
-  for (QChar ch : text) {
-    if (ch.unicode() < 0x80) {
-      QTest::keyClicks(widget, QString(ch));
-    } else {
-      QTest::sendKeyEvent(QTest::Click, widget,
-                          static_cast<Qt::Key>(ch.toUpper().unicode()),
-                          QString(ch), Qt::NoModifier);
-    }
-  }
 }
 
 void PickKeyMode(TForm1& f, int mode) {

@@ -13,6 +13,7 @@ using testing_ui::AnswerWarnings;
 using testing_ui::Caption;
 using testing_ui::Click;
 using testing_ui::ExpectNoWarning;
+using testing_ui::Pick;
 using testing_ui::Windows;
 
 namespace {
@@ -48,13 +49,6 @@ void CheckStates(TForm1& f, const Expected& e, const char* step) {
   }
 }
 
-// Clicks the item's round button, where a user clicks.
-void Pick(vcl::RadioGroup* group, int index) {
-  QRadioButton* item = group->item(index);
-  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-  QCOMPARE(group->itemIndex(), index);
-}
-
 // Clean, blocks, key, cipher through the real buttons, checking the enabled
 // states after each step. Returns the output memo's text.
 QString RunOnce(TForm1& f, const QString& input) {
@@ -83,7 +77,7 @@ class ResetAndJourneysTest : public QObject {
   void directionSwitchesTheFiveCaptions() {
     Windows w;
     TForm1& f = *w.form1;
-    Pick(f.RadioGroup2, 1);
+    QVERIFY(Pick(f.RadioGroup2, 1));
     QCOMPARE(f.Label3->caption(),
              QStringLiteral("Ciphertextzeichen auf Zeichenposition"));
     QCOMPARE(f.Label8->caption(),
@@ -91,7 +85,7 @@ class ResetAndJourneysTest : public QObject {
     QCOMPARE(f.Button1->text(), QStringLiteral("Entschlüsseln"));
     QCOMPARE(Caption(f.GroupBox1), QStringLiteral("Ciphertexteseite"));
     QCOMPARE(Caption(f.GroupBox3), QStringLiteral("Plaintexteseite"));
-    Pick(f.RadioGroup2, 0);
+    QVERIFY(Pick(f.RadioGroup2, 0));
     QCOMPARE(f.Label3->caption(),
              QStringLiteral("Plaintextzeichen auf Zeichenposition"));
     QCOMPARE(f.Label8->caption(),
@@ -117,8 +111,8 @@ class ResetAndJourneysTest : public QObject {
     QFETCH(int, direction);
     Windows w;
     TForm1& f = *w.form1;
-    Pick(f.RadioGroup1, mode);
-    Pick(f.RadioGroup2, direction);
+    QVERIFY(Pick(f.RadioGroup1, mode));
+    QVERIFY(Pick(f.RadioGroup2, direction));
     f.Memo1->setPlainText(QStringLiteral("Ein kurzer Text zum Testen"));
     Click(f.BitBtn1);
     Click(f.BitBtn2);
@@ -143,8 +137,8 @@ class ResetAndJourneysTest : public QObject {
     QCOMPARE(f.StatusBar1->panelText(11), QStringLiteral("0"));
     QCOMPARE(f.StatusBar1->panelText(13), QStringLiteral("0"));
     // Picking the mode again restores its groups and lamps.
-    Pick(f.RadioGroup1, (mode + 1) % 5);
-    Pick(f.RadioGroup1, mode);
+    QVERIFY(Pick(f.RadioGroup1, (mode + 1) % 5));
+    QVERIFY(Pick(f.RadioGroup1, mode));
     QCOMPARE(f.GroupBox5->isEnabled(), mode == 3);
     QCOMPARE(f.GroupBox8->isEnabled(), mode == 1 || mode == 4);
   }
@@ -263,9 +257,9 @@ class ResetAndJourneysTest : public QObject {
     QFETCH(int, insert_clicks);
     Windows w;
     TForm1& f = *w.form1;
-    Pick(f.RadioGroup1, mode);
-    Pick(f.RadioGroup3, procedure);
-    Pick(f.RadioGroup6, matrix);
+    QVERIFY(Pick(f.RadioGroup1, mode));
+    QVERIFY(Pick(f.RadioGroup3, procedure));
+    QVERIFY(Pick(f.RadioGroup6, matrix));
     for (int i = 0; i < insert_clicks; ++i) {
       QTest::mouseClick(f.UpDown1->upButton(), Qt::LeftButton);
     }
@@ -282,9 +276,9 @@ class ResetAndJourneysTest : public QObject {
     QCOMPARE(w.form2->Edit1->text(), QString::number(cleaned.size()));
     ExpectNoWarning([&] { Click(f.BitBtn3); });
     CheckStates(f, kAfterReset, "reset");
-    Pick(f.RadioGroup2, 1);
-    Pick(f.RadioGroup1, (mode + 1) % 5);
-    Pick(f.RadioGroup1, mode);
+    QVERIFY(Pick(f.RadioGroup2, 1));
+    QVERIFY(Pick(f.RadioGroup1, (mode + 1) % 5));
+    QVERIFY(Pick(f.RadioGroup1, mode));
 
     const QString plain = RunOnce(f, cipher);
     QCOMPARE(plain.toStdString(), cleaned);
@@ -294,7 +288,7 @@ class ResetAndJourneysTest : public QObject {
   void aCombinationWithoutABranchWarnsAndLeavesTheWindowUsable() {
     Windows w;
     TForm1& f = *w.form1;
-    Pick(f.RadioGroup1, 2);  // "Stromchiffre"
+    QVERIFY(Pick(f.RadioGroup1, 2));  // "Stromchiffre"
     f.Memo1->setPlainText(kPlain);
     Click(f.BitBtn1);
     Click(f.BitBtn2);
@@ -307,7 +301,7 @@ class ResetAndJourneysTest : public QObject {
     QVERIFY(f.Memo2->unicodeText().isEmpty());
     CheckStates(f, kAfterCipher, "cipher without branch");
     Click(f.BitBtn3);
-    Pick(f.RadioGroup1, 0);
+    QVERIFY(Pick(f.RadioGroup1, 0));
     const QString cipher = RunOnce(f, kPlain);
     QCOMPARE(cipher.size(), static_cast<qsizetype>(w.texts.InputText.size()));
   }

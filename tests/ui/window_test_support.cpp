@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -81,6 +82,34 @@ QString Caption(QWidget* control) {
   if (auto* l = qobject_cast<QLabel*>(control)) return l->text();
   if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
   return control->property("caption").toString();
+}
+
+bool Pick(vcl::RadioGroup* group, int index) {
+  QRadioButton* item = group->item(index);
+  if (item == nullptr || !item->isEnabled() || !item->isVisible()) {
+    return false;
+  }
+  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(7, item->height() / 2));
+  return true;
+}
+
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    if (ch.unicode() < 0x80) {
+      QTest::keyClicks(widget, QString(ch));
+    } else {
+      QTest::sendKeyEvent(QTest::Click, widget,
+                          static_cast<Qt::Key>(ch.toUpper().unicode()),
+                          QString(ch), Qt::NoModifier);
+    }
+  }
+}
+
+void ReplaceByTyping(QWidget* widget, const QString& text) {
+  widget->setFocus();
+  QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(widget, Qt::Key_Delete);
+  QTest::keyClicks(widget, text);
 }
 
 }  // namespace testing_ui

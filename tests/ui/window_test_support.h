@@ -12,6 +12,7 @@
 #include "core/working_texts.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
+#include "ui/widgets/controls.h"
 
 namespace testing_ui {
 
@@ -40,6 +41,18 @@ bool Click(QAbstractButton* button);
 
 // The text of a control as the user reads it: caption, title or text.
 QString Caption(QWidget* control);
+
+// Picks a radio item with a click on its circle, as the user does. Returns
+// false (and does nothing) when the item cannot be clicked.
+bool Pick(vcl::RadioGroup* group, int index);
+
+// Types text as a keyboard does, also characters beyond ASCII, which
+// QTest::keyClicks cannot send.
+void Type(QWidget* widget, const QString& text);
+
+// Replaces the whole text of a memo or an edit by typing: select all,
+// delete, type.
+void ReplaceByTyping(QWidget* widget, const QString& text);
 
 }  // namespace testing_ui
 

@@ -38,8 +38,10 @@ void TForm1::Button1Click() {
     // whatever the key step left (primer and notice) is dropped first.
     if (branch == 5 || branch == 6) texts_.KeyText = texts_.Keyword;
     Label15->setCaption(QString::fromUtf8(core::BranchCaption(branch)));
-    core::CipherResult result = core::RunBranch(branch, texts_.InputText,
-                                                texts_.KeyText, texts_.Keyword);
+    // The key text is handed over, not copied: on a long text that saves a
+    // pass over megabytes.
+    core::CipherResult result = core::RunBranchTakingKey(
+        branch, texts_.InputText, std::move(texts_.KeyText), texts_.Keyword);
     texts_.OutputText = std::move(result.OutputText);
     texts_.KeyText = std::move(result.KeyText);
   }
