@@ -13,10 +13,9 @@ namespace {
 
 StripColumn ColumnAt(int64_t position, std::string_view input_text,
                      std::string_view key_text, std::string_view output_text) {
-  return StripColumn{std::to_string(position),
-                     CharacterAt(input_text, position),
-                     CharacterAt(key_text, position),
-                     CharacterAt(output_text, position)};
+  return StripColumn{
+      std::to_string(position), CharacterAt(input_text, position),
+      CharacterAt(key_text, position), CharacterAt(output_text, position)};
 }
 
 }  // namespace
@@ -27,9 +26,9 @@ StripWindow ComputeStripWindow(int64_t position, std::string_view input_text,
   StripWindow window;
   for (int c = 1; c <= kStripColumns; ++c) {
     window.columns[c - 1] =
-        ColumnAt(position + c - 1, input_text, key_text, output_text);
+        ColumnAt(position + (c - 1), input_text, key_text, output_text);
   }
-  window.centre = ColumnAt(position + kStripCentreColumn - 1, input_text,
+  window.centre = ColumnAt(position + (kStripCentreColumn - 1), input_text,
                            key_text, output_text);
   return window;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace core {
@@ -68,6 +69,15 @@ TEST(ComputeStripWindowTest, TwentyOneCharactersAtTwelveShowLastInCentre) {
   EXPECT_EQ(w.columns[10].number, "22");
   EXPECT_EQ(w.columns[10].input, "");
   EXPECT_EQ(w.columns[19].number, "31");
+}
+
+// The last column's number must not overflow on the way to it.
+TEST(ComputeStripWindowTest, LargestPositionsNumberEveryColumn) {
+  const int64_t last = std::numeric_limits<int64_t>::max();
+  const StripWindow w = ComputeStripWindow(last - 19, "ABC", "", "");
+  EXPECT_EQ(w.columns[19].number, std::to_string(last));
+  EXPECT_EQ(w.centre.number, std::to_string(last - 10));
+  EXPECT_EQ(w.columns[0].input, "");
 }
 
 TEST(CharacterAtTest, NeverReadsOutsideTheText) {
