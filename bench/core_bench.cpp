@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/prose.h"
 #include "core/blocks.h"
 #include "core/cipher.h"
 #include "core/frequencies.h"
@@ -23,47 +24,10 @@ namespace {
 constexpr int64_t kMin = 1 << 10;
 constexpr int64_t kMax = 64 << 20;
 
-// Prose as pasted from a book: words of German-like letters, some
-// capitalised, blanks, punctuation, a line break about every 70
-// characters, an umlaut or sharp s in roughly one word of eight and a
-// number now and then.
 const std::string& ProseText(int64_t n) {
   static std::map<int64_t, std::string> cache;
   auto [it, fresh] = cache.try_emplace(n);
-  if (fresh) {
-    static const char kLetters[] =
-        "eeeeeeennnnniiiiisssssrrrrraaaaatttttddd"
-        "hhhuuullcccggmmoobbwwffkzpv";
-    static const char* const kSpecial[] = {"\xE4", "\xF6", "\xFC", "\xDF"};
-    std::mt19937 rng(7);
-    auto roll = [&rng](unsigned sides) { return rng() % sides; };
-    std::string& text = it->second;
-    text.reserve(static_cast<size_t>(n) + 16);
-    size_t line = 0;
-    while (static_cast<int64_t>(text.size()) < n) {
-      const size_t start = text.size();
-      if (roll(40) == 0) {
-        text += std::to_string(roll(2000));
-      } else {
-        const unsigned length = 2 + roll(9);
-        for (unsigned i = 0; i < length; ++i) {
-          char c = kLetters[roll(sizeof(kLetters) - 1)];
-          if (i == 0 && roll(4) == 0) c = static_cast<char>(c - 'a' + 'A');
-          text += c;
-        }
-        if (roll(8) == 0) text.insert(start + roll(length), kSpecial[roll(4)]);
-      }
-      if (roll(10) == 0) text += ",.;:!?"[roll(6)];
-      line += text.size() - start;
-      if (line > 70) {
-        text += '\n';
-        line = 0;
-      } else {
-        text += ' ';
-      }
-    }
-    text.resize(static_cast<size_t>(n));
-  }
+  if (fresh) it->second = bench::Prose(static_cast<size_t>(n), 7, "\n");
   return it->second;
 }
 

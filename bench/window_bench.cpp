@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/prose.h"
 #include "core/random_source.h"
 #include "core/working_texts.h"
 #include "ui/main_window/form1.h"
@@ -39,43 +40,6 @@ constexpr int kMiB = 1 << 20;
 const char* const kModeNames[] = {"Key-Repeater", "Auto-Key Klassisch",
                                   "Stromchiffre", "Running-Key",
                                   "Auto-Key Erweitert"};
-
-// Prose as pasted from a book (Windows-1252): words, some capitalised,
-// blanks, punctuation, umlauts, now and then a number, line breaks.
-std::string Prose(size_t size, unsigned seed) {
-  static const char kLetters[] =
-      "eeeeeeennnnniiiiisssssrrrrraaaaatttttdddhhhuuullcccggmmoobbwwffkzpv";
-  static const char* const kSpecial[] = {"\xE4", "\xF6", "\xFC", "\xDF"};
-  std::mt19937 rng(seed);
-  auto roll = [&rng](unsigned sides) { return rng() % sides; };
-  std::string text;
-  text.reserve(size + 16);
-  size_t line = 0;
-  while (text.size() < size) {
-    const size_t start = text.size();
-    if (roll(40) == 0) {
-      text += std::to_string(roll(2000));
-    } else {
-      const unsigned length = 2 + roll(9);
-      for (unsigned i = 0; i < length; ++i) {
-        char c = kLetters[roll(sizeof(kLetters) - 1)];
-        if (i == 0 && roll(4) == 0) c = static_cast<char>(c - 'a' + 'A');
-        text += c;
-      }
-      if (roll(8) == 0) text.insert(start + roll(length), kSpecial[roll(4)]);
-    }
-    if (roll(10) == 0) text += ",.;:!?"[roll(6)];
-    line += text.size() - start;
-    if (line > 70) {
-      text += "\r\n";
-      line = 0;
-    } else {
-      text += ' ';
-    }
-  }
-  text.resize(size);
-  return text;
-}
 
 long PeakKiB() {
   rusage usage{};
@@ -292,8 +256,8 @@ int main(int argc, char** argv) {
   std::printf("at start: peak %ld KiB\n", start_kib);
   for (const int mib : sizes) {
     const size_t size = static_cast<size_t>(mib) * kMiB;
-    const QString input = vcl::FromCp1252Lines(Prose(size, 1));
-    const QString running_key = vcl::FromCp1252Lines(Prose(size + size / 4, 2));
+    const QString input = vcl::FromCp1252Lines(bench::Prose(size, 1, "\r\n"));
+    const QString running_key = vcl::FromCp1252Lines(bench::Prose(size + size / 4, 2, "\r\n"));
     Table table;
     for (int rep = 0; rep < repetitions; ++rep) {
       for (int mode = 0; mode < 5; ++mode) {

@@ -20,6 +20,8 @@
 
 using testing_ui::AnswerWarnings;
 using testing_ui::Click;
+using testing_ui::Pick;
+using testing_ui::Type;
 using testing_ui::Windows;
 
 namespace {
@@ -46,16 +48,6 @@ void Paste(vcl::Memo* memo, const QString& text) {
   QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
 }
 
-// Picks a radio item on its circle, where a click counts.
-bool Pick(vcl::RadioGroup* group, int index) {
-  QRadioButton* item = group->item(index);
-  if (item == nullptr || !item->isEnabled() || !item->isVisible()) {
-    return false;
-  }
-  QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(7, item->height() / 2));
-  return true;
-}
-
 QString Latin1(const std::string& text) { return vcl::FromCp1252(text); }
 
 // A memo shows CR, LF and the other controls of a text the way a memo
@@ -64,20 +56,6 @@ QString AsMemoShowsIt(const std::string& text) {
   vcl::Memo memo(nullptr);
   memo.setAnsiText(text);
   return memo.unicodeText();
-}
-
-// Types text as a keyboard does, also characters beyond ASCII, which
-// QTest::keyClicks cannot send.
-void Type(QWidget* widget, const QString& text) {
-  for (const QChar ch : text) {
-    if (ch.unicode() < 0x80) {
-      QTest::keyClicks(widget, QString(ch));
-    } else {
-      QTest::sendKeyEvent(QTest::Click, widget,
-                          static_cast<Qt::Key>(ch.toUpper().unicode()),
-                          QString(ch), Qt::NoModifier);
-    }
-  }
 }
 
 bool OnlyCapitals(const std::string& text) {
