@@ -226,6 +226,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.Label11->caption(), QStringLiteral("U"));
     QCOMPARE(f.Label12->caption(), QStringLiteral("u"));
     QCOMPARE(f.Label13->caption(), QString());
+    // The arrow keys step the window back and forth.
+    QTest::keyClick(f.ScrollBar1, Qt::Key_Left);
+    QCOMPARE(f.Label9->caption(), QStringLiteral("20"));
+    QCOMPARE(f.Label11->caption(), QStringLiteral("T"));
+    QTest::keyClick(f.ScrollBar1, Qt::Key_Right);
+    QCOMPARE(f.Label9->caption(), QStringLiteral("21"));
   }
 
   void aSmallerMaximumPullsThePositionDownAndRedraws() {

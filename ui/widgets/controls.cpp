@@ -361,6 +361,17 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setTracking(true);
 }
 
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() == Qt::NoModifier &&
+      (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+    triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd
+                                                : SliderSingleStepSub);
+    event->accept();
+    return;
+  }
+  QScrollBar::keyPressEvent(event);
+}
+
 // ---------------------------------------------------------------- StatusBar
 
 StatusBar::StatusBar(QWidget* parent, const std::vector<PanelSpec>& panels)

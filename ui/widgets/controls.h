@@ -248,6 +248,11 @@ class ScrollBar : public QScrollBar {
   void setPosition(int position) { setValue(position); }
   int largeChange() const { return pageStep(); }
   void setLargeChange(int step) { setPageStep(step); }
+
+ protected:
+  // The arrow keys move a focused scroll bar by one step, as users expect
+  // of it; Qt's own scroll bar leaves them unused.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Text panels side by side; the last one stretches to the right end.
