@@ -1,0 +1,407 @@
+#include "core/analysis/key_recovery.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/analysis/periodicity.h"
+
+namespace core::analysis {
+namespace {
+
+// Every variant decrypts as p = y + s (mod 26) with a shift s per key
+// position, where y is the cipher letter c (Vigenère, both directions) or
+// its negation -c (Beaufort). The search works on (y, s); the key letters
+// are derived from the shifts at the end.
+bool Negates(Variant variant) { return variant == Variant::kBeaufort; }
+
+int Mod26(int v) { return ((v % 26) + 26) % 26; }
+
+int KeyFromShift(Variant variant, int shift) {
+  // Vigenère p = c - k: s = -k. Reversed p = c + k: s = k.
+  // Beaufort p = k - c = -c + k: s = k.
+  return variant == Variant::kVigenere ? Mod26(-shift) : shift;
+}
+
+int ShiftFromKey(Variant variant, int key) {
+  return variant == Variant::kVigenere ? Mod26(-key) : key;
+}
+
+std::vector<uint8_t> Codes(std::string_view text) {
+  std::vector<uint8_t> codes;
+  codes.reserve(text.size());
+  for (const char c : text) {
+    if (c >= 'A' && c <= 'Z') codes.push_back(static_cast<uint8_t>(c - 'A'));
+  }
+  return codes;
+}
+
+std::vector<uint8_t> Transformed(const std::vector<uint8_t>& cipher,
+                                 bool negate) {
+  std::vector<uint8_t> y(cipher);
+  if (negate) {
+    for (uint8_t& v : y) v = static_cast<uint8_t>(Mod26(-v));
+  }
+  return y;
+}
+
+// Quadgram scoring of a decryption under a key of shifts, with the changes
+// one key position makes evaluated on the quadgrams it touches only.
+class Climber {
+ public:
+  Climber(const std::vector<uint8_t>& y, int length, const int16_t* quadgrams)
+      : y_(y), length_(length), quadgrams_(quadgrams), plain_(y.size()) {}
+
+  int64_t Set(const std::vector<int>& shifts) {
+    shifts_ = shifts;
+    for (size_t i = 0; i < y_.size(); ++i) {
+      plain_[i] = static_cast<uint8_t>((y_[i] + shifts_[i % length_]) % 26);
+    }
+    return Total();
+  }
+
+  int64_t Total() const {
+    int64_t sum = 0;
+    for (size_t i = 0; i + 3 < plain_.size(); ++i) sum += Quad(i);
+    return sum;
+  }
+
+  // Coordinate ascent: each key position takes its best shift with the
+  // others fixed, until a full sweep changes nothing. Returns the score.
+  int64_t Climb(int64_t score) {
+    bool changed = true;
+    int sweeps = 0;
+    while (changed && sweeps < 50) {
+      changed = false;
+      ++sweeps;
+      for (int j = 0; j < length_; ++j) {
+        const int old_shift = shifts_[j];
+        int best_shift = old_shift;
+        int64_t best = Touched(j);
+        const int64_t before = best;
+        for (int s = 0; s < 26; ++s) {
+          if (s == old_shift) continue;
+          SetColumn(j, s);
+          const int64_t value = Touched(j);
+          if (value > best) {
+            best = value;
+            best_shift = s;
+          }
+        }
+        SetColumn(j, best_shift);
+        if (best_shift != old_shift) {
+          changed = true;
+          score += best - before;
+        }
+      }
+    }
+    return score;
+  }
+
+  const std::vector<int>& shifts() const { return shifts_; }
+
+ private:
+  int64_t Quad(size_t i) const {
+    const int index =
+        ((plain_[i] * 26 + plain_[i + 1]) * 26 + plain_[i + 2]) * 26 +
+        plain_[i + 3];
+    return quadgrams_[index];
+  }
+
+  void SetColumn(int j, int shift) {
+    shifts_[j] = shift;
+    for (size_t i = static_cast<size_t>(j); i < y_.size(); i += length_) {
+      plain_[i] = static_cast<uint8_t>((y_[i] + shift) % 26);
+    }
+  }
+
+  // The sum of the quadgrams that contain a letter of column j. With a key
+  // shorter than four letters they overlap, so the whole text is summed.
+  int64_t Touched(int j) const {
+    if (length_ < 4) return Total();
+    const int64_t n = static_cast<int64_t>(plain_.size());
+    int64_t sum = 0;
+    for (int64_t i = j; i < n; i += length_) {
+      const int64_t from = std::max<int64_t>(0, i - 3);
+      const int64_t to = std::min<int64_t>(i, n - 4);
+      for (int64_t k = from; k <= to; ++k) sum += Quad(static_cast<size_t>(k));
+    }
+    return sum;
+  }
+
+  const std::vector<uint8_t>& y_;
+  const int length_;
+  const int16_t* quadgrams_;
+  std::vector<uint8_t> plain_;
+  std::vector<int> shifts_;
+};
+
+// Per column the shifts ranked by the log-likelihood of the decrypted
+// letters under the language's letter frequencies.
+std::vector<std::array<int, 26>> RankShifts(const std::vector<uint8_t>& y,
+                                            int length,
+                                            const LanguageStats& stats,
+                                            double* total_best) {
+  std::vector<std::array<int64_t, 26>> counts(length);
+  for (auto& c : counts) c.fill(0);
+  for (size_t i = 0; i < y.size(); ++i) ++counts[i % length][y[i]];
+  std::vector<std::array<int, 26>> ranked(length);
+  double sum = 0;
+  for (int j = 0; j < length; ++j) {
+    std::array<double, 26> fit{};
+    for (int s = 0; s < 26; ++s) {
+      double ll = 0;
+      for (int v = 0; v < 26; ++v) {
+        ll += counts[j][v] * stats.letter_log[(v + s) % 26];
+      }
+      fit[s] = ll;
+    }
+    for (int s = 0; s < 26; ++s) ranked[j][s] = s;
+    std::stable_sort(ranked[j].begin(), ranked[j].end(),
+                     [&fit](int a, int b) { return fit[a] > fit[b]; });
+    sum += fit[ranked[j][0]];
+  }
+  if (total_best != nullptr) *total_best = sum;
+  return ranked;
+}
+
+struct Candidate {
+  int length = 0;
+  bool negate = false;
+  std::vector<int> shifts;
+  int64_t score = std::numeric_limits<int64_t>::min();
+};
+
+// The best key of one length for one family, by hill climbing from the
+// column fits and from perturbations of the best key so far.
+Candidate SearchLength(const std::vector<uint8_t>& y, int length, bool negate,
+                       const LanguageStats& stats, int restarts,
+                       std::mt19937_64& random) {
+  const std::vector<std::array<int, 26>> ranked =
+      RankShifts(y, length, stats, nullptr);
+  Climber climber(y, length, stats.quadgram_log_centi);
+  std::vector<int> start(length);
+  for (int j = 0; j < length; ++j) start[j] = ranked[j][0];
+  Candidate best{length, negate, {}, 0};
+  best.score = climber.Climb(climber.Set(start));
+  best.shifts = climber.shifts();
+  std::uniform_int_distribution<int> position(0, length - 1);
+  std::uniform_int_distribution<int> letter(0, 25);
+  std::uniform_int_distribution<int> top(0, 3);
+  int unchanged = 0;
+  for (int r = 0; r < restarts && unchanged < 6; ++r) {
+    std::vector<int> shifts = best.shifts;
+    if (r % 3 == 2) {
+      // A fresh start from the column fits with some columns' runners-up.
+      for (int j = 0; j < length; ++j) shifts[j] = ranked[j][top(random)];
+    } else {
+      const int changes = 1 + r % 3 + length / 8;
+      for (int c = 0; c < changes; ++c)
+        shifts[position(random)] = letter(random);
+    }
+    const int64_t score = climber.Climb(climber.Set(shifts));
+    if (score > best.score) {
+      best.score = score;
+      best.shifts = climber.shifts();
+      unchanged = 0;
+    } else {
+      ++unchanged;
+    }
+  }
+  return best;
+}
+
+double ChiSquared(const std::array<int64_t, 26>& counts, int64_t size,
+                  const LanguageStats& stats, Variant variant, int key) {
+  // Counts of the decrypted letters: p = y + s with y = c or -c.
+  const int shift = ShiftFromKey(variant, key);
+  double chi = 0;
+  std::array<int64_t, 26> plain{};
+  for (int c = 0; c < 26; ++c) {
+    const int y = Negates(variant) ? Mod26(-c) : c;
+    plain[(y + shift) % 26] += counts[c];
+  }
+  for (int p = 0; p < 26; ++p) {
+    const double expected = size * stats.letter_frequency[p];
+    if (expected <= 0) continue;
+    const double d = plain[p] - expected;
+    chi += d * d / expected;
+  }
+  return chi;
+}
+
+std::vector<ColumnFit> FitColumns(const std::vector<uint8_t>& cipher,
+                                  int length, Variant variant,
+                                  const LanguageStats& stats) {
+  std::vector<ColumnFit> columns(length);
+  for (size_t i = 0; i < cipher.size(); ++i) {
+    ++columns[i % length].counts[cipher[i]];
+  }
+  for (ColumnFit& column : columns) {
+    int64_t size = 0;
+    for (const int64_t c : column.counts) size += c;
+    std::array<double, 26> chi{};
+    for (int k = 0; k < 26; ++k) {
+      chi[k] = ChiSquared(column.counts, size, stats, variant, k);
+    }
+    std::array<int, 26> order{};
+    for (int k = 0; k < 26; ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&chi](int a, int b) { return chi[a] < chi[b]; });
+    column.best = {static_cast<char>('A' + order[0]), chi[order[0]]};
+    column.second = {static_cast<char>('A' + order[1]), chi[order[1]]};
+  }
+  return columns;
+}
+
+// A key repeated within itself is the shorter key.
+int ShortestPeriod(const std::vector<int>& shifts) {
+  const int n = static_cast<int>(shifts.size());
+  for (int p = 1; p < n; ++p) {
+    if (n % p != 0) continue;
+    bool periodic = true;
+    for (int i = p; i < n && periodic; ++i)
+      periodic = shifts[i] == shifts[i - p];
+    if (periodic) return p;
+  }
+  return n;
+}
+
+}  // namespace
+
+const char* VariantName(Variant variant) {
+  switch (variant) {
+    case Variant::kVigenere:
+      return "Vigenère";
+    case Variant::kVigenereReversed:
+      return "Vigenère revers";
+    case Variant::kBeaufort:
+      return "Beaufort";
+  }
+  return "Vigenère";
+}
+
+std::string Decrypt(std::string_view letters, std::string_view key,
+                    Variant variant) {
+  const std::vector<uint8_t> cipher = Codes(letters);
+  const std::vector<uint8_t> key_codes = Codes(key);
+  std::string plain(cipher.size(), 'A');
+  for (size_t i = 0; i < cipher.size(); ++i) {
+    if (key_codes.empty()) {
+      plain[i] = static_cast<char>('A' + cipher[i]);
+      continue;
+    }
+    const int c = cipher[i];
+    const int k = key_codes[i % key_codes.size()];
+    int p = 0;
+    switch (variant) {
+      case Variant::kVigenere:
+        p = c - k;
+        break;
+      case Variant::kVigenereReversed:
+        p = c + k;
+        break;
+      case Variant::kBeaufort:
+        p = k - c;
+        break;
+    }
+    plain[i] = static_cast<char>('A' + Mod26(p));
+  }
+  return plain;
+}
+
+BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
+  BreakResult result;
+  const std::vector<uint8_t> cipher = Codes(text);
+  const int64_t n = static_cast<int64_t>(cipher.size());
+  const LanguageStats& stats = StatsFor(options.language);
+  if (n < 4) return result;
+
+  std::vector<int> lengths;
+  if (options.key_length > 0) {
+    if (options.key_length > kMaxKeyLength || options.key_length > n) {
+      return result;
+    }
+    lengths.push_back(options.key_length);
+  } else {
+    const int longest =
+        static_cast<int>(std::min<int64_t>(kMaxKeyLength, n / 3));
+    for (int length = 1; length <= longest; ++length) lengths.push_back(length);
+  }
+
+  std::vector<bool> families;
+  if (options.variant.has_value()) {
+    families.push_back(Negates(*options.variant));
+  } else {
+    families = {false, true};
+  }
+
+  std::mt19937_64 random(options.seed);
+  const int64_t quads = n - 3;
+  // Longer keys fit any text better; this much per key letter (in
+  // hundredths of a nat per quadgram of the text) they must pay.
+  const double penalty_per_letter = 0.0;
+  Candidate best;
+  double best_value = -std::numeric_limits<double>::infinity();
+  const size_t steps = lengths.size() * families.size();
+  size_t step = 0;
+  for (const int length : lengths) {
+    for (const bool negate : families) {
+      if (options.progress &&
+          !options.progress(static_cast<double>(step) / steps)) {
+        return BreakResult{};
+      }
+      ++step;
+      const std::vector<uint8_t> y = Transformed(cipher, negate);
+      const int restarts = n / length >= 20 ? 4 : 30;
+      Candidate found =
+          SearchLength(y, length, negate, stats, restarts, random);
+      const double value = static_cast<double>(found.score) / quads -
+                           penalty_per_letter * length;
+      if (value > best_value) {
+        best_value = value;
+        best = std::move(found);
+      }
+    }
+  }
+  if (options.progress && !options.progress(1.0)) return BreakResult{};
+  if (best.shifts.empty()) return result;
+
+  // A key that repeats itself is reported at its shortest period, unless
+  // the caller fixed the length.
+  if (options.key_length == 0) {
+    best.shifts.resize(ShortestPeriod(best.shifts));
+    best.length = static_cast<int>(best.shifts.size());
+  }
+
+  Variant variant = Variant::kVigenere;
+  if (options.variant.has_value()) {
+    variant = *options.variant;
+  } else if (best.negate) {
+    variant = Variant::kBeaufort;
+  }
+  result.ok = true;
+  result.key_length = best.length;
+  result.variant = variant;
+  for (const int s : best.shifts) {
+    result.key.push_back(static_cast<char>('A' + KeyFromShift(variant, s)));
+  }
+  result.plaintext = Decrypt(ExtractLetters(text), result.key, variant);
+  result.score = static_cast<double>(best.score) / 100.0 / quads;
+  const double fit = (result.score - stats.quadgram_random_log) /
+                     (stats.quadgram_mean_log - stats.quadgram_random_log);
+  const double evidence =
+      1.0 - std::exp(-static_cast<double>(n) / best.length / 4.0);
+  result.confidence = std::clamp(fit, 0.0, 1.0) * evidence;
+  result.columns = FitColumns(cipher, best.length, variant, stats);
+  return result;
+}
+
+}  // namespace core::analysis

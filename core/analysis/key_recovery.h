@@ -1,0 +1,70 @@
+// Breaking a periodic cipher from its cipher text alone: per column the
+// shift that fits the language's letter frequencies, then hill climbing on
+// quadgram log-probabilities of the whole decryption.
+#ifndef CORE_ANALYSIS_KEY_RECOVERY_H_
+#define CORE_ANALYSIS_KEY_RECOVERY_H_
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/analysis/language.h"
+
+namespace core::analysis {
+
+enum class Variant {
+  kVigenere,          // c = p + k
+  kVigenereReversed,  // c = p - k
+  kBeaufort,          // c = k - p
+};
+
+// German: "Vigenère", "Vigenère revers", "Beaufort" (UTF-8).
+const char* VariantName(Variant variant);
+
+struct ShiftScore {
+  char key_letter = 'A';
+  double score = 0;  // chi-squared against the language, lower is better
+};
+
+struct ColumnFit {
+  std::array<int64_t, 26> counts{};  // letters of this column of the cipher
+  ShiftScore best;
+  ShiftScore second;
+};
+
+struct BreakOptions {
+  Language language = Language::kGerman;
+  int key_length = 0;              // 0: estimate
+  std::optional<Variant> variant;  // nullopt: try all three, keep the best
+  // Called now and then with the fraction done (0..1); false cancels.
+  std::function<bool(double)> progress;
+  uint64_t seed = 1;  // the restarts are deterministic for a seed
+};
+
+struct BreakResult {
+  bool ok = false;  // false: too little text, cancelled, nothing found
+  int key_length = 0;
+  Variant variant = Variant::kVigenere;
+  std::string key;                 // A..Z
+  std::string plaintext;           // decryption of the letters of the text
+  double score = 0;                // quadgram log-probability per quadgram
+  double confidence = 0;           // 0..1
+  std::vector<ColumnFit> columns;  // per key position, chosen variant
+};
+
+// Bytes other than A-Z are skipped.
+BreakResult BreakCipher(std::string_view text, const BreakOptions& options);
+
+// Decrypts the letters A-Z of `letters` (other bytes skipped) with the key
+// repeated; an empty key or one without letters leaves the letters as they
+// are.
+std::string Decrypt(std::string_view letters, std::string_view key,
+                    Variant variant);
+
+}  // namespace core::analysis
+
+#endif  // CORE_ANALYSIS_KEY_RECOVERY_H_

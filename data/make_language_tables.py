@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Builds the language statistics of the cryptanalysis from Debian corpora.
+
+German: the package fortunes-de; English: the package fortunes. Both hold
+collections of short texts ("fortunes") separated by lines with a single
+"%". Every tenth fortune (the 10th, 20th, ... of each file) is held out:
+it does not enter the statistics and is written to heldout_<language>.txt
+for the evaluation in bench/break_eval.cpp.
+
+Cleaning follows the program's own cleaning of a text (core::CleanText): the
+text is taken as Windows-1252, a-z become capitals, the umlauts and sharp s
+become AE OE UE SZ, digits become German number words, every other byte is
+dropped. For English the digits are dropped instead of spelled out in
+German (an English text does not spell 7 as SIEBEN); everything else is the
+same.
+
+Usage:
+  python3 data/make_language_tables.py            # fetches the packages
+  python3 data/make_language_tables.py --deb-dir D  # uses D/*.deb
+
+Writes data/language_german.cpp, data/language_english.cpp,
+data/heldout_german.txt and data/heldout_english.txt next to this script.
+"""
+
+import argparse
+import glob
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import textwrap
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# Files that are pictures made of characters rather than text.
+SKIPPED_FILES = {"asciiart", "art", "ascii-art"}
+
+NUMBER_WORDS = ["NULL", "EINS", "ZWEI", "DREI", "VIER",
+                "FUENF", "SECHS", "SIEBEN", "ACHT", "NEUN"]
+
+
+def replacement_table(spell_digits):
+    """What each Windows-1252 byte becomes, as core::CleanText has it."""
+    table = [""] * 256
+    for i in range(26):
+        table[ord("A") + i] = chr(ord("A") + i)
+        table[ord("a") + i] = chr(ord("A") + i)
+    if spell_digits:
+        for digit, word in enumerate(NUMBER_WORDS):
+            table[ord("0") + digit] = word
+    for code, word in ((196, "AE"), (228, "AE"), (214, "OE"), (246, "OE"),
+                       (220, "UE"), (252, "UE"), (223, "SZ")):
+        table[code] = word
+    return table
+
+
+def clean(text, table):
+    data = text.encode("cp1252", errors="replace")  # '?' is dropped later
+    return "".join(table[b] for b in data)
+
+
+def fortunes_of(path):
+    with open(path, "rb") as f:
+        raw = f.read()
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError:
+        text = raw.decode("latin-1")
+    text = re.sub(".\b", "", text)  # overstriking: keep the last character
+    pieces = re.split(r"^%\s*$", text, flags=re.M)
+    result = []
+    for piece in pieces:
+        # Attribution lines ("-- Name") are names, not prose.
+        lines = [ln for ln in piece.splitlines()
+                 if not re.match(r"^\s*--", ln)]
+        body = "\n".join(lines).strip()
+        if body:
+            result.append(body)
+    return result
+
+
+def extract(deb, into):
+    subprocess.run(["dpkg-deb", "-x", deb, into], check=True)
+    version = subprocess.run(["dpkg-deb", "-f", deb, "Version"], check=True,
+                             capture_output=True, text=True).stdout.strip()
+    return version
+
+
+def corpus_files(root, subdir):
+    folder = os.path.join(root, "usr/share/games/fortunes", subdir)
+    files = []
+    for path in sorted(glob.glob(os.path.join(folder, "*"))):
+        name = os.path.basename(path)
+        if (os.path.islink(path) or os.path.isdir(path) or "." in name
+                or name in SKIPPED_FILES):
+            continue
+        files.append(path)
+    return files
+
+
+# The quadgram log-probabilities are quantised to levels 1..89 between the
+# rarest and the most frequent quadgram seen; level 0 is an unseen
+# quadgram. Each level is one printable character of this alphabet (no
+# backslash, no quote, no question mark), runs of level 0 are "!" followed
+# by the run length minus one in two alphabet characters.
+ALPHABET = "".join(chr(c) for c in range(35, 127) if chr(c) not in "\\?")
+assert len(ALPHABET) == 90
+LEVELS = 90
+RUN_MARK = "!"
+# An unseen quadgram counts as if it had been seen this often.
+UNSEEN_COUNT = 0.3
+
+
+def quadgram_levels(texts):
+    counts = [0] * (26 ** 4)
+    total = 0
+    for t in texts:
+        codes = [ord(c) - 65 for c in t]
+        for i in range(len(codes) - 3):
+            index = ((codes[i] * 26 + codes[i + 1]) * 26 + codes[i + 2]) * 26 \
+                + codes[i + 3]
+            counts[index] += 1
+            total += 1
+    seen = [c for c in counts if c > 0]
+    lo = math.log(min(seen) / total)
+    hi = math.log(max(seen) / total)
+    step = (hi - lo) / (LEVELS - 2)
+    levels = []
+    for c in counts:
+        if c == 0:
+            levels.append(0)
+        else:
+            levels.append(1 + round((math.log(c / total) - lo) / step))
+    floor = math.log(UNSEEN_COUNT / total)
+    return levels, lo, step, floor, total, len(seen)
+
+
+def encode_levels(levels):
+    out = []
+    i = 0
+    n = len(levels)
+    while i < n:
+        if levels[i] == 0:
+            run = 1
+            while i + run < n and levels[i + run] == 0 and run < LEVELS ** 2:
+                run += 1
+            out.append(RUN_MARK + ALPHABET[(run - 1) // LEVELS]
+                       + ALPHABET[(run - 1) % LEVELS])
+            i += run
+        else:
+            out.append(ALPHABET[levels[i]])
+            i += 1
+    return "".join(out)
+
+
+def write_table(path, symbol, provenance, letters, quads):
+    levels, lo, step, floor, quad_total, distinct = quads
+    letter_total = sum(letters)
+    encoded = encode_levels(levels)
+    with open(path, "w", encoding="ascii") as f:
+        f.write("// Generated by data/make_language_tables.py; do not edit.\n")
+        for line in provenance:
+            f.write("// " + line + "\n")
+        f.write("// %d letters, %d quadgrams (%d distinct) counted.\n"
+                % (letter_total, quad_total, distinct))
+        f.write('#include "data/language_tables.h"\n\n')
+        f.write("namespace core::analysis::data {\n\n")
+        f.write("const LanguageTable %s = {\n" % symbol)
+        f.write("    %d,\n" % letter_total)
+        f.write("    {")
+        f.write(", ".join(str(c) for c in letters))
+        f.write("},\n")
+        f.write("    %r,  // natural log-probability of level 1\n" % lo)
+        f.write("    %r,  // per level\n" % step)
+        f.write("    %r,  // an unseen quadgram\n" % floor)
+        f.write("    // Levels of all 26^4 quadgrams, AAAA first.\n")
+        for i in range(0, len(encoded), 76):
+            f.write('    "%s"\n' % encoded[i:i + 76])
+        f.write("};\n\n}  // namespace core::analysis::data\n")
+
+
+def write_heldout(path, provenance, texts):
+    with open(path, "w", encoding="ascii") as f:
+        f.write("# Held-out text, not used for the statistics; generated by\n")
+        f.write("# data/make_language_tables.py from\n")
+        for line in provenance:
+            f.write("# " + line + "\n")
+        f.write("# One fortune per line, cleaned.\n")
+        for t in texts:
+            f.write(t + "\n")
+
+
+def build(language, deb, subdir, spell_digits, symbol, work):
+    root = os.path.join(work, language)
+    version = extract(deb, root)
+    package = subprocess.run(["dpkg-deb", "-f", deb, "Package"], check=True,
+                             capture_output=True,
+                             text=True).stdout.strip()
+    table = replacement_table(spell_digits)
+    used, held = [], []
+    files = corpus_files(root, subdir)
+    for path in files:
+        for index, fortune in enumerate(fortunes_of(path), start=1):
+            cleaned = clean(fortune, table)
+            if not cleaned:
+                continue
+            (held if index % 10 == 0 else used).append(cleaned)
+    names = " ".join(os.path.basename(p) for p in files)
+    provenance = [
+        "Source: Debian package %s %s, /usr/share/games/fortunes/%s" %
+        (package, version, subdir),
+        "Files: " + names,
+    ]
+    provenance = [provenance[0]] + textwrap.wrap(provenance[1], 74)
+    letters = [0] * 26
+    for t in used:
+        for c in t:
+            letters[ord(c) - 65] += 1
+    write_table(os.path.join(HERE, "language_%s.cpp" % language), symbol,
+                provenance + ["Every 10th fortune of each file is held out "
+                              "(heldout_%s.txt)." % language],
+                letters, quadgram_levels(used))
+    write_heldout(os.path.join(HERE, "heldout_%s.txt" % language),
+                  provenance, held)
+    print("%s: %s %s, %d fortunes used, %d held out"
+          % (language, package, version, len(used), len(held)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--deb-dir",
+                        help="folder with the .deb files (default: fetch)")
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory() as work:
+        debs = args.deb_dir
+        if not debs:
+            debs = os.path.join(work, "debs")
+            os.makedirs(debs)
+            subprocess.run(["apt-get", "download", "fortunes-de", "fortunes"],
+                           cwd=debs, check=True)
+
+        def find(name):
+            found = sorted(glob.glob(os.path.join(debs, name + "_*.deb")))
+            if not found:
+                sys.exit("no %s_*.deb in %s" % (name, debs))
+            return found[-1]
+
+        build("german", find("fortunes-de"), "de", True, "kGermanTable", work)
+        build("english", find("fortunes"), "", False, "kEnglishTable", work)
+
+
+if __name__ == "__main__":
+    main()
