@@ -124,7 +124,9 @@ void BM_BuildKeyText(benchmark::State& state, int mode, int direction) {
   settings.Keyword = "GEHEIMSCHRIFT";
   settings.InsertPosition = 7;
   settings.PrimerText = "GEHEIMSCHRIFT";
-  settings.BlenderLetter = "Q";
+  // A one-letter literal assigned to a string trips a false -Wrestrict of
+  // GCC 12; a string built first does not.
+  settings.BlenderLetter = std::string("Q");
   if (mode == core::kRunningKey)
     settings.RunningKeyText = Letters(state.range(0), 3);
   core::SeededRandomSource random(5);

@@ -257,7 +257,8 @@ int main(int argc, char** argv) {
   for (const int mib : sizes) {
     const size_t size = static_cast<size_t>(mib) * kMiB;
     const QString input = vcl::FromCp1252Lines(bench::Prose(size, 1, "\r\n"));
-    const QString running_key = vcl::FromCp1252Lines(bench::Prose(size + size / 4, 2, "\r\n"));
+    const QString running_key =
+        vcl::FromCp1252Lines(bench::Prose(size + size / 4, 2, "\r\n"));
     Table table;
     for (int rep = 0; rep < repetitions; ++rep) {
       for (int mode = 0; mode < 5; ++mode) {

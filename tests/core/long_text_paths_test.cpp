@@ -13,35 +13,12 @@
 #include "core/blocks.h"
 #include "core/frequencies.h"
 #include "core/text_cleaning.h"
+#include "tests/core/literal_cleaning.h"
 
 namespace core {
 namespace {
 
-std::string LiteralClean(std::string_view source) {
-  static const char* const kNumberWords[] = {"NULL", "EINS",  "ZWEI",  "DREI",
-                                             "VIER", "FUENF", "SECHS", "SIEBEN",
-                                             "ACHT", "NEUN"};
-  std::string cleaned;
-  for (const char c : source) {
-    const unsigned char code = static_cast<unsigned char>(c);
-    if (code >= 'A' && code <= 'Z') {
-      cleaned += c;
-    } else if (code >= 'a' && code <= 'z') {
-      cleaned += static_cast<char>(code - 'a' + 'A');
-    } else if (code >= '0' && code <= '9') {
-      cleaned += kNumberWords[code - '0'];
-    } else if (code == 0xC4 || code == 0xE4) {
-      cleaned += "AE";
-    } else if (code == 0xD6 || code == 0xF6) {
-      cleaned += "OE";
-    } else if (code == 0xDC || code == 0xFC) {
-      cleaned += "UE";
-    } else if (code == 0xDF) {
-      cleaned += "SZ";
-    }
-  }
-  return cleaned;
-}
+using testing_core::LiteralClean;
 
 std::string LiteralBlocks(std::string_view text) {
   std::string formatted;

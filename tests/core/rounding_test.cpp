@@ -25,9 +25,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DivCase{11, 10, 1}, DivCase{15, 10, 2},
                       DivCase{25, 10, 2}, DivCase{35, 10, 4},
                       DivCase{125, 10, 12}, DivCase{375, 10, 38},
-                      DivCase{14, 10, 1}, DivCase{16, 10, 2},
-                      DivCase{0, 10, 0}, DivCase{-25, 10, -2},
-                      DivCase{-35, 10, -4}));
+                      DivCase{14, 10, 1}, DivCase{16, 10, 2}, DivCase{0, 10, 0},
+                      DivCase{-25, 10, -2}, DivCase{-35, 10, -4}));
 
 }  // namespace
 }  // namespace core

@@ -8,10 +8,12 @@
 #include "window_test_support.h"
 
 using testing_ui::AnswerWarnings;
+using testing_ui::Choose;
 using testing_ui::Click;
 using testing_ui::ExpectNoWarning;
-using testing_ui::Pick;
 using testing_ui::ReplaceByTyping;
+using testing_ui::RowCaptions;
+using testing_ui::StartOf;
 using testing_ui::Windows;
 
 namespace {
@@ -19,22 +21,6 @@ namespace {
 const QString kNotProgrammed = QStringLiteral(
     "Achtung: ... diese Verfahren ist derzeit noch nicht "
     "programmiert!");
-
-QStringList RowCaptions(const AnalysisStrip& strip, AnalysisStrip::Row row) {
-  QStringList captions;
-  for (const vcl::Panel* p : strip.row(row)) captions << p->caption();
-  return captions;
-}
-
-// What the strip shows from position 1: one character per column, empty
-// columns beyond the end of the text.
-QStringList StartOf(const QString& text) {
-  QStringList captions;
-  for (int i = 0; i < 20; ++i) {
-    captions << (i < text.size() ? QString(text[i]) : QString());
-  }
-  return captions;
-}
 
 QString CharacterTen(const QString& text) {
   return text.size() >= 10 ? QString(text[9]) : QString();
@@ -50,18 +36,10 @@ class CipherRunTest : public QObject {
   // key mode, direction and procedure).
   static void ChooseSettings(TForm1& f, int key_mode, int direction,
                              int procedure, int matrix_entry) {
-    if (f.RadioGroup1->itemIndex() != key_mode) {
-      QVERIFY(Pick(f.RadioGroup1, key_mode));
-    }
-    if (f.RadioGroup2->itemIndex() != direction) {
-      QVERIFY(Pick(f.RadioGroup2, direction));
-    }
-    if (f.RadioGroup3->itemIndex() != procedure) {
-      QVERIFY(Pick(f.RadioGroup3, procedure));
-    }
-    if (f.RadioGroup6->itemIndex() != matrix_entry) {
-      QVERIFY(Pick(f.RadioGroup6, matrix_entry));
-    }
+    QVERIFY(Choose(f.RadioGroup1, key_mode));
+    QVERIFY(Choose(f.RadioGroup2, direction));
+    QVERIFY(Choose(f.RadioGroup3, procedure));
+    QVERIFY(Choose(f.RadioGroup6, matrix_entry));
     QCOMPARE(f.RadioGroup1->itemIndex(), key_mode);
     QCOMPARE(f.RadioGroup2->itemIndex(), direction);
     QCOMPARE(f.RadioGroup3->itemIndex(), procedure);
@@ -194,7 +172,8 @@ class CipherRunTest : public QObject {
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
     ChooseSettings(f, 2, 0, 0, 0);
     if (QTest::currentTestFailed()) return;
-    ReplaceByTyping(f.Memo1, QStringLiteral("Ein Text mit mehr als zwanzig Zeichen"));
+    ReplaceByTyping(f.Memo1,
+                    QStringLiteral("Ein Text mit mehr als zwanzig Zeichen"));
     PrepareRun(f);
     if (QTest::currentTestFailed()) return;
     const std::string stream_key = w.texts.KeyText;

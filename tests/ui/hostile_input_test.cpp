@@ -11,15 +11,19 @@
 #include <vector>
 
 #include "core/blocks.h"
+#include "core/branches.h"
 #include "core/cipher.h"
 #include "core/strip_window.h"
 #include "core/text_cleaning.h"
+#include "tests/core/literal_cleaning.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
 #include "window_test_support.h"
 
 using testing_ui::AnswerWarnings;
+using testing_ui::Choose;
 using testing_ui::Click;
+using testing_ui::Paste;
 using testing_ui::Pick;
 using testing_ui::Type;
 using testing_ui::Windows;
@@ -39,15 +43,6 @@ const QString kProcedureMissing = QStringLiteral(
 const QString kApplicationMissing = QStringLiteral(
     "Achtung: ... diese Applikation ist derzeit noch nicht programmiert!");
 
-// Puts the text on the clipboard and pastes it over the whole content of
-// the memo, as Ctrl+A, Ctrl+V do.
-void Paste(vcl::Memo* memo, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  memo->setFocus();
-  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-}
-
 QString Latin1(const std::string& text) { return vcl::FromCp1252(text); }
 
 // A memo shows CR, LF and the other controls of a text the way a memo
@@ -58,53 +53,10 @@ QString AsMemoShowsIt(const std::string& text) {
   return memo.unicodeText();
 }
 
-bool OnlyCapitals(const std::string& text) {
-  for (const char c : text) {
-    if (c < 'A' || c > 'Z') return false;
-  }
-  return true;
-}
-
-// The branches that exist, by key mode, direction, procedure, keyword
-// usage and matrix entry; every other combination has none.
-int ExpectedBranch(int mode, int direction, int procedure, int usage,
-                   int matrix) {
-  struct Row {
-    int mode, direction, procedure, usage, matrix, branch;
-  };
-  static const Row kRows[] = {
-      {0, 0, 0, 1, 0, 1}, {0, 0, 0, 1, 1, 2}, {0, 0, 1, 1, 0, 4},
-      {0, 0, 1, 1, 1, 4}, {0, 1, 0, 1, 0, 2}, {0, 1, 0, 1, 1, 1},
-      {0, 1, 1, 1, 0, 3}, {1, 0, 0, 1, 0, 1}, {1, 0, 1, 1, 0, 3},
-      {1, 0, 1, 1, 1, 3}, {1, 1, 0, 1, 0, 5}, {1, 1, 1, 1, 0, 6},
-      {3, 0, 0, 0, 0, 1}, {3, 0, 1, 0, 0, 4}, {3, 1, 0, 0, 0, 2},
-      {3, 1, 1, 0, 0, 3}};
-  for (const Row& r : kRows) {
-    if (r.mode == mode && r.direction == direction &&
-        r.procedure == procedure && r.usage == usage && r.matrix == matrix) {
-      return r.branch;
-    }
-  }
-  return 0;
-}
-
+// The branch table and its captions are the engine's, held against their
+// cases by the engine's tests; here they say what the window must run.
 QString ExpectedCaption(int branch) {
-  switch (branch) {
-    case 1:
-      return QStringLiteral("Zweig 1!");
-    case 2:
-      return QStringLiteral("Zweig 2!");
-    case 3:
-      return QStringLiteral("Zweig 3!");
-    case 4:
-      return QStringLiteral("Dechiffrieren Beaufort mit Keyword Standard");
-    case 5:
-      return QStringLiteral("Dechiffrieren Vigenère Standard mit Auto-Key");
-    case 6:
-      return QStringLiteral("Dechiffrieren Beaufort Standard mit Auto-Key");
-    default:
-      return QString();
-  }
+  return QString::fromUtf8(core::BranchCaption(branch));
 }
 
 // Checks that hold after every step, whatever came before: the strip shows
@@ -113,7 +65,8 @@ QString ExpectedCaption(int branch) {
 // capitals.
 void CheckAlwaysSound(TForm1& f) {
   const core::WorkingTexts& t = f.texts();
-  QVERIFY2(OnlyCapitals(t.InputText), "InputText holds more than A-Z");
+  QVERIFY2(testing_core::OnlyCapitals(t.InputText),
+           "InputText holds more than A-Z");
   for (int r = AnalysisStrip::kInputRow; r <= AnalysisStrip::kOutputRow; ++r) {
     for (const vcl::Panel* p : f.strip().row(AnalysisStrip::Row(r))) {
       QVERIFY2(p->caption().size() <= 1, qPrintable(p->caption()));
@@ -386,26 +339,18 @@ class HostileInputTest : public QObject {
     f.Memo1->setPlainText(QStringLiteral("Treffpunkt um 7 Uhr am Südtor!"));
     QVERIFY(Click(f.BitBtn1));
     QVERIFY(Click(f.BitBtn2));
-    if (f.RadioGroup1->itemIndex() != mode) QVERIFY(Pick(f.RadioGroup1, mode));
-    if (f.RadioGroup2->itemIndex() != direction) {
-      QVERIFY(Pick(f.RadioGroup2, direction));
-    }
-    if (f.RadioGroup3->itemIndex() != procedure) {
-      QVERIFY(Pick(f.RadioGroup3, procedure));
-    }
+    QVERIFY(Choose(f.RadioGroup1, mode));
+    QVERIFY(Choose(f.RadioGroup2, direction));
+    QVERIFY(Choose(f.RadioGroup3, procedure));
     QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn6)); }), QStringList());
     CheckAlwaysSound(f);
     // Keyword usage and matrix entry stay free after the key step. Modes 3
     // and 4 lock the keyword usage; the locked-out choice is set directly
     // so that those combinations are pressed too.
-    if (f.RadioGroup5->itemIndex() != usage) {
-      if (!Pick(f.RadioGroup5, usage)) f.RadioGroup5->setItemIndex(usage);
-    }
-    if (f.RadioGroup6->itemIndex() != matrix) {
-      QVERIFY(Pick(f.RadioGroup6, matrix));
-    }
+    if (!Choose(f.RadioGroup5, usage)) f.RadioGroup5->setItemIndex(usage);
+    QVERIFY(Choose(f.RadioGroup6, matrix));
     PressCipherAndCheck(
-        f, ExpectedBranch(mode, direction, procedure, usage, matrix));
+        f, core::SelectBranch(mode, direction, procedure, usage, matrix));
     CheckAlwaysSound(f);
   }
 
@@ -482,7 +427,8 @@ class HostileInputTest : public QObject {
       for (const auto& [group, index] : items) {
         QRadioButton* item = group->item(index);
         if (item->isEnabled() && item->isVisible()) {
-          choices.push_back([group, index] { QVERIFY(Pick(group, index)); });
+          choices.push_back(
+              [group = group, index = index] { QVERIFY(Pick(group, index)); });
         }
       }
       if (f.ScrollBar1->isEnabled()) {
@@ -548,7 +494,7 @@ class HostileInputTest : public QObject {
     QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn1)); }), QStringList());
     const std::string& input = f.texts().InputText;
     QVERIFY(input == expected);
-    QVERIFY(OnlyCapitals(input));
+    QVERIFY(testing_core::OnlyCapitals(input));
     QCOMPARE(f.Label6->caption(), QString::number(input.size()));
     QCOMPARE(f.texts().InputCount, int32_t(input.size()));
     QCOMPARE(f.Memo1->ansiText().size(), input.size());

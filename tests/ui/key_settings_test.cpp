@@ -16,6 +16,9 @@
 
 using testing_ui::AnswerWarnings;
 using testing_ui::Click;
+using testing_ui::Repeat;
+using testing_ui::RowCaptions;
+using testing_ui::StartOf;
 using testing_ui::Type;
 using testing_ui::Windows;
 
@@ -55,25 +58,7 @@ Lamps LampsOf(const TForm1& f) {
 }
 
 QStringList KeyRow(TForm1& f) {
-  QStringList captions;
-  for (const vcl::Panel* p : f.strip().row(AnalysisStrip::kKeyRow)) {
-    captions << p->caption();
-  }
-  return captions;
-}
-
-QStringList Repeat(const QString& s, int n) {
-  QStringList list;
-  for (int i = 0; i < n; ++i) list << s;
-  return list;
-}
-
-// What the key row shows for a key text: one character per panel, empty
-// panels beyond its end.
-QStringList RowOf(const QString& key) {
-  QStringList list;
-  for (int i = 0; i < 20; ++i) list << (i < key.size() ? key.mid(i, 1) : "");
-  return list;
+  return RowCaptions(f.strip(), AnalysisStrip::kKeyRow);
 }
 
 QString Panel(const TForm1& f, int index) {
@@ -591,7 +576,7 @@ class KeySettingsTest : public QObject {
     QCOMPARE(Panel(f, 11), c.panel11);
     switch (c.key_row) {
       case KeyRowAfter::kFromKeyText:
-        QCOMPARE(KeyRow(f), RowOf(key));
+        QCOMPARE(KeyRow(f), StartOf(key));
         break;
       case KeyRowAfter::kEmpty:
         QCOMPARE(KeyRow(f), Repeat("", 20));
@@ -707,7 +692,7 @@ class KeySettingsTest : public QObject {
     QCOMPARE(f.strip().row(AnalysisStrip::kPositionRow)[0]->caption(),
              QStringLiteral("1"));
     QCOMPARE(f.Label9->caption(), QStringLiteral("10"));
-    QCOMPARE(KeyRow(f), RowOf(QStringLiteral("ZEBZEBZEBZEBZEBZEBZE")));
+    QCOMPARE(KeyRow(f), StartOf(QStringLiteral("ZEBZEBZEBZEBZEBZEBZE")));
   }
 
   void streamKeysDifferFromBuildToBuild() {

@@ -11,26 +11,17 @@
 #include "window_test_support.h"
 
 using testing_ui::Caption;
+using testing_ui::Repeat;
+using testing_ui::RowCaptions;
 using testing_ui::Windows;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  static QStringList RowCaptions(const AnalysisStrip& strip,
-                                 AnalysisStrip::Row row) {
-    QStringList captions;
-    for (const vcl::Panel* p : strip.row(row)) captions << p->caption();
-    return captions;
-  }
   static QStringList Numbers(int from, int to) {
     QStringList list;
     for (int i = from; i <= to; ++i) list << QString::number(i);
-    return list;
-  }
-  static QStringList Repeat(const QString& s, int n) {
-    QStringList list;
-    for (int i = 0; i < n; ++i) list << s;
     return list;
   }
 
@@ -69,12 +60,11 @@ class MainWindowTest : public QObject {
       auto* c = w.form1->findChild<QWidget*>(name);
       QVERIFY2(c && c->isEnabled(), name);
     }
-    const char* disabled[] = {"Edit1",    "BitBtn2",   "BitBtn6",
-                              "BitBtn3",  "Button1",   "BitBtn12",
-                              "GroupBox5", "GroupBox6", "GroupBox8",
-                              "Memo3",    "BitBtn5",   "BitBtn13",
-                              "Edit2",    "UpDown2",   "BitBtn14",
-                              "BitBtn10", "RadioGroup4"};
+    const char* disabled[] = {
+        "Edit1",    "BitBtn2",    "BitBtn6",   "BitBtn3",   "Button1",
+        "BitBtn12", "GroupBox5",  "GroupBox6", "GroupBox8", "Memo3",
+        "BitBtn5",  "BitBtn13",   "Edit2",     "UpDown2",   "BitBtn14",
+        "BitBtn10", "RadioGroup4"};
     for (const char* name : disabled) {
       auto* c = w.form1->findChild<QWidget*>(name);
       QVERIFY2(c && !c->isEnabled(), name);
@@ -121,13 +111,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(keyword.size(), 5);
     QCOMPARE(f.ComboBox1->itemIndex(), 0);
     QCOMPARE(f.Edit3->text(), keyword);
+    // clang-format off
     QCOMPARE(f.StatusBar1->panelTexts(),
-             QStringList({"Aktuelles Keyword:", keyword, "Länge Keyword:",
-                          "5", "Key-Nummer:", "0",
+             QStringList({"Aktuelles Keyword:", keyword,
+                          "Länge Keyword:", "5",
+                          "Key-Nummer:", "0",
                           "Zeichenzahl Eingabetext:", "212",
                           "Einfügeposition ab:", "1",
                           "Anzahl Keytext-Zeichen:", "0",
                           "Anzahl Ciphertext-Zeichen", "0"}));
+    // clang-format on
 
     const AnalysisStrip& strip = f.strip();
     QCOMPARE(RowCaptions(strip, AnalysisStrip::kPositionRow), Numbers(1, 20));
@@ -195,8 +188,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.ScrollBar1->position(), 11);
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kPositionRow),
              Numbers(1, 20));
-    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kInputRow),
-             Repeat("A", 20));
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kInputRow), Repeat("A", 20));
     QCOMPARE(f.Label9->caption(), QStringLiteral("10"));
   }
 
@@ -220,8 +212,7 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kInputRow), input);
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kKeyRow), key);
-    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kOutputRow),
-             Repeat("", 20));
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kOutputRow), Repeat("", 20));
     QCOMPARE(f.Label9->caption(), QStringLiteral("21"));
     QCOMPARE(f.Label11->caption(), QStringLiteral("U"));
     QCOMPARE(f.Label12->caption(), QStringLiteral("u"));
@@ -311,9 +302,8 @@ class MainWindowTest : public QObject {
     Windows w;
     w.form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form2.get()));
-    QTimer::singleShot(0, w.form1.get(), [&] {
-      QVERIFY(testing_ui::Click(w.form1->BitBtn4));
-    });
+    QTimer::singleShot(0, w.form1.get(),
+                       [&] { QVERIFY(testing_ui::Click(w.form1->BitBtn4)); });
     // If closing did not end the loop, the guard fails the test.
     QTimer guard;
     guard.setSingleShot(true);

@@ -2,7 +2,6 @@
 // makes them: clean, blocks, key, cipher, statistics, reset, decode back.
 #include <QSignalSpy>
 #include <QTest>
-
 #include <QToolButton>
 
 #include "ui/statistics_window/form2.h"

@@ -15,6 +15,7 @@
 using testing_ui::AnswerWarnings;
 using testing_ui::Caption;
 using testing_ui::Click;
+using testing_ui::Repeat;
 using testing_ui::Windows;
 
 namespace {
@@ -46,12 +47,6 @@ QStringList Texts(const TForm2::Column<vcl::Edit>& edits) {
   QStringList texts;
   for (const vcl::Edit* e : edits) texts << e->text();
   return texts;
-}
-
-QStringList Repeat(const QString& s, int n) {
-  QStringList list;
-  for (int i = 0; i < n; ++i) list << s;
-  return list;
 }
 
 // Everything the window shows, to compare two moments.
@@ -315,7 +310,8 @@ class StatisticsTest : public QObject {
     Windows w;
     // Far more output letters than the input count: 300 000 000 percent,
     // a bar beyond any int geometry.
-    w.texts.InputText = "A";
+    // std::string first: a one-letter literal trips GCC 12's -Wrestrict.
+    w.texts.InputText = std::string("A");
     w.texts.InputCount = 1;
     w.texts.OutputText.assign(3'000'000, 'Q');
     OpenStatistics(w);

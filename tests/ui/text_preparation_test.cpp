@@ -1,7 +1,5 @@
 // Text preparation through the main window: cleaning the input and the
 // running key, emptying them, and the three five-letter block toggles.
-#include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 #include "ui/widgets/controls.h"
@@ -10,6 +8,9 @@
 using testing_ui::AnswerWarnings;
 using testing_ui::Click;
 using testing_ui::ExpectNoWarning;
+using testing_ui::Paste;
+using testing_ui::RowCaptions;
+using testing_ui::StartOf;
 using testing_ui::Windows;
 
 namespace {
@@ -23,31 +24,6 @@ const char kCleanedDefault[] =
 
 const QString kUnformatted = QStringLiteral("Fünfer Blöcke generieren");
 const QString kFormatted = QStringLiteral("Fünfer Blöcke löschen");
-
-QStringList RowCaptions(TForm1& f, AnalysisStrip::Row row) {
-  QStringList captions;
-  for (const vcl::Panel* p : f.strip().row(row)) captions << p->caption();
-  return captions;
-}
-
-// Column k shows character k of `text`, empty beyond its end.
-QStringList StartOf(const QString& text) {
-  QStringList captions;
-  for (int k = 0; k < 20; ++k) captions << text.mid(k, 1);
-  return captions;
-}
-
-// Replaces the memo's whole content as a user does: select all, paste.
-void Paste(vcl::Memo* memo, const QString& text) {
-  memo->setFocus();
-  QApplication::clipboard()->setText(text);
-  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-  if (text.isEmpty()) {
-    QTest::keyClick(memo, Qt::Key_Delete);
-  } else {
-    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-  }
-}
 
 QString Panel7(const TForm1& f) { return f.StatusBar1->panelText(7); }
 
@@ -90,8 +66,10 @@ class TextPreparationTest : public QObject {
     // fits it to the cleaned text later.
     QCOMPARE(f.ScrollBar1->maximum(), 212);
     QCOMPARE(f.ScrollBar1->position(), 1);
-    QCOMPARE(RowCaptions(f, AnalysisStrip::kInputRow), StartOf(cleaned));
-    QCOMPARE(RowCaptions(f, AnalysisStrip::kKeyRow), QStringList(20, "?"));
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kInputRow),
+             StartOf(cleaned));
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kKeyRow),
+             QStringList(20, "?"));
 
     QVERIFY(!f.BitBtn1->isEnabled());
     QVERIFY(!f.BitBtn3->isEnabled());
@@ -123,7 +101,8 @@ class TextPreparationTest : public QObject {
       QCOMPARE(label->caption(), QStringLiteral("0"));
     }
     QCOMPARE(Panel7(f), QStringLiteral("0"));
-    QCOMPARE(RowCaptions(f, AnalysisStrip::kInputRow), QStringList(20, ""));
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kInputRow),
+             QStringList(20, ""));
     QCOMPARE(f.ScrollBar1->maximum(), 32767);
     QVERIFY(f.Button1->isEnabled());
     QVERIFY(!f.BitBtn1->isEnabled());
@@ -167,7 +146,8 @@ class TextPreparationTest : public QObject {
     QCOMPARE(QString::fromStdString(w.texts.InputText), cleaned);
     QCOMPARE(w.texts.InputCount, static_cast<int32_t>(cleaned.size()));
     QCOMPARE(f.ScrollBar1->maximum(), before.toInt());
-    QCOMPARE(RowCaptions(f, AnalysisStrip::kInputRow), StartOf(cleaned));
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kInputRow),
+             StartOf(cleaned));
     QVERIFY(!f.Button1->isEnabled());
   }
 
@@ -192,7 +172,7 @@ class TextPreparationTest : public QObject {
     QCOMPARE(f.strip().row(AnalysisStrip::kPositionRow)[0]->caption(),
              QStringLiteral("25"));
     // ... and then the input row shows the new text from its first character.
-    QCOMPARE(RowCaptions(f, AnalysisStrip::kInputRow),
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kInputRow),
              StartOf(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")));
     QCOMPARE(f.Label6->caption(), QStringLiteral("25"));
   }
@@ -287,7 +267,7 @@ class TextPreparationTest : public QObject {
     QCOMPARE(f.Label6->caption(), QStringLiteral("183"));
     QCOMPARE(f.Label10->caption(), QStringLiteral("183"));
     QCOMPARE(Panel7(f), QStringLiteral("183"));
-    QCOMPARE(RowCaptions(f, AnalysisStrip::kInputRow),
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kInputRow),
              StartOf(QString::fromLatin1(kCleanedDefault)));
 
     // A new text can be cleaned now.

@@ -1,10 +1,14 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -31,6 +35,10 @@ Windows::~Windows() {
 
 namespace {
 
+// How many AnswerWarnings are running (they may nest); while one is, the
+// boxes that open are expected.
+int expected_boxes = 0;
+
 // Polls for modal boxes while `action` runs and hands each to `answer`.
 void WatchModals(const std::function<void()>& action,
                  const std::function<void(QMessageBox*)>& answer) {
@@ -40,12 +48,49 @@ void WatchModals(const std::function<void()>& action,
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box != nullptr && box->isVisible()) answer(box);
   });
+  ++expected_boxes;
   timer.start();
   action();
   timer.stop();
+  --expected_boxes;
+}
+
+// The guard against unexpected modal boxes (see the header). It polls, as a
+// modal box runs an event loop of its own until it is closed.
+void StartUnexpectedBoxGuard() {
+  auto* guard = new QTimer(QCoreApplication::instance());
+  guard->setInterval(50);
+  QObject::connect(guard, &QTimer::timeout, guard, [] {
+    static QPointer<QWidget> seen;
+    static QElapsedTimer since;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (expected_boxes > 0 || modal == nullptr || !modal->isVisible()) {
+      seen = nullptr;
+      return;
+    }
+    if (modal != seen) {
+      seen = modal;
+      since.start();
+      return;
+    }
+    if (since.elapsed() < kUnexpectedBoxGraceMs) return;
+    seen = nullptr;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    const QString text = box != nullptr ? box->text() : modal->windowTitle();
+    QTest::qFail(qPrintable(QStringLiteral("unexpected modal box: ") + text),
+                 __FILE__, __LINE__);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  });
+  guard->start();
 }
 
 }  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartUnexpectedBoxGuard)
 
 QStringList AnswerWarnings(const std::function<void()>& action) {
   QStringList texts;
@@ -110,6 +155,39 @@ void ReplaceByTyping(QWidget* widget, const QString& text) {
   QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(widget, Qt::Key_Delete);
   QTest::keyClicks(widget, text);
+}
+
+void Paste(QWidget* widget, const QString& text) {
+  widget->setFocus();
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) {
+    QTest::keyClick(widget, Qt::Key_Delete);
+  } else {
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+  }
+}
+
+bool Choose(vcl::RadioGroup* group, int index) {
+  return group->itemIndex() == index || Pick(group, index);
+}
+
+QStringList Repeat(const QString& text, int n) {
+  QStringList list;
+  for (int i = 0; i < n; ++i) list << text;
+  return list;
+}
+
+QStringList RowCaptions(const AnalysisStrip& strip, AnalysisStrip::Row row) {
+  QStringList captions;
+  for (const vcl::Panel* p : strip.row(row)) captions << p->caption();
+  return captions;
+}
+
+QStringList StartOf(const QString& text) {
+  QStringList captions;
+  for (int k = 0; k < core::kStripColumns; ++k) captions << text.mid(k, 1);
+  return captions;
 }
 
 }  // namespace testing_ui

@@ -26,6 +26,13 @@ struct Windows {
   std::unique_ptr<TForm2> form2;
 };
 
+// Every window test program runs under a guard, started with its
+// application object: a modal box that opens outside AnswerWarnings and
+// ExpectNoWarning fails the running test and is closed once it has stood
+// for kUnexpectedBoxGraceMs, so a click that was not meant to open one
+// fails in a second instead of waiting for the test's time-out.
+inline constexpr int kUnexpectedBoxGraceMs = 1000;
+
 // Runs `action`; every modal box that opens meanwhile is answered with its
 // OK button and its text recorded. Returns the texts in order.
 QStringList AnswerWarnings(const std::function<void()>& action);
@@ -53,6 +60,26 @@ void Type(QWidget* widget, const QString& text);
 // Replaces the whole text of a memo or an edit by typing: select all,
 // delete, type.
 void ReplaceByTyping(QWidget* widget, const QString& text);
+
+// Replaces the whole text of a memo or an edit as a user pastes: the text
+// goes to the clipboard, then select all and paste (an empty text: select
+// all and delete).
+void Paste(QWidget* widget, const QString& text);
+
+// Picks the item unless the group already has it: a setting made as the
+// user makes it. Returns false when the item is needed but cannot be
+// clicked.
+bool Choose(vcl::RadioGroup* group, int index);
+
+// `text` `n` times.
+QStringList Repeat(const QString& text, int n);
+
+// The captions of one row of the analysis strip, left to right.
+QStringList RowCaptions(const AnalysisStrip& strip, AnalysisStrip::Row row);
+
+// What a row of the strip shows of `text` from position 1: one character
+// per column, empty columns beyond its end.
+QStringList StartOf(const QString& text);
 
 }  // namespace testing_ui
 

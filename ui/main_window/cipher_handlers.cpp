@@ -4,7 +4,9 @@
 
 #include "core/branches.h"
 #include "core/cipher.h"
+#include "core/clamp.h"
 #include "ui/main_window/form1.h"
+#include "ui/main_window/form1_layout.h"
 #include "ui/widgets/warning_box.h"
 
 void TForm1::WireCipherHandlers() {
@@ -19,7 +21,7 @@ void TForm1::Button1Click() {
   GroupBox8->setEnabled(false);
   texts_.OutputText.clear();
   // Taken afresh: "Eingabetext löschen" empties InputText but not the count.
-  texts_.InputCount = static_cast<int32_t>(texts_.InputText.size());
+  texts_.InputCount = core::ClampToInt32(texts_.InputText.size());
 
   const int branch =
       core::SelectBranch(RadioGroup1->itemIndex(), RadioGroup2->itemIndex(),
@@ -53,5 +55,6 @@ void TForm1::Button1Click() {
   AnalysisStrip::ShowCentreStart(Label13, texts_.OutputText);
   Memo2->setAnsiText(texts_.OutputText);
   Memo4->setAnsiText(texts_.KeyText);
-  StatusBar1->setPanelText(13, QString::number(texts_.OutputText.size()));
+  StatusBar1->setPanelText(kOutputLengthPanel,
+                           QString::number(texts_.OutputText.size()));
 }

@@ -1,8 +1,8 @@
 #include "ui/main_window/form1.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QAbstractItemView>
 #include <QFile>
 
 #include "ui/main_window/form1_layout.h"

@@ -1,8 +1,8 @@
 // The fixed controls of the main window, in creation order. The controls of
 // a group box follow the group box.
-#include <array>
-
 #include "ui/main_window/form1_layout.h"
+
+#include <array>
 
 namespace {
 
@@ -19,6 +19,8 @@ constexpr const char* kSansSerif = "MS Sans Serif";
 constexpr FontStyle kBold = FontStyle::kBold;
 constexpr FontStyle kBoldItalic = FontStyle::kBoldItalic;
 
+// Laid out by hand: one control to an entry, placement on its first lines.
+// clang-format off
 const ControlSpec kForm1Controls[] = {
     {.name = "Panel1", .kind = Kind::kPanel, .parent = nullptr,
      .left = 0, .top = 0, .width = 1241, .height = 857},
@@ -379,6 +381,7 @@ const ControlSpec kForm1Controls[] = {
      .left = 1088, .top = 16, .width = 79, .height = 17, .tab = 9,
      .caption = "Aktueller Stand:"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -15,6 +15,19 @@ inline constexpr const char* kDefaultBlenderLetter = "Q";
 inline constexpr int kUpDown2StartPosition = 'K';
 
 std::span<const vcl::ControlSpec> Form1Controls();
+
+// The value panels of StatusBar1, each right of the panel that names it.
+enum StatusPanel : int {
+  kKeywordPanel = 1,         // "Aktuelles Keyword:"
+  kKeywordLengthPanel = 3,   // "Länge Keyword:"
+  kKeywordNumberPanel = 5,   // "Key-Nummer:"
+  kInputLengthPanel = 7,     // "Zeichenzahl Eingabetext:"
+  kInsertPositionPanel = 9,  // "Einfügeposition ab:"
+  kKeyLengthPanel = 11,      // "Anzahl Keytext-Zeichen:"
+  kOutputLengthPanel = 13,   // "Anzahl Ciphertext-Zeichen"
+};
+
+// The panels of StatusBar1 in order, captions and values alternating.
 std::vector<vcl::StatusBar::PanelSpec> Form1StatusPanels(
     const QString& default_keyword);
 

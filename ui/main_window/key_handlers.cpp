@@ -1,42 +1,22 @@
 // Key settings, security lights and the key text.
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "core/clamp.h"
 #include "core/key_settings.h"
 #include "core/key_text.h"
 #include "core/rounding.h"
 #include "ui/main_window/form1.h"
+#include "ui/main_window/form1_layout.h"
 #include "ui/widgets/cp1252.h"
-#include "ui/widgets/look.h"
 #include "ui/widgets/warning_box.h"
 
 namespace {
 
-const QColor& LampQColor(core::LampColor lamp) {
-  switch (lamp) {
-    case core::LampColor::kRed:
-      return vcl::color::kRed;
-    case core::LampColor::kYellow:
-      return vcl::color::kYellow;
-    case core::LampColor::kGreen:
-      return vcl::color::kGreen;
-    case core::LampColor::kLime:
-      return vcl::color::kLime;
-    case core::LampColor::kGray:
-      return vcl::color::kGray;
-    case core::LampColor::kBlack:
-      return vcl::color::kBlack;
-  }
-  return vcl::color::kBlack;
-}
-
-// Texts may in principle outgrow an int; counters and scroll bar values
-// saturate rather than wrap.
-int ClampToInt(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+QColor LampQColor(core::LampColor lamp) {
+  return QColor::fromRgb(core::LampRgb(lamp));
 }
 
 QString Decimal(int64_t value) { return QString::number(value); }
@@ -106,9 +86,9 @@ void TForm1::ComboBox1Change() {
   const QString index = Decimal(ComboBox1->itemIndex());
   Label1->setCaption(length);
   Label4->setCaption(index);
-  StatusBar1->setPanelText(1, vcl::FromCp1252(keyword));
-  StatusBar1->setPanelText(3, length);
-  StatusBar1->setPanelText(5, index);
+  StatusBar1->setPanelText(kKeywordPanel, vcl::FromCp1252(keyword));
+  StatusBar1->setPanelText(kKeywordLengthPanel, length);
+  StatusBar1->setPanelText(kKeywordNumberPanel, index);
   Edit3->setAnsiText(keyword);
 }
 
@@ -119,7 +99,7 @@ void TForm1::Edit3KeyPress(char& key) { ApplyKeywordFilter(key); }
 void TForm1::UpDown1Click(bool /*up*/) {
   const QString position = Decimal(UpDown1->position());
   Edit1->setText(position);
-  StatusBar1->setPanelText(9, position);
+  StatusBar1->setPanelText(kInsertPositionPanel, position);
 }
 
 void TForm1::UpDown2Click(bool /*up*/) {
@@ -148,9 +128,8 @@ void TForm1::BitBtn6Click() {
 
   // Record.
   const std::string keyword = ComboBox1->ansiText();
-  texts_.KeywordLength = ClampToInt(static_cast<int64_t>(keyword.size()));
-  texts_.InputLength =
-      ClampToInt(static_cast<int64_t>(texts_.InputText.size()));
+  texts_.KeywordLength = core::ClampToInt32(keyword.size());
+  texts_.InputLength = core::ClampToInt32(texts_.InputText.size());
   texts_.InsertPosition = Edit1->text().toInt();
   texts_.Keyword = keyword;
 
@@ -189,9 +168,9 @@ void TForm1::BitBtn6Click() {
   };
   auto show_key = [this] { Memo4->setAnsiText(texts_.KeyText); };
   auto panels = [this] {
-    StatusBar1->setPanelText(7, Decimal(texts_.InputLength));
+    StatusBar1->setPanelText(kInputLengthPanel, Decimal(texts_.InputLength));
     StatusBar1->setPanelText(
-        11, Decimal(static_cast<int64_t>(texts_.KeyText.size())));
+        kKeyLengthPanel, Decimal(static_cast<int64_t>(texts_.KeyText.size())));
   };
   auto key_row = [this] {
     strip_.ShowRowStart(AnalysisStrip::kKeyRow, texts_.KeyText);
@@ -269,7 +248,8 @@ void TForm1::BitBtn6Click() {
   // At the maximum the centre column shows the last character.
   const int64_t n = static_cast<int64_t>(texts_.InputText.size());
   if (n > 10) {
-    ScrollBar1->setLargeChange(ClampToInt(core::DivideRoundHalfEven(n, 10)));
-    ScrollBar1->setMaximum(ClampToInt(n - 9));
+    ScrollBar1->setLargeChange(
+        core::ClampToInt32(core::DivideRoundHalfEven(n, 10)));
+    ScrollBar1->setMaximum(core::ClampToInt32(n - 9));
   }
 }

@@ -1,5 +1,6 @@
 // Reset for a new run, and the working direction.
 #include "ui/main_window/form1.h"
+#include "ui/main_window/form1_layout.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/look.h"
 
@@ -18,7 +19,8 @@ struct DirectionCaptions {
 };
 
 DirectionCaptions CaptionsFor(int direction) {
-  const QString plain_row = QStringLiteral("Plaintextzeichen auf Zeichenposition");
+  const QString plain_row =
+      QStringLiteral("Plaintextzeichen auf Zeichenposition");
   const QString cipher_row =
       QStringLiteral("Ciphertextzeichen auf Zeichenposition");
   const QString plain_side = QStringLiteral("Plaintexteseite");
@@ -64,9 +66,9 @@ void TForm1::BitBtn3Click() {
   GroupBox8->setEnabled(false);
   Label5->setCaption(QStringLiteral("0"));
   Label6->setCaption(QStringLiteral("0"));
-  StatusBar1->setPanelText(11, QStringLiteral("0"));
-  StatusBar1->setPanelText(7, QStringLiteral("0"));
-  StatusBar1->setPanelText(13, QStringLiteral("0"));
+  StatusBar1->setPanelText(kKeyLengthPanel, QStringLiteral("0"));
+  StatusBar1->setPanelText(kInputLengthPanel, QStringLiteral("0"));
+  StatusBar1->setPanelText(kOutputLengthPanel, QStringLiteral("0"));
   ComboBox1->setEnabled(true);
   BitBtn1->setEnabled(true);
   BitBtn2->setEnabled(false);

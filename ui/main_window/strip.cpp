@@ -69,7 +69,8 @@ void AnalysisStrip::ScrollBar1Change() {
     rows_[kKeyRow][c]->setCaption(Caption(column.key));
     rows_[kOutputRow][c]->setCaption(Caption(column.output));
   }
-  parts_.centre_number->setCaption(QString::fromStdString(window.centre.number));
+  parts_.centre_number->setCaption(
+      QString::fromStdString(window.centre.number));
   parts_.centre_input->setCaption(Caption(window.centre.input));
   parts_.centre_key->setCaption(Caption(window.centre.key));
   parts_.centre_output->setCaption(Caption(window.centre.output));

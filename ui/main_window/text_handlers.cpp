@@ -1,13 +1,14 @@
 // Cleaning of the input and running-key texts, and the five-letter blocks.
 #include <QPushButton>
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/blocks.h"
+#include "core/clamp.h"
 #include "core/text_cleaning.h"
 #include "ui/main_window/form1.h"
+#include "ui/main_window/form1_layout.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/warning_box.h"
 
@@ -20,15 +21,23 @@ QString UnformattedCaption() {
 }
 QString FormattedCaption() { return QStringLiteral("Fünfer Blöcke löschen"); }
 
-// Counters and the scroll bar hold 32-bit values; a memo cannot really hold
-// more characters than that, but a wrap-around to a negative count must not
-// be possible either.
-int32_t ClampedLength(std::size_t length) {
-  return static_cast<int32_t>(
-      std::min<std::size_t>(length, static_cast<std::size_t>(INT32_MAX)));
-}
-
 QString Decimal(std::size_t length) { return QString::number(length); }
+
+// The three block buttons: the caption is the toggle's state. From the
+// unbroken form the memo shows FormatBlocks of `source()`, kept in
+// `block_text`; back again it shows `unbroken`.
+template <typename Source>
+void ToggleBlocks(vcl::BitBtn* button, vcl::Memo* memo, std::string& block_text,
+                  const std::string& unbroken, Source source) {
+  if (button->caption() == UnformattedCaption()) {
+    button->setCaption(FormattedCaption());
+    block_text = core::FormatBlocks(source());
+    memo->setAnsiText(block_text);
+  } else {
+    button->setCaption(UnformattedCaption());
+    memo->setAnsiText(unbroken);
+  }
+}
 
 }  // namespace
 
@@ -50,7 +59,7 @@ void TForm1::BitBtn1Click() {
 
   const std::string source = Memo1->ansiText();
   Label5->setCaption(Decimal(source.size()));
-  texts_.InputCount = ClampedLength(source.size());
+  texts_.InputCount = core::ClampToInt32(source.size());
 
   // A smaller maximum pulls the position down; the scroll bar then redraws
   // the strip at once, still over the previous InputText.
@@ -66,13 +75,13 @@ void TForm1::BitBtn1Click() {
     // The cleaned text has no line breaks and only A-Z, so the memo gives
     // back exactly InputText; no need to read it again.
     Memo1->setAnsiText(texts_.InputText);
-    texts_.InputCount = ClampedLength(texts_.InputText.size());
+    texts_.InputCount = core::ClampToInt32(texts_.InputText.size());
   }
 
   const QString cleaned_length = Decimal(texts_.InputText.size());
   Label6->setCaption(cleaned_length);
   Label10->setCaption(cleaned_length);
-  StatusBar1->setPanelText(7, cleaned_length);
+  StatusBar1->setPanelText(kInputLengthPanel, cleaned_length);
 
   strip().ShowRowStart(AnalysisStrip::kInputRow, texts_.InputText);
 }
@@ -110,36 +119,18 @@ void TForm1::BitBtn2Click() {
   // Showing the input once more, in either form, is what unlocks the key
   // step.
   BitBtn6->setEnabled(true);
-  if (BitBtn2->caption() == UnformattedCaption()) {
-    BitBtn2->setCaption(FormattedCaption());
-    texts_.BlockText = core::FormatBlocks(texts_.InputText);
-    Memo1->setAnsiText(texts_.BlockText);
-  } else {
-    BitBtn2->setCaption(UnformattedCaption());
-    Memo1->setAnsiText(texts_.InputText);
-  }
+  ToggleBlocks(BitBtn2, Memo1, texts_.BlockText, texts_.InputText,
+               [this]() -> std::string_view { return texts_.InputText; });
 }
 
 void TForm1::BitBtn12Click() {
-  if (BitBtn12->caption() == UnformattedCaption()) {
-    // The memo's own text, which may differ from KeyText if the user typed
-    // into it; switching back always shows the built key.
-    texts_.BlockText = core::FormatBlocks(Memo4->ansiText());
-    BitBtn12->setCaption(FormattedCaption());
-    Memo4->setAnsiText(texts_.BlockText);
-  } else {
-    BitBtn12->setCaption(UnformattedCaption());
-    Memo4->setAnsiText(texts_.KeyText);
-  }
+  // The memo's own text, which may differ from KeyText if the user typed
+  // into it; switching back always shows the built key.
+  ToggleBlocks(BitBtn12, Memo4, texts_.BlockText, texts_.KeyText,
+               [this] { return Memo4->ansiText(); });
 }
 
 void TForm1::BitBtn14Click() {
-  if (BitBtn14->caption() == UnformattedCaption()) {
-    BitBtn14->setCaption(FormattedCaption());
-    texts_.BlockText = core::FormatBlocks(texts_.OutputText);
-    Memo2->setAnsiText(texts_.BlockText);
-  } else {
-    BitBtn14->setCaption(UnformattedCaption());
-    Memo2->setAnsiText(texts_.OutputText);
-  }
+  ToggleBlocks(BitBtn14, Memo2, texts_.BlockText, texts_.OutputText,
+               [this]() -> std::string_view { return texts_.OutputText; });
 }

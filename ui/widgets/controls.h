@@ -182,7 +182,9 @@ class BitBtn : public Button {
   enum class Kind { kOK, kYes, kAll, kNo, kRetry, kClose, kHelp };
   BitBtn(QWidget* parent, Kind kind);
   Kind kind() const { return kind_; }
-  bool isDefaultRole() const { return kind_ == Kind::kOK || kind_ == Kind::kYes; }
+  bool isDefaultRole() const {
+    return kind_ == Kind::kOK || kind_ == Kind::kYes;
+  }
   bool isCancelRole() const { return kind_ == Kind::kNo; }
   static QString DefaultCaption(Kind kind);
 

@@ -69,8 +69,8 @@ bool Form::HandleKey(QKeyEvent* event) {
   }
   if (mods == Qt::AltModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
     const QChar letter(u'A' + (key - Qt::Key_A));
-    Button* target =
-        first_enabled([letter](Button* b) { return b->accelerator() == letter; });
+    Button* target = first_enabled(
+        [letter](Button* b) { return b->accelerator() == letter; });
     if (target == nullptr) return false;
     target->click();
     return true;

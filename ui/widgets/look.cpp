@@ -1,8 +1,8 @@
 #include "ui/widgets/look.h"
 
 #include <QPalette>
-#include <cstdlib>
 #include <QWidget>
+#include <cstdlib>
 
 namespace vcl {
 
