@@ -2,7 +2,8 @@
 # Checks that every C++ source of the project is laid out as the repository's
 # .clang-format says, and names each file that is not. Tables that read
 # better laid out by hand stand between "// clang-format off" and
-# "// clang-format on".
+# "// clang-format on". The generated tables in data/ stay as their script
+# writes them.
 #   scripts/check-format.sh          check (CI runs this first)
 #   scripts/check-format.sh --fix    format every file in place
 set -euo pipefail
