@@ -1,9 +1,12 @@
 #include "core/cipher.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <utility>
+
+#include "core/branches.h"
 
 namespace core {
 namespace {
@@ -92,16 +95,65 @@ std::string ApplyPositionwise(std::string_view input,
   return output;
 }
 
-std::string ApplyBranchRule(int branch, std::string_view input,
+// What a branch does with its key, and which rule it applies.
+enum class KeyUse {
+  kPositionwise,     // the key text, position by position
+  kAutoKey,          // keyword, then the plain text decoded so far
+  kExtendedAutoKey,  // keyword and blender set in the decoded plain text
+};
+enum class RuleKind { kAdd, kSubtract, kBeaufort };
+
+struct Computation {
+  KeyUse key;
+  RuleKind rule;
+};
+
+// By branch number; index 0 stands for "no branch" and is never run.
+constexpr std::array<Computation, kLastBranch + 1> kComputations = {{
+    {KeyUse::kPositionwise, RuleKind::kAdd},          // 0 (none)
+    {KeyUse::kPositionwise, RuleKind::kAdd},          // 1
+    {KeyUse::kPositionwise, RuleKind::kSubtract},     // 2
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 3
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 4
+    {KeyUse::kAutoKey, RuleKind::kSubtract},          // 5
+    {KeyUse::kAutoKey, RuleKind::kBeaufort},          // 6
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 7
+    {KeyUse::kPositionwise, RuleKind::kSubtract},     // 8
+    {KeyUse::kAutoKey, RuleKind::kAdd},               // 9
+    {KeyUse::kAutoKey, RuleKind::kBeaufort},          // 10
+    {KeyUse::kPositionwise, RuleKind::kAdd},          // 11
+    {KeyUse::kPositionwise, RuleKind::kSubtract},     // 12
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 13
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 14
+    {KeyUse::kPositionwise, RuleKind::kSubtract},     // 15
+    {KeyUse::kPositionwise, RuleKind::kAdd},          // 16
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 17
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 18
+    {KeyUse::kPositionwise, RuleKind::kSubtract},     // 19
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 20
+    {KeyUse::kPositionwise, RuleKind::kAdd},          // 21
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 22
+    {KeyUse::kPositionwise, RuleKind::kAdd},          // 23
+    {KeyUse::kPositionwise, RuleKind::kSubtract},     // 24
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 25
+    {KeyUse::kPositionwise, RuleKind::kBeaufort},     // 26
+    {KeyUse::kExtendedAutoKey, RuleKind::kSubtract},  // 27
+    {KeyUse::kExtendedAutoKey, RuleKind::kAdd},       // 28
+    {KeyUse::kExtendedAutoKey, RuleKind::kBeaufort},  // 29
+    {KeyUse::kExtendedAutoKey, RuleKind::kBeaufort},  // 30
+}};
+
+std::string ApplyBranchRule(RuleKind rule, std::string_view input,
                             std::string_view key_text) {
-  switch (branch) {
-    case 1:
+  switch (rule) {
+    case RuleKind::kAdd:
       return ApplyPositionwise<AddRule>(input, key_text);
-    case 2:
+    case RuleKind::kSubtract:
       return ApplyPositionwise<SubtractRule>(input, key_text);
-    default:
-      return ApplyPositionwise<BeaufortRule>(input, key_text);
+    case RuleKind::kBeaufort:
+      break;
   }
+  return ApplyPositionwise<BeaufortRule>(input, key_text);
 }
 
 // Position j beyond the keyword needs the output of position j - L, so
@@ -142,28 +194,113 @@ CipherResult DecodeAutoKey(std::string_view input, std::string_view keyword) {
   return DecodeAutoKey(input, keyword, R::Apply);
 }
 
-// Branches 1 to 4 hand the key text back unchanged; `Key` is a view (the
-// result gets a copy) or a string the caller gave up (it is moved).
+CipherResult DecodeAutoKey(RuleKind rule, std::string_view input,
+                           std::string_view keyword) {
+  switch (rule) {
+    case RuleKind::kAdd:
+      return DecodeAutoKey<AddRule>(input, keyword);
+    case RuleKind::kSubtract:
+      return DecodeAutoKey<SubtractRule>(input, keyword);
+    case RuleKind::kBeaufort:
+      break;
+  }
+  return DecodeAutoKey<BeaufortRule>(input, keyword);
+}
+
+// Decoding of the extended auto-key. `laid_out` is the key as the key step
+// lays it out for decoding: a placeholder for each position before the
+// insert position P, then the keyword. With the blender letter behind it
+// that is the block B[1..m] encoding started from; every other key
+// character of encoding is the plain-text character one position earlier,
+// and position 1 takes the last one. So the block is decoded first, then the
+// text behind it, then position 1 from the last plain-text character, then
+// the positions before P. KeyText gets the key character used at each
+// position.
+template <typename R>
+CipherResult DecodeExtendedAutoKey(std::string_view input,
+                                   std::string_view laid_out,
+                                   std::string_view keyword,
+                                   std::string_view blender) {
+  const size_t n = input.size();
+  CipherResult result;
+  result.OutputText.assign(n, kMissingKeyChar);
+  result.KeyText.assign(n, kMissingKeyChar);
+  if (n == 0) return result;
+  const size_t p =
+      (laid_out.size() > keyword.size() ? laid_out.size() - keyword.size()
+                                        : 0) +
+      1;
+  const size_t m = laid_out.size() + blender.size();
+  auto block = [&](size_t j) {
+    return j <= laid_out.size() ? laid_out[j - 1]
+                                : blender[j - laid_out.size() - 1];
+  };
+  char* out = result.OutputText.data();
+  char* key = result.KeyText.data();
+  auto decode = [&](size_t j, char k) {
+    key[j - 1] = k;
+    out[j - 1] = static_cast<char>(
+        R::Apply(static_cast<uint8_t>(input[j - 1]), static_cast<uint8_t>(k)));
+  };
+  if (n < m) {
+    // The text ends inside the block: encoding dropped the block's first
+    // character, and put plain text into the placeholders after it.
+    decode(1, block(2));
+    for (size_t j = 2; j <= n; ++j)
+      decode(j, j < p ? out[j - 2] : block(j + 1));
+    return result;
+  }
+  if (m < std::max<size_t>(p, 2)) {
+    // No block character stands behind position 1: every key character
+    // would come from the plain text itself, so nothing can be decoded.
+    return result;
+  }
+  for (size_t j = std::max<size_t>(p, 2); j <= m; ++j) decode(j, block(j));
+  for (size_t j = m + 1; j <= n; ++j) decode(j, out[j - 2]);
+  decode(1, out[n - 1]);
+  for (size_t j = 2; j < p; ++j) decode(j, out[j - 2]);
+  return result;
+}
+
+CipherResult DecodeExtendedAutoKey(RuleKind rule, std::string_view input,
+                                   std::string_view laid_out,
+                                   std::string_view keyword,
+                                   std::string_view blender) {
+  switch (rule) {
+    case RuleKind::kAdd:
+      return DecodeExtendedAutoKey<AddRule>(input, laid_out, keyword, blender);
+    case RuleKind::kSubtract:
+      return DecodeExtendedAutoKey<SubtractRule>(input, laid_out, keyword,
+                                                 blender);
+    case RuleKind::kBeaufort:
+      break;
+  }
+  return DecodeExtendedAutoKey<BeaufortRule>(input, laid_out, keyword, blender);
+}
+
+// Positionwise branches hand the key text back unchanged; `Key` is a view
+// (the result gets a copy) or a string the caller gave up (it is moved).
 template <typename Key>
 CipherResult Run(int branch, std::string_view input, Key&& key_text,
-                 std::string_view keyword) {
-  switch (branch) {
-    case 1:
-    case 2:
-    case 3:
-    case 4: {
-      std::string output = ApplyBranchRule(branch, input, key_text);
+                 std::string_view keyword, std::string_view blender) {
+  if (branch < 1 || branch > kLastBranch) {
+    return CipherResult{std::string(),
+                        std::string(std::forward<Key>(key_text))};
+  }
+  const Computation& computation = kComputations[branch];
+  switch (computation.key) {
+    case KeyUse::kPositionwise: {
+      std::string output = ApplyBranchRule(computation.rule, input, key_text);
       return CipherResult{std::move(output),
                           std::string(std::forward<Key>(key_text))};
     }
-    case 5:
-      return DecodeAutoKey<SubtractRule>(input, keyword);
-    case 6:
-      return DecodeAutoKey<BeaufortRule>(input, keyword);
-    default:
-      return CipherResult{std::string(),
-                          std::string(std::forward<Key>(key_text))};
+    case KeyUse::kAutoKey:
+      return DecodeAutoKey(computation.rule, input, keyword);
+    case KeyUse::kExtendedAutoKey:
+      break;
   }
+  return DecodeExtendedAutoKey(computation.rule, input, key_text, keyword,
+                               blender);
 }
 
 }  // namespace
@@ -203,14 +340,16 @@ CipherResult AutoKeyDecode(Rule rule, std::string_view input,
 }
 
 CipherResult RunBranch(int branch, std::string_view input,
-                       std::string_view key_text, std::string_view keyword) {
-  return Run(branch, input, key_text, keyword);
+                       std::string_view key_text, std::string_view keyword,
+                       std::string_view blender_letter) {
+  return Run(branch, input, key_text, keyword, blender_letter);
 }
 
 CipherResult RunBranchTakingKey(int branch, std::string_view input,
                                 std::string&& key_text,
-                                std::string_view keyword) {
-  return Run(branch, input, std::move(key_text), keyword);
+                                std::string_view keyword,
+                                std::string_view blender_letter) {
+  return Run(branch, input, std::move(key_text), keyword, blender_letter);
 }
 
 }  // namespace core

@@ -1,4 +1,4 @@
-// The per-character rules of the Vigenère and Beaufort ciphers and the six
+// The per-character rules of the Vigenère and Beaufort ciphers and the
 // cipher branches built on them. Texts are Windows-1252 byte strings.
 #ifndef CORE_CIPHER_H_
 #define CORE_CIPHER_H_
@@ -37,21 +37,33 @@ struct CipherResult {
 CipherResult AutoKeyDecode(Rule rule, std::string_view input,
                            std::string_view keyword);
 
-// Runs branch 1..6 over the whole input. Branches 1 to 4 apply one rule
-// position by position against key_text and return key_text unchanged;
-// positions beyond the end of key_text give kMissingKeyChar, so the output
-// always has input.size() characters. Branches 5 and 6 ignore key_text and
-// return the key they built from the keyword. Any other branch number
-// yields an empty output and key_text unchanged.
+// Runs branch 1..kLastBranch (core/branches.h) over the whole input.
+// - Positionwise branches (1-4, 7, 8, 11-26) apply one rule position by
+//   position against key_text and return key_text unchanged; positions
+//   beyond the end of key_text give kMissingKeyChar, so the output always
+//   has input.size() characters.
+// - The auto-key decoders (5, 6, 9, 10) ignore key_text and return the key
+//   they built from the keyword (see AutoKeyDecode).
+// - The extended auto-key decoders (27-30) take key_text as the key step
+//   lays it out for decoding (a placeholder for each position before the
+//   insert position, then the keyword) and complete the key of encoding
+//   from it: blender_letter behind the keyword, and every other position
+//   from the plain text decoded so far (position 1 from the last plain-text
+//   character, every other one from the character before it). Output and
+//   returned key text have input.size() characters; a position whose key
+//   character cannot be known gives kMissingKeyChar in both.
+// Any other branch number yields an empty output and key_text unchanged.
 CipherResult RunBranch(int branch, std::string_view input,
-                       std::string_view key_text, std::string_view keyword);
+                       std::string_view key_text, std::string_view keyword,
+                       std::string_view blender_letter = {});
 
 // RunBranch for a caller that gives its key text up: where RunBranch would
 // copy key_text into the result, this moves it, which on a large text saves
 // a pass over memory as long as the cipher itself.
 CipherResult RunBranchTakingKey(int branch, std::string_view input,
                                 std::string&& key_text,
-                                std::string_view keyword);
+                                std::string_view keyword,
+                                std::string_view blender_letter = {});
 
 }  // namespace core
 

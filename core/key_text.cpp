@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/text_cleaning.h"
+
 namespace core {
 namespace {
 
@@ -95,8 +97,23 @@ KeyBuildResult BuildClassicAutoKey(const KeySettings& settings,
   return result;
 }
 
-KeyBuildResult BuildStreamKey(std::string_view input, RandomSource& random) {
+KeyBuildResult BuildStreamKey(const KeySettings& settings,
+                              std::string_view input, RandomSource& random) {
   KeyBuildResult result;
+  if (KeyIsEnteredByUser(settings.KeyMode, settings.Direction)) {
+    // As the running key: a key too short gives a warning and no key at
+    // all; extra characters are not used.
+    std::string entered = CleanText(settings.EnteredKeyText);
+    if (entered.empty()) {
+      result.Warning = KeyWarning::kEnteredKeyMissing;
+    } else if (entered.size() < input.size()) {
+      result.Warning = KeyWarning::kEnteredKeyTooShort;
+    } else {
+      entered.resize(input.size());
+      result.KeyText = std::move(entered);
+    }
+    return result;
+  }
   result.KeyText.resize(input.size());
   for (char& c : result.KeyText) {
     c = static_cast<char>('B' + random.Uniform(kStreamAlphabet));
@@ -152,6 +169,10 @@ KeyBuildResult BuildExtendedAutoKey(const KeySettings& settings,
 
 }  // namespace
 
+bool KeyIsEnteredByUser(int key_mode, int direction) {
+  return key_mode == kStreamKey && direction == kDecode;
+}
+
 const char* KeyWarningText(KeyWarning warning) {
   switch (warning) {
     case KeyWarning::kNone:
@@ -163,6 +184,12 @@ const char* KeyWarningText(KeyWarning warning) {
     case KeyWarning::kRunningKeyTooShort:
       return "Der Running-Key Text ist k\xC3\xBC"
              "rzer als der Eingabetext!";
+    case KeyWarning::kEnteredKeyMissing:
+      return "Zum Entschlüsseln der Stromchiffre bitte den Schlüssel der "
+             "Verschlüsselung in das Feld „Aktueller Gesamtschlüssel“ "
+             "einfügen!";
+    case KeyWarning::kEnteredKeyTooShort:
+      return "Der eingefügte Schlüssel ist kürzer als der Eingabetext!";
   }
   return "";
 }
@@ -175,7 +202,7 @@ KeyBuildResult BuildKeyText(const KeySettings& settings,
     case kClassicAutoKey:
       return BuildClassicAutoKey(settings, input_text);
     case kStreamKey:
-      return BuildStreamKey(input_text, random);
+      return BuildStreamKey(settings, input_text, random);
     case kRunningKey:
       return BuildRunningKey(settings, input_text);
     case kExtendedAutoKey:

@@ -33,9 +33,22 @@ struct KeySettings {
   std::string PrimerText;
   std::string BlenderLetter;
   std::string RunningKeyText;
+  // The key the user brought back for decoding a stream cipher (the text of
+  // the key memo); see KeyIsEnteredByUser. Cleaned like an input text.
+  std::string EnteredKeyText;
 };
 
-enum class KeyWarning { kNone, kInputShorterThanKey, kRunningKeyTooShort };
+// Decoding a stream cipher needs the very key its encoding drew, so that key
+// is not drawn but taken from EnteredKeyText. Every other key is built.
+bool KeyIsEnteredByUser(int key_mode, int direction);
+
+enum class KeyWarning {
+  kNone,
+  kInputShorterThanKey,
+  kRunningKeyTooShort,
+  kEnteredKeyMissing,
+  kEnteredKeyTooShort,
+};
 
 // The warning box text in UTF-8 (empty for kNone).
 const char* KeyWarningText(KeyWarning warning);
@@ -57,8 +70,9 @@ inline constexpr std::string_view kAutoKeyDecodeNotice =
     "ssel wird w\xE4"
     "hrend des Dechiffrierens gewonnen!";
 
-// Builds the key text for input_text. Only mode 2 draws from random. A key
-// mode outside 0..4 builds an empty key text without a warning.
+// Builds the key text for input_text. Only mode 2 draws from random, and
+// only when encoding. A key mode outside 0..4 builds an empty key text
+// without a warning.
 KeyBuildResult BuildKeyText(const KeySettings& settings,
                             std::string_view input_text, RandomSource& random);
 

@@ -26,9 +26,12 @@ struct WorkingTexts {
   int32_t InsertPosition = 0;
   // Keyword as taken from the keyword box when the key text was last built.
   std::string Keyword;
+  // Blender letter as taken from the "Auto-Key Blender" box at the same
+  // time; the extended auto-key decoder sets it in behind the keyword.
+  std::string BlenderLetter;
   // Five-letter block form of the text formatted last.
   std::string BlockText;
-  // Cipher branch chosen by the last cipher run (0 = none, 1..6).
+  // Cipher branch chosen by the last cipher run (0 = none, 1..30).
   uint8_t Branch = 0;
 };
 

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+
+#include "core/key_text.h"
+#include "core/random_source.h"
 
 namespace core {
 namespace {
@@ -93,10 +97,66 @@ TEST_P(PositionwiseRoundTripTest, DecodesBackAndKeepsKey) {
   EXPECT_EQ(decoded.KeyText, key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Branches, PositionwiseRoundTripTest,
-                         ::testing::Values(RoundTrip{1, 2}, RoundTrip{2, 1},
-                                           RoundTrip{3, 3}, RoundTrip{4, 4},
-                                           RoundTrip{3, 4}));
+// Each encoding branch with the decoding branch of the same key mode,
+// procedure and matrix entry: Key-Repeater (1, 2, 4 / 2, 1, 3, 7), stream
+// (11-14 / 15-18) and running key (1, 19, 4, 20 / 2, 21, 3, 22).
+INSTANTIATE_TEST_SUITE_P(
+    Branches, PositionwiseRoundTripTest,
+    ::testing::Values(RoundTrip{1, 2}, RoundTrip{2, 1}, RoundTrip{3, 3},
+                      RoundTrip{4, 4}, RoundTrip{3, 4}, RoundTrip{4, 7},
+                      RoundTrip{11, 15}, RoundTrip{12, 16}, RoundTrip{13, 17},
+                      RoundTrip{14, 18}, RoundTrip{19, 21}, RoundTrip{20, 22}));
+
+// Every branch that works position by position, with its rule.
+struct PositionwiseCase {
+  int branch;
+  Rule rule;
+};
+
+class PositionwiseRuleTest : public ::testing::TestWithParam<PositionwiseCase> {
+};
+
+TEST_P(PositionwiseRuleTest, AppliesItsRuleAtEveryPosition) {
+  const PositionwiseCase& c = GetParam();
+  // Letters, a non-letter, and a key one character short.
+  const std::string text = std::string(kText) + " \xC4";
+  const std::string key = RepeatedKey(text.size() - 1);
+  const CipherResult result = RunBranch(c.branch, text, key, kKeyword, "L");
+  ASSERT_EQ(result.OutputText.size(), text.size());
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    EXPECT_EQ(
+        static_cast<uint8_t>(result.OutputText[i]),
+        c.rule(static_cast<uint8_t>(text[i]), static_cast<uint8_t>(key[i])))
+        << "branch " << c.branch << " position " << i;
+  }
+  EXPECT_EQ(result.OutputText.back(), kMissingKeyChar);
+  EXPECT_EQ(result.KeyText, key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, PositionwiseRuleTest,
+    ::testing::Values(PositionwiseCase{1, VigenereAdd},
+                      PositionwiseCase{2, VigenereSubtract},
+                      PositionwiseCase{3, BeaufortSubtract},
+                      PositionwiseCase{4, BeaufortSubtract},
+                      PositionwiseCase{7, BeaufortSubtract},
+                      PositionwiseCase{8, VigenereSubtract},
+                      PositionwiseCase{11, VigenereAdd},
+                      PositionwiseCase{12, VigenereSubtract},
+                      PositionwiseCase{13, BeaufortSubtract},
+                      PositionwiseCase{14, BeaufortSubtract},
+                      PositionwiseCase{15, VigenereSubtract},
+                      PositionwiseCase{16, VigenereAdd},
+                      PositionwiseCase{17, BeaufortSubtract},
+                      PositionwiseCase{18, BeaufortSubtract},
+                      PositionwiseCase{19, VigenereSubtract},
+                      PositionwiseCase{20, BeaufortSubtract},
+                      PositionwiseCase{21, VigenereAdd},
+                      PositionwiseCase{22, BeaufortSubtract},
+                      PositionwiseCase{23, VigenereAdd},
+                      PositionwiseCase{24, VigenereSubtract},
+                      PositionwiseCase{25, BeaufortSubtract},
+                      PositionwiseCase{26, BeaufortSubtract}));
 
 TEST(RunBranchTest, BranchesThreeAndFourAreIdentical) {
   const std::string text = std::string(kText) + " \xC4z";
@@ -133,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingKeyCase{2, "ABCDE", "BB", "ZA???"},
                       MissingKeyCase{3, "ABCDE", "BB", "BA???"},
                       MissingKeyCase{4, "ABCDE", "", "?????"},
+                      MissingKeyCase{7, "ABCDE", "BB", "BA???"},
+                      MissingKeyCase{16, "ABCDE", "BB", "BC???"},
+                      MissingKeyCase{24, "ABCDE", "BB", "ZA???"},
                       MissingKeyCase{1, "", "", ""},
                       MissingKeyCase{2, "", "ABC", ""}));
 
@@ -155,9 +218,129 @@ TEST_P(AutoKeyRoundTripTest, DecodesKeywordPlusTextKey) {
   EXPECT_EQ(decoded.KeyText, full_key.substr(0, text.size()));
 }
 
+// Vigenère standard and reversed, Beaufort standard and reversed.
 INSTANTIATE_TEST_SUITE_P(Branches, AutoKeyRoundTripTest,
-                         ::testing::Values(AutoKeyPair{1, 5},
-                                           AutoKeyPair{3, 6}));
+                         ::testing::Values(AutoKeyPair{1, 5}, AutoKeyPair{8, 9},
+                                           AutoKeyPair{3, 6},
+                                           AutoKeyPair{3, 10}));
+
+TEST(AutoKeyDecodeTest, ReversedVigenereAddsTheKey) {
+  // Output so far "ABC"; position 4 adds 'A'.
+  const CipherResult result = RunBranch(9, "ZABB", "", "BBB");
+  EXPECT_EQ(result.OutputText, "ABCB");
+  EXPECT_EQ(result.KeyText, "BBBA");
+}
+
+// --- Extended auto-key ------------------------------------------------------
+
+// The key step's two key texts for the extended auto-key: the whole key for
+// encoding, and what decoding starts from.
+struct ExtendedKeys {
+  std::string encoding;
+  std::string laid_out;
+};
+
+ExtendedKeys BuildExtendedKeys(const std::string& text, int insert_position,
+                               const std::string& keyword,
+                               const std::string& blender) {
+  KeySettings settings;
+  settings.KeyMode = kExtendedAutoKey;
+  settings.Keyword = keyword;
+  settings.InsertPosition = insert_position;
+  settings.BlenderLetter = blender;
+  SeededRandomSource unused(1);
+  ExtendedKeys keys;
+  keys.encoding = BuildKeyText(settings, text, unused).KeyText;
+  settings.Direction = kDecode;
+  keys.laid_out = BuildKeyText(settings, text, unused).KeyText;
+  return keys;
+}
+
+TEST(ExtendedAutoKeyDecodeTest, WorkedExample) {
+  // Plain ABCDEFGH from position 3 with KEY and blender L: the key of
+  // encoding is H A K E Y L F G, and branch 23 adds it.
+  const ExtendedKeys keys = BuildExtendedKeys("ABCDEFGH", 3, "KEY", "L");
+  ASSERT_EQ(keys.encoding, "HAKEYLFG");
+  ASSERT_EQ(keys.laid_out, "??KEY");
+  EXPECT_EQ(RunBranch(23, "ABCDEFGH", keys.encoding, "KEY").OutputText,
+            "HBMHCQLN");
+  const CipherResult decoded =
+      RunBranch(27, "HBMHCQLN", keys.laid_out, "KEY", "L");
+  EXPECT_EQ(decoded.OutputText, "ABCDEFGH");
+  EXPECT_EQ(decoded.KeyText, "HAKEYLFG");
+}
+
+struct ExtendedCase {
+  const char* name;
+  std::string text;
+  int insert_position;
+  std::string keyword;
+  std::string blender;
+};
+
+class ExtendedAutoKeyRoundTripTest
+    : public ::testing::TestWithParam<ExtendedCase> {};
+
+// Each encoding branch (23-26) is undone by the decoding branch of the same
+// procedure and matrix entry (27-30), which rebuilds the very key of
+// encoding from what the key step lays out for decoding.
+TEST_P(ExtendedAutoKeyRoundTripTest, DecodesAndRebuildsTheKey) {
+  const ExtendedCase& c = GetParam();
+  const ExtendedKeys keys =
+      BuildExtendedKeys(c.text, c.insert_position, c.keyword, c.blender);
+  for (const auto& [encode, decode] : {std::pair{23, 27}, std::pair{24, 28},
+                                       std::pair{25, 29}, std::pair{26, 30}}) {
+    const CipherResult encoded =
+        RunBranch(encode, c.text, keys.encoding, c.keyword, c.blender);
+    const CipherResult decoded = RunBranch(decode, encoded.OutputText,
+                                           keys.laid_out, c.keyword, c.blender);
+    EXPECT_EQ(decoded.OutputText, c.text) << c.name << " " << decode;
+    EXPECT_EQ(decoded.KeyText, keys.encoding.substr(0, c.text.size()))
+        << c.name << " " << decode;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExtendedAutoKeyRoundTripTest,
+    ::testing::Values(
+        // Position 1 loses the keyword's first letter to the last letter.
+        ExtendedCase{"FromFirst", kText, 1, "KEY", "L"},
+        ExtendedCase{"FromThird", kText, 3, "KEY", "L"},
+        ExtendedCase{"FromHundredth", kText, 100, "KEY", "L"},
+        ExtendedCase{"LongKeyword", kText, 7, kKeyword, "Q"},
+        ExtendedCase{"TextAsLongAsBlock", "ABCDEF", 3, "KEY", "L"},
+        ExtendedCase{"TextOneLongerThanBlock", "ABCDEFGH", 4, "KEY", "L"},
+        ExtendedCase{"EmptyKeyword", kText, 4, "", "L"},
+        // The text ends inside the block: placeholders stay in the key.
+        ExtendedCase{"TextShorterThanBlock", "ABCD", 2, "KEY", "L"},
+        ExtendedCase{"TextInsidePlaceholders", "AB", 5, "KEY", "L"},
+        ExtendedCase{"OneLetter", "Q", 1, "KEY", "L"}),
+    [](const ::testing::TestParamInfo<ExtendedCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(ExtendedAutoKeyDecodeTest, ShortTextKeepsThePlaceholderKey) {
+  // "AB" from position 5: the key of encoding is "?" then A.
+  const CipherResult decoded = RunBranch(27, "?B", "????KEY", "KEY", "L");
+  EXPECT_EQ(decoded.OutputText, "AB");
+  EXPECT_EQ(decoded.KeyText, "?A");
+}
+
+TEST(ExtendedAutoKeyDecodeTest, NothingToStartFromGivesQuestionMarks) {
+  // From position 1 with a one-letter block, position 1 takes the last
+  // letter and every other position the one before it: a closed circle.
+  for (const auto& [keyword, blender] :
+       {std::pair{"", "L"}, std::pair{"K", ""}, std::pair{"", ""}}) {
+    const CipherResult decoded =
+        RunBranch(27, "ABCDE", keyword, keyword, blender);
+    EXPECT_EQ(decoded.OutputText, "?????") << keyword << blender;
+    EXPECT_EQ(decoded.KeyText, "?????") << keyword << blender;
+  }
+  // No keyword and no blender from position 4: only placeholders.
+  const CipherResult decoded = RunBranch(29, "ABCDE", "???", "", "");
+  EXPECT_EQ(decoded.OutputText, "?????");
+  EXPECT_EQ(RunBranch(30, "", "??KEY", "KEY", "L").OutputText, "");
+}
 
 TEST(AutoKeyDecodeTest, InputAsLongAsKeywordUsesOnlyKeyword) {
   const CipherResult result = AutoKeyDecode(VigenereSubtract, "BCD", "BBB");
@@ -194,9 +377,11 @@ TEST(AutoKeyDecodeTest, KeywordLongerThanInputIsKeptWhole) {
 }
 
 TEST(RunBranchTest, UnknownBranchProducesNothing) {
-  const CipherResult result = RunBranch(0, "ABC", "KEY", "K");
-  EXPECT_EQ(result.OutputText, "");
-  EXPECT_EQ(result.KeyText, "KEY");
+  for (const int branch : {0, -1, 31}) {
+    const CipherResult result = RunBranch(branch, "ABC", "KEY", "K");
+    EXPECT_EQ(result.OutputText, "") << branch;
+    EXPECT_EQ(result.KeyText, "KEY") << branch;
+  }
 }
 
 }  // namespace

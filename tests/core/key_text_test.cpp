@@ -199,6 +199,65 @@ TEST(StreamKeyTest, SameSeedSameStreamAndLaterBuildsContinueIt) {
             a + a2);
 }
 
+struct EnteredKeyCase {
+  const char* name;
+  std::string entered;
+  std::string input;
+  std::string key;
+  KeyWarning warning;
+};
+
+class EnteredStreamKeyTest : public ::testing::TestWithParam<EnteredKeyCase> {};
+
+// Decoding takes the key the user brought back, cleaned like an input text,
+// and draws nothing.
+TEST_P(EnteredStreamKeyTest, DecodingUsesTheEnteredKey) {
+  const EnteredKeyCase& c = GetParam();
+  KeySettings settings = StreamSettings();
+  settings.Direction = kDecode;
+  settings.EnteredKeyText = c.entered;
+  ScriptedRandomSource random({});
+  const KeyBuildResult result = BuildKeyText(settings, c.input, random);
+  EXPECT_EQ(result.KeyText, c.key);
+  EXPECT_EQ(result.Warning, c.warning);
+  EXPECT_TRUE(random.ranges().empty());
+  EXPECT_EQ(result.OutputPlaceholders, 0);
+  EXPECT_EQ(result.RunningKeyLength, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnteredStreamKeyTest,
+    ::testing::Values(
+        EnteredKeyCase{"Exact", "QWERT", "ABCDE", "QWERT", KeyWarning::kNone},
+        // As the five-letter blocks show it, on two lines, in small letters.
+        EnteredKeyCase{"Blocks", "qwert zuiop\r\nasd", "ABCDEFGHIKLMN",
+                       "QWERTZUIOPASD", KeyWarning::kNone},
+        EnteredKeyCase{"LongerIsCut", "QWERTZ", "ABC", "QWE",
+                       KeyWarning::kNone},
+        EnteredKeyCase{"Shorter", "QWER", "ABCDE", "",
+                       KeyWarning::kEnteredKeyTooShort},
+        EnteredKeyCase{"Missing", "", "ABCDE", "",
+                       KeyWarning::kEnteredKeyMissing},
+        EnteredKeyCase{"NoLetters", " \r\n-.", "ABCDE", "",
+                       KeyWarning::kEnteredKeyMissing},
+        EnteredKeyCase{"MissingForEmptyInput", "", "", "",
+                       KeyWarning::kEnteredKeyMissing}),
+    [](const ::testing::TestParamInfo<EnteredKeyCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(StreamKeyTest, OnlyStreamDecodingTakesAnEnteredKey) {
+  for (int mode = 0; mode < 5; ++mode) {
+    EXPECT_EQ(KeyIsEnteredByUser(mode, kEncode), false) << mode;
+    EXPECT_EQ(KeyIsEnteredByUser(mode, kDecode), mode == kStreamKey) << mode;
+  }
+  // Encoding draws a new key whatever the key memo holds.
+  KeySettings settings = StreamSettings();
+  settings.EnteredKeyText = "QWERT";
+  ScriptedRandomSource random({0, 0, 0});
+  EXPECT_EQ(BuildKeyText(settings, "ABC", random).KeyText, "BBB");
+}
+
 TEST(RandomSourceTest, DrawsStayInRange) {
   SystemRandomSource system;
   SeededRandomSource seeded(3);
@@ -327,6 +386,12 @@ TEST(KeyWarningTextTest, GermanTexts) {
                "Der Eingabetext ist kürzer als der Schlüssel!");
   EXPECT_STREQ(KeyWarningText(KeyWarning::kRunningKeyTooShort),
                "Der Running-Key Text ist kürzer als der Eingabetext!");
+  EXPECT_STREQ(KeyWarningText(KeyWarning::kEnteredKeyMissing),
+               "Zum Entschlüsseln der Stromchiffre bitte den Schlüssel der "
+               "Verschlüsselung in das Feld „Aktueller Gesamtschlüssel“ "
+               "einfügen!");
+  EXPECT_STREQ(KeyWarningText(KeyWarning::kEnteredKeyTooShort),
+               "Der eingefügte Schlüssel ist kürzer als der Eingabetext!");
 }
 
 // --- Against a literal step-by-step build ------------------------------------

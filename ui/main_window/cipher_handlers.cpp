@@ -15,7 +15,7 @@ void TForm1::WireCipherHandlers() {
 
 void TForm1::Button1Click() {
   // A run consumes the key step: only a new key build enables the button
-  // again, also when the settings have no branch.
+  // again.
   Button1->setEnabled(false);
   GroupBox6->setEnabled(true);
   GroupBox8->setEnabled(false);
@@ -23,27 +23,26 @@ void TForm1::Button1Click() {
   // Taken afresh: "Eingabetext löschen" empties InputText but not the count.
   texts_.InputCount = core::ClampToInt32(texts_.InputText.size());
 
-  const int branch =
-      core::SelectBranch(RadioGroup1->itemIndex(), RadioGroup2->itemIndex(),
+  const core::BranchChoice choice =
+      core::ChooseBranch(RadioGroup1->itemIndex(), RadioGroup2->itemIndex(),
                          RadioGroup3->itemIndex(), RadioGroup5->itemIndex(),
                          RadioGroup6->itemIndex());
-  texts_.Branch = static_cast<uint8_t>(branch);
+  texts_.Branch = static_cast<uint8_t>(choice.branch);
 
-  if (branch == 0) {
+  if (choice.branch == 0) {
     // Label15 keeps the previous run's caption; the display below then shows
-    // the empty output beside the unchanged key text.
-    vcl::ShowWarning(
-        this, QStringLiteral(
-                  "... diese Verfahren ist derzeit noch nicht programmiert!"));
+    // the empty output beside the unchanged key text. The warning names a
+    // setting that stays free after the key step, so the run is not used
+    // up: once it is changed the button can be pressed again.
+    vcl::ShowWarning(this, QString::fromUtf8(choice.reason));
+    Button1->setEnabled(true);
   } else {
-    // The auto-key decoders grow their key from the keyword as they go, so
-    // whatever the key step left (primer and notice) is dropped first.
-    if (branch == 5 || branch == 6) texts_.KeyText = texts_.Keyword;
-    Label15->setCaption(QString::fromUtf8(core::BranchCaption(branch)));
+    Label15->setCaption(QString::fromUtf8(core::BranchCaption(choice.branch)));
     // The key text is handed over, not copied: on a long text that saves a
-    // pass over megabytes.
+    // pass over megabytes. The auto-key decoders build their key anew.
     core::CipherResult result = core::RunBranchTakingKey(
-        branch, texts_.InputText, std::move(texts_.KeyText), texts_.Keyword);
+        choice.branch, texts_.InputText, std::move(texts_.KeyText),
+        texts_.Keyword, texts_.BlenderLetter);
     texts_.OutputText = std::move(result.OutputText);
     texts_.KeyText = std::move(result.KeyText);
   }

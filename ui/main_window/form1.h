@@ -129,6 +129,8 @@ class TForm1 : public vcl::Form {
 
  private:
   void BuildControls();
+  // The key memo asks for the key when the key step takes it from there.
+  void ShowKeyEntryHint();
   void BindControls();
   void LoadDefaultContents();
   // Each handler group connects its own controls.

@@ -78,6 +78,19 @@ void TForm1::RadioGroup1Click() {
   Shape6->setBrushColor(LampQColor(lights.top));
   Shape7->setBrushColor(LampQColor(lights.middle));
   Shape8->setBrushColor(LampQColor(lights.bottom));
+  ShowKeyEntryHint();
+}
+
+void TForm1::ShowKeyEntryHint() {
+  // Shown by the empty key memo, where the key step then takes the key from.
+  const bool entered = core::KeyIsEnteredByUser(RadioGroup1->itemIndex(),
+                                                RadioGroup2->itemIndex());
+  Memo4->setPlaceholderText(
+      entered ? QStringLiteral("Stromchiffre entschlüsseln: hier den "
+                               "Schlüssel der Verschlüsselung einfügen "
+                               "(Strg+V), dann „Alle Eingaben gültig???“ "
+                               "drücken.")
+              : QString());
 }
 
 void TForm1::ComboBox1Change() {
@@ -132,6 +145,7 @@ void TForm1::BitBtn6Click() {
   texts_.InputLength = core::ClampToInt32(texts_.InputText.size());
   texts_.InsertPosition = Edit1->text().toInt();
   texts_.Keyword = keyword;
+  texts_.BlenderLetter = Edit2->ansiText();
 
   const int key_mode = RadioGroup1->itemIndex();
   core::KeySettings settings;
@@ -140,8 +154,9 @@ void TForm1::BitBtn6Click() {
   settings.Keyword = texts_.Keyword;
   settings.InsertPosition = texts_.InsertPosition;
   settings.PrimerText = Edit3->ansiText();
-  settings.BlenderLetter = Edit2->ansiText();
+  settings.BlenderLetter = texts_.BlenderLetter;
   settings.RunningKeyText = Memo3->ansiText();
+  settings.EnteredKeyText = Memo4->ansiText();
 
   auto lamps = [this, key_mode] {
     const std::optional<core::SecurityLights> lights =
@@ -206,12 +221,15 @@ void TForm1::BitBtn6Click() {
       show_key();
       panels();
       break;
-    case core::kStreamKey:
+    case core::kStreamKey: {
       UpDown1->setEnabled(true);
       texts_.KeyText.clear();
-      build();
-      show_key();
+      const core::KeyBuildResult result = build();
+      // A key brought back for decoding stays in view when it cannot be
+      // used.
+      if (result.Warning == core::KeyWarning::kNone) show_key();
       break;
+    }
     case core::kRunningKey: {
       UpDown1->setEnabled(true);
       Memo4->clear();

@@ -48,6 +48,7 @@ void TForm1::RadioGroup2Click() {
   Button1->setCaption(captions.cipher_button);
   GroupBox1->setTitle(captions.input_side);
   GroupBox3->setTitle(captions.output_side);
+  ShowKeyEntryHint();
 }
 
 void TForm1::BitBtn3Click() {
