@@ -12,6 +12,7 @@
 
 #include "core/key_text.h"
 #include "core/random_source.h"
+#include "core/text_cleaning.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -64,6 +65,18 @@ core::KeyBuildResult Reference(const core::KeySettings& settings,
       }
       return result;
     case core::kStreamKey: {
+      if (settings.Direction == core::kDecode) {
+        // The key of encoding, brought back by the user; never drawn.
+        const std::string entered = core::CleanText(settings.EnteredKeyText);
+        if (entered.empty()) {
+          result.Warning = core::KeyWarning::kEnteredKeyMissing;
+        } else if (entered.size() < n) {
+          result.Warning = core::KeyWarning::kEnteredKeyTooShort;
+        } else {
+          result.KeyText = entered.substr(0, n);
+        }
+        return result;
+      }
       core::SeededRandomSource random(seed);
       for (size_t i = 0; i < n; ++i) {
         result.KeyText += static_cast<char>('B' + random.Uniform(25));
@@ -140,7 +153,8 @@ void CheckClosedForms(const core::KeySettings& settings, std::string_view input,
       FUZZ_CHECK(key[k - 1] == input[k - 2]);
     }
   }
-  if (settings.KeyMode == core::kStreamKey) {
+  if (settings.KeyMode == core::kStreamKey &&
+      settings.Direction != core::kDecode) {
     FUZZ_CHECK(built.KeyText.size() == n);
     for (const char c : built.KeyText) FUZZ_CHECK(c >= 'B' && c <= 'Z');
   }
@@ -159,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   settings.PrimerText = provider.ConsumeRandomLengthString(40);
   settings.BlenderLetter = provider.ConsumeRandomLengthString(2);
   settings.RunningKeyText = provider.ConsumeRandomLengthString();
+  settings.EnteredKeyText = provider.ConsumeRandomLengthString();
   const std::string input = provider.ConsumeRemainingBytesAsString();
   // Positions from below 1 to a little past the end of keyword and text;
   // the window never offers more than 100, so nothing needs more here.
