@@ -11,6 +11,8 @@ using testing_ui::AnswerWarnings;
 using testing_ui::Choose;
 using testing_ui::Click;
 using testing_ui::ExpectNoWarning;
+using testing_ui::Paste;
+using testing_ui::Pick;
 using testing_ui::ReplaceByTyping;
 using testing_ui::RowCaptions;
 using testing_ui::StartOf;
@@ -18,9 +20,9 @@ using testing_ui::Windows;
 
 namespace {
 
-const QString kNotProgrammed = QStringLiteral(
-    "Achtung: ... diese Verfahren ist derzeit noch nicht "
-    "programmiert!");
+const QString kRepeaterNeedsKeyword = QStringLiteral(
+    "Achtung: Der Key-Repeater wiederholt das Keyword: bitte „mit "
+    "Keyword-Nutzung“ wählen!");
 
 QString CharacterTen(const QString& text) {
   return text.size() >= 10 ? QString(text[9]) : QString();
@@ -159,7 +161,7 @@ class CipherRunTest : public QObject {
     ExpectRunState(f);
   }
 
-  void unlistedCombinationWarnsAndKeepsTheCaption() {
+  void refusedCombinationSaysWhatToChangeAndKeepsTheRun() {
     Windows w;
     TForm1& f = *w.form1;
     PrepareRun(f);
@@ -168,27 +170,27 @@ class CipherRunTest : public QObject {
     QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1!"));
     QVERIFY(!f.Memo2->unicodeText().isEmpty());
 
-    // A new run with "Stromchiffre", which has no branch.
+    // A new run of the Key-Repeater "ohne Keyword-Nutzung", which cannot
+    // work: the key step builds its key all the same.
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
-    ChooseSettings(f, 2, 0, 0, 0);
-    if (QTest::currentTestFailed()) return;
+    QVERIFY(Pick(f.RadioGroup5, 0));
     ReplaceByTyping(f.Memo1,
                     QStringLiteral("Ein Text mit mehr als zwanzig Zeichen"));
     PrepareRun(f);
     if (QTest::currentTestFailed()) return;
-    const std::string stream_key = w.texts.KeyText;
-    QCOMPARE(stream_key.size(), w.texts.InputText.size());
+    const std::string key_text = w.texts.KeyText;
+    QCOMPARE(key_text.size(), w.texts.InputText.size());
 
     const QStringList warnings =
         AnswerWarnings([&] { QVERIFY(Click(f.Button1)); });
-    QCOMPARE(warnings, QStringList{kNotProgrammed});
+    QCOMPARE(warnings, QStringList{kRepeaterNeedsKeyword});
     QCOMPARE(int{w.texts.Branch}, 0);
     QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1!"));
     QVERIFY(w.texts.OutputText.empty());
-    QCOMPARE(w.texts.KeyText, stream_key);
+    QCOMPARE(w.texts.KeyText, key_text);
     QCOMPARE(w.texts.InputCount, static_cast<int>(w.texts.InputText.size()));
     QCOMPARE(f.Memo2->unicodeText(), QString());
-    const QString key = QString::fromStdString(stream_key);
+    const QString key = QString::fromStdString(key_text);
     QCOMPARE(f.Memo4->unicodeText(), key);
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kKeyRow), StartOf(key));
     QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kOutputRow),
@@ -196,6 +198,106 @@ class CipherRunTest : public QObject {
     QCOMPARE(f.Label12->caption(), CharacterTen(key));
     QCOMPARE(f.Label13->caption(), QString());
     QCOMPARE(f.StatusBar1->panelText(13), QStringLiteral("0"));
+    QVERIFY(f.GroupBox6->isEnabled());
+    QVERIFY(!f.GroupBox8->isEnabled());
+
+    // Nothing was used up: the setting the warning names is changed and the
+    // same key runs.
+    QVERIFY(f.Button1->isEnabled());
+    QVERIFY(Pick(f.RadioGroup5, 1));
+    ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
+    QCOMPARE(int{w.texts.Branch}, 1);
+    QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1!"));
+    QCOMPARE(w.texts.KeyText, key_text);
+    QCOMPARE(w.texts.OutputText.size(), w.texts.InputText.size());
+    QCOMPARE(f.Memo2->unicodeText(),
+             QString::fromStdString(w.texts.OutputText));
+    ExpectRunState(f);
+  }
+
+  void keyMemoAsksForTheKeyOnlyWhenDecodingAStream() {
+    Windows w;
+    TForm1& f = *w.form1;
+    QVERIFY(f.Memo4->placeholderText().isEmpty());
+    for (int mode = 0; mode < 5; ++mode) {
+      for (int direction = 0; direction < 2; ++direction) {
+        // Either order of picking gives the same.
+        if (mode % 2 == 0) QVERIFY(Pick(f.RadioGroup2, direction));
+        QVERIFY(Pick(f.RadioGroup1, mode));
+        if (mode % 2 == 1) QVERIFY(Pick(f.RadioGroup2, direction));
+        QCOMPARE(f.Memo4->placeholderText().isEmpty(),
+                 mode != 2 || direction != 1);
+      }
+    }
+    QVERIFY(Pick(f.RadioGroup1, 2));
+    QVERIFY(Pick(f.RadioGroup2, 1));
+    QCOMPARE(f.Memo4->placeholderText(),
+             QStringLiteral("Stromchiffre entschlüsseln: hier den Schlüssel "
+                            "der Verschlüsselung einfügen (Strg+V), dann "
+                            "„Alle Eingaben gültig???“ drücken."));
+  }
+
+  // Decoding a stream cipher takes the key of its encoding from the key
+  // memo, where the user pasted it, instead of drawing a new one.
+  void streamDecodingTakesTheKeyBroughtBack_data() {
+    QTest::addColumn<QString>("pasted");  // into the key memo; null: nothing
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QString>("output");
+    const QString plain = QStringLiteral("ATTACKATDAWN");
+    const QString unknown(12, u'?');
+    const QStringList none;
+    QTest::newRow("as shown after encoding")
+        << QStringLiteral("LEMONLEMONLE") << QStringLiteral("LEMONLEMONLE")
+        << none << plain;
+    QTest::newRow("in blocks, two lines, small letters")
+        << QStringLiteral("lemon lemon\nle") << QStringLiteral("LEMONLEMONLE")
+        << none << plain;
+    QTest::newRow("longer than the text")
+        << QStringLiteral("LEMONLEMONLEMON") << QStringLiteral("LEMONLEMONLE")
+        << none << plain;
+    QTest::newRow("shorter than the text")
+        << QStringLiteral("LEMONLEMON") << QString()
+        << QStringList{QStringLiteral(
+               "Achtung: Der eingefügte Schlüssel ist kürzer als der "
+               "Eingabetext!")}
+        << unknown;
+    QTest::newRow("nothing pasted")
+        << QString() << QString()
+        << QStringList{QStringLiteral(
+               "Achtung: Zum Entschlüsseln der Stromchiffre bitte den "
+               "Schlüssel der Verschlüsselung in das Feld „Aktueller "
+               "Gesamtschlüssel“ einfügen!")}
+        << unknown;
+  }
+
+  void streamDecodingTakesTheKeyBroughtBack() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, key);
+    QFETCH(QStringList, warnings);
+    QFETCH(QString, output);
+    Windows w;
+    TForm1& f = *w.form1;
+    ChooseSettings(f, 2, 1, 0, 0);
+    if (QTest::currentTestFailed()) return;
+    ReplaceByTyping(f.Memo1, QStringLiteral("LXFOPVEFRNHR"));
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
+    if (!pasted.isNull()) Paste(f.Memo4, pasted);
+
+    QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn6)); }), warnings);
+    QCOMPARE(QString::fromStdString(w.texts.KeyText), key);
+    // A key that cannot be used stays in view as it was pasted.
+    QCOMPARE(f.Memo4->unicodeText(), warnings.isEmpty() ? key : pasted);
+    QVERIFY(f.Button1->isEnabled());
+
+    ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
+    QCOMPARE(int{w.texts.Branch}, 15);
+    QCOMPARE(
+        f.Label15->caption(),
+        QStringLiteral("Dechiffrieren Vigenère Standard mit Stromchiffre"));
+    QCOMPARE(QString::fromStdString(w.texts.OutputText), output);
+    QCOMPARE(f.Memo2->unicodeText(), output);
     ExpectRunState(f);
   }
 

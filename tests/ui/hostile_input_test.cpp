@@ -38,8 +38,11 @@ const QString kRunningKeyTooShort = QStringLiteral(
     "Achtung: Der Running-Key Text ist kürzer als der Eingabetext!");
 const QString kRunningKeyEmpty =
     QStringLiteral("Achtung: Der Running-Key darf nicht leer sein!");
-const QString kProcedureMissing = QStringLiteral(
-    "Achtung: ... diese Verfahren ist derzeit noch nicht programmiert!");
+const QString kStreamKeyMissing = QStringLiteral(
+    "Achtung: Zum Entschlüsseln der Stromchiffre bitte den Schlüssel der "
+    "Verschlüsselung in das Feld „Aktueller Gesamtschlüssel“ einfügen!");
+const QString kStreamKeyTooShort = QStringLiteral(
+    "Achtung: Der eingefügte Schlüssel ist kürzer als der Eingabetext!");
 const QString kApplicationMissing = QStringLiteral(
     "Achtung: ... diese Applikation ist derzeit noch nicht programmiert!");
 
@@ -109,10 +112,20 @@ void CheckStripWindow(TForm1& f) {
   QCOMPARE(f.Label13->caption(), Latin1(expected.centre.output));
 }
 
+// The warning box's text for a combination without a branch.
+QString RefusalOf(const core::BranchChoice& choice) {
+  return QStringLiteral("Achtung: ") + QString::fromUtf8(choice.reason);
+}
+
 // The cipher button's run, checked against the engine on the texts it
 // found: output length, memo, status bar and branch caption agree.
 void PressCipherAndCheck(TForm1& f, int expected_branch) {
   core::WorkingTexts& t = f.texts();
+  const core::BranchChoice choice =
+      core::ChooseBranch(f.RadioGroup1->itemIndex(), f.RadioGroup2->itemIndex(),
+                         f.RadioGroup3->itemIndex(), f.RadioGroup5->itemIndex(),
+                         f.RadioGroup6->itemIndex());
+  QCOMPARE(choice.branch, expected_branch);
   const std::string input = t.InputText;
   const std::string key = t.KeyText;
   const std::string keyword = t.Keyword;
@@ -121,23 +134,23 @@ void PressCipherAndCheck(TForm1& f, int expected_branch) {
   QCOMPARE(int(t.Branch), expected_branch);
   QCOMPARE(t.InputCount, int32_t(input.size()));
   if (expected_branch == 0) {
-    QCOMPARE(seen, QStringList{kProcedureMissing});
+    QCOMPARE(seen, QStringList{RefusalOf(choice)});
     QVERIFY(t.OutputText.empty());
     QCOMPARE(t.KeyText, key);
     QCOMPARE(f.Label15->caption(), caption_before);
+    QVERIFY(f.Button1->isEnabled());  // nothing used up
   } else {
     QCOMPARE(seen, QStringList());
-    const core::CipherResult expected = core::RunBranch(
-        expected_branch, input,
-        expected_branch >= 5 ? std::string_view(keyword) : key, keyword);
+    const core::CipherResult expected =
+        core::RunBranch(expected_branch, input, key, keyword, t.BlenderLetter);
     QCOMPARE(t.OutputText.size(), input.size());
     QVERIFY(t.OutputText == expected.OutputText);
     QVERIFY(t.KeyText == expected.KeyText);
     QCOMPARE(f.Label15->caption(), ExpectedCaption(expected_branch));
+    QVERIFY(!f.Button1->isEnabled());
   }
   QCOMPARE(f.Memo2->unicodeText(), AsMemoShowsIt(t.OutputText));
   QCOMPARE(f.StatusBar1->panelText(13), QString::number(t.OutputText.size()));
-  QVERIFY(!f.Button1->isEnabled());
   QVERIFY(f.GroupBox6->isEnabled());
 }
 
@@ -257,8 +270,10 @@ class HostileInputTest : public QObject {
     QTest::addColumn<int>("branch");
     const QStringList none;
     for (int mode = 0; mode < 5; ++mode) {
-      // With the start settings only modes 0, 1 and 3 have a branch.
-      const int branch = mode == 2 || mode == 4 ? 0 : 1;
+      // The start settings: Encode, Vigenère, "Standard"; the running key
+      // turns the keyword off.
+      constexpr int kBranchOfMode[] = {1, 1, 11, 1, 23};
+      const int branch = kBranchOfMode[mode];
       const QStringList short_key =
           mode == 0 ? QStringList{kInputShorterThanKey} : none;
       QTest::addRow("mode%d_empty", mode)
@@ -342,7 +357,12 @@ class HostileInputTest : public QObject {
     QVERIFY(Choose(f.RadioGroup1, mode));
     QVERIFY(Choose(f.RadioGroup2, direction));
     QVERIFY(Choose(f.RadioGroup3, procedure));
-    QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn6)); }), QStringList());
+    // Decoding a stream cipher asks for the key of encoding, which nobody
+    // brought back here.
+    const QStringList key_warnings = mode == 2 && direction == 1
+                                         ? QStringList{kStreamKeyMissing}
+                                         : QStringList();
+    QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn6)); }), key_warnings);
     CheckAlwaysSound(f);
     // Keyword usage and matrix entry stay free after the key step. Modes 3
     // and 4 lock the keyword usage; the locked-out choice is set directly
@@ -378,9 +398,17 @@ class HostileInputTest : public QObject {
       for (int i = 0; i < parts; ++i) text += pieces[below(pieces.size())];
       return text;
     };
-    const QStringList known_warnings = {
-        kEmptyInput,      kInputShorterThanKey, kRunningKeyTooShort,
-        kRunningKeyEmpty, kProcedureMissing,    kApplicationMissing};
+    QStringList known_warnings = {kEmptyInput,         kInputShorterThanKey,
+                                  kRunningKeyTooShort, kRunningKeyEmpty,
+                                  kStreamKeyMissing,   kStreamKeyTooShort,
+                                  kApplicationMissing};
+    for (int mode = 0; mode < 5; ++mode) {
+      for (int usage = 0; usage < 2; ++usage) {
+        const core::BranchChoice choice =
+            core::ChooseBranch(mode, 0, 0, usage, 0);
+        if (choice.branch == 0) known_warnings << RefusalOf(choice);
+      }
+    }
 
     // Everything a click can reach; BitBtn4 would close the program.
     std::vector<QAbstractButton*> buttons = {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/branches.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/look.h"
 #include "window_test_support.h"
@@ -12,6 +13,7 @@ using testing_ui::AnswerWarnings;
 using testing_ui::Caption;
 using testing_ui::Click;
 using testing_ui::ExpectNoWarning;
+using testing_ui::Paste;
 using testing_ui::Pick;
 using testing_ui::Windows;
 
@@ -48,14 +50,18 @@ void CheckStates(TForm1& f, const Expected& e, const char* step) {
   }
 }
 
-// Clean, blocks, key, cipher through the real buttons, checking the enabled
-// states after each step. Returns the output memo's text.
-QString RunOnce(TForm1& f, const QString& input) {
-  f.Memo1->setPlainText(input);
+// Paste, clean, blocks, key, cipher through the real buttons, checking the
+// enabled states after each step. A key to bring back (the stream key for
+// decoding) is pasted into the key memo before the key step. Returns the
+// output memo's text.
+QString RunOnce(TForm1& f, const QString& input,
+                const QString& key_to_paste = QString()) {
+  Paste(f.Memo1, input);
   ExpectNoWarning([&] { Click(f.BitBtn1); });
   CheckStates(f, kAfterClean, "clean");
   ExpectNoWarning([&] { Click(f.BitBtn2); });
   CheckStates(f, kAfterBlocks, "blocks");
+  if (!key_to_paste.isNull()) Paste(f.Memo4, key_to_paste);
   ExpectNoWarning([&] { Click(f.BitBtn6); });
   CheckStates(f, kAfterKey, "key");
   ExpectNoWarning([&] { Click(f.Button1); });
@@ -233,34 +239,77 @@ class ResetAndJourneysTest : public QObject {
     QCOMPARE(snapshot(), before);
   }
 
-  // Each encoding setting whose decoding counterpart has a branch: encode,
-  // reset, switch the direction, feed the output back, decode.
+  // Every encoding combination: each key mode, procedure and matrix entry
+  // (and for the stream key, which uses no keyword, both keyword choices).
+  // Encode, reset, switch the direction, paste the cipher text back (and
+  // for the stream key the key the user saved), decode.
   void encodeThenDecodeBackThroughTheWindow_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("procedure");
     QTest::addColumn<int>("matrix");
+    QTest::addColumn<int>("usage");
     QTest::addColumn<int>("insert_clicks");
-    QTest::newRow("repeater Vigenere standard") << 0 << 0 << 0 << 0;
-    QTest::newRow("repeater Vigenere standard P=4") << 0 << 0 << 0 << 3;
-    QTest::newRow("repeater Vigenere revers") << 0 << 0 << 1 << 0;
-    QTest::newRow("repeater Beaufort standard") << 0 << 1 << 0 << 2;
-    QTest::newRow("auto-key Vigenere standard") << 1 << 0 << 0 << 0;
-    QTest::newRow("auto-key Beaufort standard") << 1 << 1 << 0 << 0;
-    QTest::newRow("running key Vigenere standard") << 3 << 0 << 0 << 0;
-    QTest::newRow("running key Beaufort standard") << 3 << 1 << 0 << 0;
+    QTest::addColumn<int>("blender_clicks");
+    QTest::addColumn<int>("encode_branch");
+    QTest::addColumn<int>("decode_branch");
+    struct Row {
+      const char* name;
+      int mode, procedure, matrix, usage, insert_clicks, blender_clicks;
+      int encode_branch, decode_branch;
+    };
+    const Row kRows[] = {
+        {"repeater Vigenere standard", 0, 0, 0, 1, 0, 0, 1, 2},
+        {"repeater Vigenere standard P=4", 0, 0, 0, 1, 3, 0, 1, 2},
+        {"repeater Vigenere revers", 0, 0, 1, 1, 0, 0, 2, 1},
+        {"repeater Beaufort standard P=3", 0, 1, 0, 1, 2, 0, 4, 3},
+        {"repeater Beaufort revers", 0, 1, 1, 1, 0, 0, 4, 7},
+        {"auto-key Vigenere standard", 1, 0, 0, 1, 0, 0, 1, 5},
+        {"auto-key Vigenere revers", 1, 0, 1, 1, 0, 0, 8, 9},
+        {"auto-key Beaufort standard", 1, 1, 0, 1, 0, 0, 3, 6},
+        {"auto-key Beaufort revers", 1, 1, 1, 1, 0, 0, 3, 10},
+        {"stream Vigenere standard", 2, 0, 0, 1, 0, 0, 11, 15},
+        {"stream Vigenere revers", 2, 0, 1, 1, 0, 0, 12, 16},
+        {"stream Beaufort standard", 2, 1, 0, 1, 0, 0, 13, 17},
+        {"stream Beaufort revers", 2, 1, 1, 1, 0, 0, 14, 18},
+        {"stream Vigenere standard no keyword", 2, 0, 0, 0, 0, 0, 11, 15},
+        {"stream Beaufort revers no keyword", 2, 1, 1, 0, 0, 0, 14, 18},
+        {"running key Vigenere standard", 3, 0, 0, 0, 0, 0, 1, 2},
+        {"running key Vigenere revers", 3, 0, 1, 0, 0, 0, 19, 21},
+        {"running key Beaufort standard", 3, 1, 0, 0, 0, 0, 4, 3},
+        {"running key Beaufort revers", 3, 1, 1, 0, 0, 0, 20, 22},
+        {"extended Vigenere standard P=1", 4, 0, 0, 1, 0, 0, 23, 27},
+        {"extended Vigenere revers P=3", 4, 0, 1, 1, 2, 3, 24, 28},
+        {"extended Beaufort standard P=1", 4, 1, 0, 1, 0, 5, 25, 29},
+        {"extended Beaufort revers P=5", 4, 1, 1, 1, 4, 0, 26, 30},
+    };
+    for (const Row& r : kRows) {
+      QTest::newRow(r.name)
+          << r.mode << r.procedure << r.matrix << r.usage << r.insert_clicks
+          << r.blender_clicks << r.encode_branch << r.decode_branch;
+    }
   }
   void encodeThenDecodeBackThroughTheWindow() {
     QFETCH(int, mode);
     QFETCH(int, procedure);
     QFETCH(int, matrix);
+    QFETCH(int, usage);
     QFETCH(int, insert_clicks);
+    QFETCH(int, blender_clicks);
+    QFETCH(int, encode_branch);
+    QFETCH(int, decode_branch);
     Windows w;
     TForm1& f = *w.form1;
     QVERIFY(Pick(f.RadioGroup1, mode));
     QVERIFY(Pick(f.RadioGroup3, procedure));
     QVERIFY(Pick(f.RadioGroup6, matrix));
+    if (f.RadioGroup5->itemIndex() != usage) {
+      QVERIFY(Pick(f.RadioGroup5, usage));
+    }
     for (int i = 0; i < insert_clicks; ++i) {
       QTest::mouseClick(f.UpDown1->upButton(), Qt::LeftButton);
+    }
+    for (int i = 0; i < blender_clicks; ++i) {
+      QTest::mouseClick(f.UpDown2->upButton(), Qt::LeftButton);
     }
     if (mode == 3) Click(f.BitBtn5);  // clean the running key once
 
@@ -268,6 +317,11 @@ class ResetAndJourneysTest : public QObject {
     const std::string cleaned = w.texts.InputText;
     QVERIFY(!cipher.isEmpty());
     QVERIFY(cipher.toStdString() != cleaned);
+    QCOMPARE(int{w.texts.Branch}, encode_branch);
+    QCOMPARE(f.Label15->caption(),
+             QString::fromUtf8(core::BranchCaption(encode_branch)));
+    // What the user saves of the run: the output, and the key as shown.
+    const QString saved_key = f.Memo4->unicodeText();
 
     // Statistics of the run, then a new run in the other direction.
     Click(f.BitBtn10);
@@ -276,10 +330,12 @@ class ResetAndJourneysTest : public QObject {
     ExpectNoWarning([&] { Click(f.BitBtn3); });
     CheckStates(f, kAfterReset, "reset");
     QVERIFY(Pick(f.RadioGroup2, 1));
-    QVERIFY(Pick(f.RadioGroup1, (mode + 1) % 5));
-    QVERIFY(Pick(f.RadioGroup1, mode));
+    QCOMPARE(f.RadioGroup1->itemIndex(), mode);
 
-    const QString plain = RunOnce(f, cipher);
+    const QString plain = RunOnce(f, cipher, mode == 2 ? saved_key : QString());
+    QCOMPARE(int{w.texts.Branch}, decode_branch);
+    QCOMPARE(f.Label15->caption(),
+             QString::fromUtf8(core::BranchCaption(decode_branch)));
     QCOMPARE(plain.toStdString(), cleaned);
     QCOMPARE(w.texts.OutputText, cleaned);
   }
@@ -287,20 +343,22 @@ class ResetAndJourneysTest : public QObject {
   void aCombinationWithoutABranchWarnsAndLeavesTheWindowUsable() {
     Windows w;
     TForm1& f = *w.form1;
-    QVERIFY(Pick(f.RadioGroup1, 2));  // "Stromchiffre"
-    f.Memo1->setPlainText(kPlain);
+    QVERIFY(Pick(f.RadioGroup5, 0));  // "ohne Keyword-Nutzung"
+    Paste(f.Memo1, kPlain);
     Click(f.BitBtn1);
     Click(f.BitBtn2);
     ExpectNoWarning([&] { Click(f.BitBtn6); });
     const QStringList warnings = AnswerWarnings([&] { Click(f.Button1); });
     QCOMPARE(warnings,
              QStringList({QStringLiteral(
-                 "Achtung: ... diese Verfahren ist derzeit noch nicht "
-                 "programmiert!")}));
+                 "Achtung: Der Key-Repeater wiederholt das Keyword: bitte "
+                 "„mit Keyword-Nutzung“ wählen!")}));
     QVERIFY(f.Memo2->unicodeText().isEmpty());
-    CheckStates(f, kAfterCipher, "cipher without branch");
+    // The run is not used up by the refusal.
+    CheckStates(f, {{"GroupBox6", "Button1"}, {"GroupBox8"}},
+                "cipher without branch");
     Click(f.BitBtn3);
-    QVERIFY(Pick(f.RadioGroup1, 0));
+    QVERIFY(Pick(f.RadioGroup5, 1));
     const QString cipher = RunOnce(f, kPlain);
     QCOMPARE(cipher.size(), static_cast<qsizetype>(w.texts.InputText.size()));
   }
