@@ -19,27 +19,34 @@ width=$((1600 * ${scale%.*}))
 height=$((1000 * ${scale%.*}))
 
 if [ "${INNER_RUN:-}" = 1 ]; then
-  QT_QPA_PLATFORM=xcb "$program" &
-  pid=$!
-  # Wait for the main window to appear.
-  for _ in $(seq 1 50); do
-    if xdotool search --onlyvisible --name "Vigen" >/dev/null 2>&1; then break; fi
-    sleep 0.2
-  done
-  sleep 1
-  win=$(xdotool search --onlyvisible --name "Vigen" | head -n 1)
+  # Clicks at window coordinates at 96 dpi, times the scale factor.
+  click() {
+    xdotool mousemove --window "$1" $(($2 * ${scale%.*})) $(($3 * ${scale%.*})) \
+      click 1
+    sleep 0.5
+  }
+  # Starts the program and sets `win` to its main window.
+  start() {
+    QT_QPA_PLATFORM=xcb "$program" &
+    pid=$!
+    for _ in $(seq 1 50); do
+      if xdotool search --onlyvisible --name "Vigen" >/dev/null 2>&1; then break; fi
+      sleep 0.2
+    done
+    sleep 1
+    win=$(xdotool search --onlyvisible --name "Vigen" | head -n 1)
+  }
+  stop() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  }
+  start
   import -window "$win" "$out/main_window.png"
   if [ "${SCREENSHOT_RUN:-1}" = 1 ]; then
     # A whole run with the default texts, clicked at the centres of the
-    # buttons (window coordinates at 96 dpi, times the scale factor):
-    # "Text bereinigen", "Fünfer Blöcke generieren", "&Alle Eingaben
-    # gültig???", "Verschlüsseln", then "Statistische Auswertung" of the
-    # tests panel, which opens the statistics window.
-    click() {
-      xdotool mousemove --window "$1" $(($2 * ${scale%.*})) $(($3 * ${scale%.*})) \
-        click 1
-      sleep 0.5
-    }
+    # buttons: "Text bereinigen", "Fünfer Blöcke generieren", "&Alle
+    # Eingaben gültig???", "Verschlüsseln", then "Statistische Auswertung"
+    # of the tests panel, which opens the statistics window.
     click "$win" 476 236
     click "$win" 476 268
     click "$win" 476 300
@@ -59,8 +66,27 @@ if [ "${INNER_RUN:-}" = 1 ]; then
     fi
   fi
   import -window root "$out/screen.png"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  stop
+  if [ "${SCREENSHOT_RUN:-1}" = 1 ]; then
+    # "Decode" with "Stromchiffre": the key memo asks for the saved key.
+    start
+    click "$win" 39 815
+    click "$win" 247 325
+    import -window "$win" "$out/main_window_stream_decode.png"
+    stop
+    # "Decode", "Auto-Key - Erweitert", "Beaufort", and a run: the longest
+    # branch captions.
+    start
+    click "$win" 39 815
+    click "$win" 247 393
+    click "$win" 39 397
+    click "$win" 476 236
+    click "$win" 476 268
+    click "$win" 476 300
+    click "$win" 508 748
+    import -window "$win" "$out/main_window_extended_decode.png"
+    stop
+  fi
   exit 0
 fi
 

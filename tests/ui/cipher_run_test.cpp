@@ -4,6 +4,7 @@
 #include <QTest>
 #include <string>
 
+#include "core/branches.h"
 #include "ui/widgets/controls.h"
 #include "window_test_support.h"
 
@@ -213,6 +214,18 @@ class CipherRunTest : public QObject {
     QCOMPARE(f.Memo2->unicodeText(),
              QString::fromStdString(w.texts.OutputText));
     ExpectRunState(f);
+  }
+
+  // The longest captions name procedure, direction, matrix entry and key
+  // mode; each one ends before the buttons of the tests panel.
+  void everyBranchCaptionFitsBesideTheButtons() {
+    Windows w;
+    TForm1& f = *w.form1;
+    for (int branch = 1; branch <= core::kLastBranch; ++branch) {
+      f.Label15->setCaption(QString::fromUtf8(core::BranchCaption(branch)));
+      QVERIFY2(f.Label15->geometry().right() < f.BitBtn7->geometry().left(),
+               qPrintable(f.Label15->caption()));
+    }
   }
 
   void keyMemoAsksForTheKeyOnlyWhenDecodingAStream() {
