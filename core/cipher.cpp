@@ -143,17 +143,19 @@ constexpr std::array<Computation, kLastBranch + 1> kComputations = {{
     {KeyUse::kExtendedAutoKey, RuleKind::kBeaufort},  // 30
 }};
 
-std::string ApplyBranchRule(RuleKind rule, std::string_view input,
-                            std::string_view key_text) {
+// Calls f with an object of the rule type that `rule` names, so that each
+// branch loop is compiled once per rule.
+template <typename F>
+auto WithRule(RuleKind rule, F&& f) {
   switch (rule) {
     case RuleKind::kAdd:
-      return ApplyPositionwise<AddRule>(input, key_text);
+      return f(AddRule{});
     case RuleKind::kSubtract:
-      return ApplyPositionwise<SubtractRule>(input, key_text);
+      return f(SubtractRule{});
     case RuleKind::kBeaufort:
       break;
   }
-  return ApplyPositionwise<BeaufortRule>(input, key_text);
+  return f(BeaufortRule{});
 }
 
 // Position j beyond the keyword needs the output of position j - L, so
@@ -192,19 +194,6 @@ CipherResult DecodeAutoKey(std::string_view input, std::string_view keyword,
 template <typename R>
 CipherResult DecodeAutoKey(std::string_view input, std::string_view keyword) {
   return DecodeAutoKey(input, keyword, R::Apply);
-}
-
-CipherResult DecodeAutoKey(RuleKind rule, std::string_view input,
-                           std::string_view keyword) {
-  switch (rule) {
-    case RuleKind::kAdd:
-      return DecodeAutoKey<AddRule>(input, keyword);
-    case RuleKind::kSubtract:
-      return DecodeAutoKey<SubtractRule>(input, keyword);
-    case RuleKind::kBeaufort:
-      break;
-  }
-  return DecodeAutoKey<BeaufortRule>(input, keyword);
 }
 
 // Decoding of the extended auto-key. `laid_out` is the key as the key step
@@ -262,22 +251,6 @@ CipherResult DecodeExtendedAutoKey(std::string_view input,
   return result;
 }
 
-CipherResult DecodeExtendedAutoKey(RuleKind rule, std::string_view input,
-                                   std::string_view laid_out,
-                                   std::string_view keyword,
-                                   std::string_view blender) {
-  switch (rule) {
-    case RuleKind::kAdd:
-      return DecodeExtendedAutoKey<AddRule>(input, laid_out, keyword, blender);
-    case RuleKind::kSubtract:
-      return DecodeExtendedAutoKey<SubtractRule>(input, laid_out, keyword,
-                                                 blender);
-    case RuleKind::kBeaufort:
-      break;
-  }
-  return DecodeExtendedAutoKey<BeaufortRule>(input, laid_out, keyword, blender);
-}
-
 // Positionwise branches hand the key text back unchanged; `Key` is a view
 // (the result gets a copy) or a string the caller gave up (it is moved).
 template <typename Key>
@@ -290,17 +263,23 @@ CipherResult Run(int branch, std::string_view input, Key&& key_text,
   const Computation& computation = kComputations[branch];
   switch (computation.key) {
     case KeyUse::kPositionwise: {
-      std::string output = ApplyBranchRule(computation.rule, input, key_text);
+      std::string output = WithRule(computation.rule, [&](auto rule) {
+        return ApplyPositionwise<decltype(rule)>(input, key_text);
+      });
       return CipherResult{std::move(output),
                           std::string(std::forward<Key>(key_text))};
     }
     case KeyUse::kAutoKey:
-      return DecodeAutoKey(computation.rule, input, keyword);
+      return WithRule(computation.rule, [&](auto rule) {
+        return DecodeAutoKey<decltype(rule)>(input, keyword);
+      });
     case KeyUse::kExtendedAutoKey:
       break;
   }
-  return DecodeExtendedAutoKey(computation.rule, input, key_text, keyword,
-                               blender);
+  return WithRule(computation.rule, [&](auto rule) {
+    return DecodeExtendedAutoKey<decltype(rule)>(input, key_text, keyword,
+                                                 blender);
+  });
 }
 
 }  // namespace
