@@ -5,6 +5,7 @@
 #include "core/working_texts.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
+#include "ui/widgets/translations.h"
 
 int main(int argc, char* argv[]) {
   core::WorkingTexts texts;
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
   // Ties the windows to the installed menu entry (the Wayland app id).
   QGuiApplication::setDesktopFileName(QStringLiteral("vigenere-workbench"));
   application.setQuitOnLastWindowClosed(false);
+  // Context menus and dialogs in the user's language; the windows' own
+  // texts are German anyway.
+  vcl::InstallQtTranslations(QLocale::system());
 
   TForm1 form1(texts);
   Form1 = &form1;

@@ -52,6 +52,7 @@ TForm1::TForm1(core::WorkingTexts& texts,
   WireCipherHandlers();
   WireResetHandlers();
   WireTestPanelHandlers();
+  WireMemoFiles();
   Memo1->setFocus();
 }
 

@@ -139,6 +139,8 @@ class TForm1 : public vcl::Form {
   void WireCipherHandlers();
   void WireResetHandlers();
   void WireTestPanelHandlers();
+  // Open, save and drop of text files in the four memos.
+  void WireMemoFiles();
 
   core::WorkingTexts& texts_;
   std::unique_ptr<core::RandomSource> random_;

@@ -300,10 +300,14 @@ QString Memo::TextBetween(int from, int to) const {
   return text;
 }
 
-QMimeData* Memo::createMimeDataFromSelection() const {
+QString Memo::selectedUnicodeText() const {
   const QTextCursor cursor = textCursor();
+  return TextBetween(cursor.selectionStart(), cursor.selectionEnd());
+}
+
+QMimeData* Memo::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
-  data->setText(TextBetween(cursor.selectionStart(), cursor.selectionEnd()));
+  data->setText(selectedUnicodeText());
   return data;
 }
 
@@ -315,7 +319,19 @@ void Memo::insertFromMimeData(const QMimeData* source) {
   ensureCursorVisible();
 }
 
-void Memo::InsertAsPieces(QTextCursor& cursor, const QString& text) {
+void Memo::pasteReplacingAll(const QString& text,
+                             const PasteProgress& progress) {
+  QTextCursor cursor = textCursor();
+  cursor.select(QTextCursor::Document);
+  InsertAsPieces(cursor, text, progress);
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+void Memo::InsertAsPieces(QTextCursor& cursor, const QString& text,
+                          const PasteProgress& progress) {
+  // How often a long paste reports: every this many characters.
+  constexpr qsizetype kProgressStep = qsizetype{1} << 20;
   const int row_length = rowLength();
   cursor.beginEditBlock();
   cursor.removeSelectedText();
@@ -330,9 +346,20 @@ void Memo::InsertAsPieces(QTextCursor& cursor, const QString& text) {
   // of the block the run starts in. So a run must start in a line block.
   QString run;
   bool in_piece = IsPiece(cursor.block());
+  // Where the text inserted so far ends, and where progress was last told.
+  qsizetype done = 0;
+  qsizetype told = 0;
   auto flush = [&] {
     if (!run.isEmpty()) cursor.insertText(run);
     run.clear();
+    if (progress && done - told >= kProgressStep) {
+      // The caller may let the window draw: the document is whole between
+      // two edit blocks, and the second joins the first for undo.
+      cursor.endEditBlock();
+      progress(done);
+      cursor.joinPreviousEditBlock();
+      told = done;
+    }
   };
   bool first_line = true;
   for (const QStringView line : Lines(text)) {
@@ -356,11 +383,16 @@ void Memo::InsertAsPieces(QTextCursor& cursor, const QString& text) {
       }
       first_piece = false;
       run.append(piece);
+      if (!piece.isEmpty()) {
+        done = piece.data() + piece.size() - text.constData();
+      }
     }
     first_line = false;
+    if (progress && run.size() >= kProgressStep) flush();
   }
   flush();
   cursor.endEditBlock();
+  if (progress) progress(text.size());
 }
 
 void Memo::keyPressEvent(QKeyEvent* event) {

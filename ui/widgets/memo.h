@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,17 @@ class Memo : public QPlainTextEdit {
   // ansiText); toPlainText() also breaks between the pieces of a line.
   QString unicodeText() const;
   void setUnicodeText(const QString& text);
+  // The selection as unicodeText gives it.
+  QString selectedUnicodeText() const;
+
+  // Told how many characters of a pasted text are in so far.
+  using PasteProgress = std::function<void(qsizetype done)>;
+  // Replaces the whole text as selecting all and pasting `text` does, as
+  // one step to undo. On a long text `progress` is called now and then,
+  // each time with the document whole, so that the caller can keep the
+  // window alive.
+  void pasteReplacingAll(const QString& text,
+                         const PasteProgress& progress = {});
 
   // Characters per visual row, from the width and the font.
   int rowLength() const;
@@ -67,7 +79,8 @@ class Memo : public QPlainTextEdit {
   // The text between two document positions, pieces joined.
   QString TextBetween(int from, int to) const;
   // Inserts `text` at the cursor, cutting its long lines into pieces.
-  void InsertAsPieces(QTextCursor& cursor, const QString& text);
+  void InsertAsPieces(QTextCursor& cursor, const QString& text,
+                      const PasteProgress& progress = {});
   // Cuts the text anew after the row length changed.
   void CutAgainIfNeeded();
   int cut_row_length_ = 0;

@@ -1,0 +1,68 @@
+// Text files for a memo: open and save from its context menu or with
+// Ctrl+O / Ctrl+S while it has the focus, and open by dropping a file on
+// it. The result memos also copy their text without the blanks of the
+// five-letter blocks.
+#ifndef UI_WIDGETS_MEMO_FILES_H_
+#define UI_WIDGETS_MEMO_FILES_H_
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+
+namespace vcl {
+
+class Memo;
+
+class MemoFiles : public QObject {
+  Q_OBJECT
+
+ public:
+  // Files larger than this are refused: the memo would need many times as
+  // much memory.
+  static constexpr qint64 kMaxFileBytes = qint64{64} << 20;
+
+  // Lives as a child of `memo`. `copy_without_blanks` adds "Ohne
+  // Leerzeichen kopieren" to the context menu.
+  MemoFiles(Memo* memo, bool copy_without_blanks);
+
+  // Loads a text file (UTF-8 with or without byte order mark, otherwise
+  // Windows-1252) as if its text were pasted over the whole memo: one step
+  // to undo. A file that cannot be read gives a German warning naming the
+  // file and the reason, and the memo keeps its text. Returns whether the
+  // file was loaded.
+  bool load(const QString& path);
+  // Writes the memo's text as UTF-8; the file is replaced only once the
+  // whole text is written. Warns like load on failure.
+  bool save(const QString& path);
+  // The selection, or the whole text without a selection, without blanks
+  // onto the clipboard.
+  void copyWithoutBlanks();
+
+  // Ask for the file with the standard dialog, then load or save.
+  void openWithDialog();
+  void saveWithDialog();
+
+  // The memo's context menu: the standard entries, then the file entries.
+  // The caller owns it.
+  QMenu* createContextMenu();
+
+  QAction* openAction() const { return open_; }
+  QAction* saveAction() const { return save_; }
+  // Null unless the constructor asked for it.
+  QAction* copyWithoutBlanksAction() const { return copy_without_blanks_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Memo* memo_;
+  QAction* open_;
+  QAction* save_;
+  QAction* copy_without_blanks_ = nullptr;
+};
+
+}  // namespace vcl
+
+#endif  // UI_WIDGETS_MEMO_FILES_H_
