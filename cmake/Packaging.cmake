@@ -1,8 +1,9 @@
 # The Debian package of the program (cpack -G DEB). Its dependencies are
 # what dpkg-shlibdeps finds for the executable (libc, libstdc++ and the Qt 6
 # libraries it links) plus what the program loads or asks for at run time
-# without linking it: the X11/Wayland platform plugins and the fonts that
-# stand in for Courier New, Times New Roman and Arial.
+# without linking it: the X11/Wayland platform plugins, the fonts that
+# stand in for Courier New, Times New Roman and Arial, and Qt's own
+# translations (German context menus and file dialogs).
 
 set(CPACK_PACKAGE_NAME vigenere-workbench)
 set(CPACK_PACKAGE_VENDOR "Vigenère-Werkbank")
@@ -27,7 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # dpkg-shlibdeps adds libc6, libstdc++6, libqt6core6, libqt6gui6 and
 # libqt6widgets6 with the versions the build machine's symbols need.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
 
 set(CPACK_GENERATOR DEB)
