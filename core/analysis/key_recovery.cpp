@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -105,6 +106,54 @@ class Climber {
     return score;
   }
 
+  // Neighbouring key positions changed together: a pair of wrong letters
+  // that single changes cannot mend, one at a time, makes worse text.
+  // Returns the new score; true in *improved when something changed.
+  int64_t PairSweep(int64_t score, bool* improved) {
+    *improved = false;
+    if (length_ < 2) return score;
+    for (int j = 0; j < length_; ++j) {
+      const int k = (j + 1) % length_;
+      const int old_j = shifts_[j];
+      const int old_k = shifts_[k];
+      const int64_t before = TouchedPair(j);
+      int64_t best = before;
+      int best_j = old_j;
+      int best_k = old_k;
+      for (int a = 0; a < 26; ++a) {
+        SetColumn(j, a);
+        for (int b = 0; b < 26; ++b) {
+          SetColumn(k, b);
+          const int64_t value = TouchedPair(j);
+          if (value > best) {
+            best = value;
+            best_j = a;
+            best_k = b;
+          }
+        }
+      }
+      SetColumn(j, best_j);
+      SetColumn(k, best_k);
+      if (best > before) {
+        *improved = true;
+        score += best - before;
+      }
+    }
+    return score;
+  }
+
+  // Coordinate ascent and pair sweeps until neither finds anything.
+  int64_t DeepClimb(int64_t score) {
+    score = Climb(score);
+    for (int round = 0; round < 10; ++round) {
+      bool improved = false;
+      score = PairSweep(score, &improved);
+      if (!improved) break;
+      score = Climb(score);
+    }
+    return score;
+  }
+
   const std::vector<int>& shifts() const { return shifts_; }
 
  private:
@@ -136,6 +185,20 @@ class Climber {
     return sum;
   }
 
+  // The sum of the quadgrams that contain a letter of column j or of the
+  // column after it (cyclically).
+  int64_t TouchedPair(int j) const {
+    if (length_ < 8) return Total();
+    const int64_t n = static_cast<int64_t>(plain_.size());
+    int64_t sum = 0;
+    for (int64_t i = j - length_; i < n; i += length_) {
+      const int64_t from = std::max<int64_t>(0, i - 3);
+      const int64_t to = std::min<int64_t>(i + 1, n - 4);
+      for (int64_t k = from; k <= to; ++k) sum += Quad(static_cast<size_t>(k));
+    }
+    return sum;
+  }
+
   const std::vector<uint8_t>& y_;
   const int length_;
   const int16_t* quadgrams_;
@@ -147,13 +210,11 @@ class Climber {
 // letters under the language's letter frequencies.
 std::vector<std::array<int, 26>> RankShifts(const std::vector<uint8_t>& y,
                                             int length,
-                                            const LanguageStats& stats,
-                                            double* total_best) {
+                                            const LanguageStats& stats) {
   std::vector<std::array<int64_t, 26>> counts(length);
   for (auto& c : counts) c.fill(0);
   for (size_t i = 0; i < y.size(); ++i) ++counts[i % length][y[i]];
   std::vector<std::array<int, 26>> ranked(length);
-  double sum = 0;
   for (int j = 0; j < length; ++j) {
     std::array<double, 26> fit{};
     for (int s = 0; s < 26; ++s) {
@@ -166,9 +227,7 @@ std::vector<std::array<int, 26>> RankShifts(const std::vector<uint8_t>& y,
     for (int s = 0; s < 26; ++s) ranked[j][s] = s;
     std::stable_sort(ranked[j].begin(), ranked[j].end(),
                      [&fit](int a, int b) { return fit[a] > fit[b]; });
-    sum += fit[ranked[j][0]];
   }
-  if (total_best != nullptr) *total_best = sum;
   return ranked;
 }
 
@@ -179,34 +238,50 @@ struct Candidate {
   int64_t score = std::numeric_limits<int64_t>::min();
 };
 
+// Columns of at least this many letters are fitted first, and only the
+// best kFittedToClimb lengths and families of those are climbed.
+constexpr int64_t kLettersForFitting = 10;
+constexpr size_t kFittedToClimb = 6;
+
+struct SearchPlan {
+  int restarts = 0;
+  bool deep = false;  // with pair sweeps
+};
+
 // The best key of one length for one family, by hill climbing from the
-// column fits and from perturbations of the best key so far.
+// column fits (or from `from`, when given) and from perturbations of the
+// best key so far.
 Candidate SearchLength(const std::vector<uint8_t>& y, int length, bool negate,
-                       const LanguageStats& stats, int restarts,
-                       std::mt19937_64& random) {
-  const std::vector<std::array<int, 26>> ranked =
-      RankShifts(y, length, stats, nullptr);
+                       const LanguageStats& stats, const SearchPlan& plan,
+                       const std::vector<int>* from, std::mt19937_64& random) {
+  const std::vector<std::array<int, 26>> ranked = RankShifts(y, length, stats);
   Climber climber(y, length, stats.quadgram_log_centi);
+  auto climb = [&](const std::vector<int>& start) {
+    const int64_t score = climber.Set(start);
+    return plan.deep ? climber.DeepClimb(score) : climber.Climb(score);
+  };
   std::vector<int> start(length);
   for (int j = 0; j < length; ++j) start[j] = ranked[j][0];
   Candidate best{length, negate, {}, 0};
-  best.score = climber.Climb(climber.Set(start));
+  best.score = climb(from != nullptr ? *from : start);
   best.shifts = climber.shifts();
   std::uniform_int_distribution<int> position(0, length - 1);
   std::uniform_int_distribution<int> letter(0, 25);
   std::uniform_int_distribution<int> top(0, 3);
   int unchanged = 0;
-  for (int r = 0; r < restarts && unchanged < 6; ++r) {
+  for (int r = 0; r < plan.restarts && unchanged < plan.restarts / 2 + 2;
+       ++r) {
     std::vector<int> shifts = best.shifts;
     if (r % 3 == 2) {
       // A fresh start from the column fits with some columns' runners-up.
       for (int j = 0; j < length; ++j) shifts[j] = ranked[j][top(random)];
     } else {
       const int changes = 1 + r % 3 + length / 8;
-      for (int c = 0; c < changes; ++c)
+      for (int c = 0; c < changes; ++c) {
         shifts[position(random)] = letter(random);
+      }
     }
-    const int64_t score = climber.Climb(climber.Set(shifts));
+    const int64_t score = climb(shifts);
     if (score > best.score) {
       best.score = score;
       best.shifts = climber.shifts();
@@ -216,6 +291,17 @@ Candidate SearchLength(const std::vector<uint8_t>& y, int length, bool negate,
     }
   }
   return best;
+}
+
+// The key of the column fits alone, scored without climbing.
+Candidate ColumnFitKey(const std::vector<uint8_t>& y, int length, bool negate,
+                       const LanguageStats& stats) {
+  const std::vector<std::array<int, 26>> ranked = RankShifts(y, length, stats);
+  Candidate c{length, negate, std::vector<int>(length), 0};
+  for (int j = 0; j < length; ++j) c.shifts[j] = ranked[j][0];
+  Climber climber(y, length, stats.quadgram_log_centi);
+  c.score = climber.Set(c.shifts);
+  return c;
 }
 
 double ChiSquared(const std::array<int64_t, 26>& counts, int64_t size,
@@ -345,31 +431,75 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
 
   std::mt19937_64 random(options.seed);
   const int64_t quads = n - 3;
-  // Longer keys fit any text better; this much per key letter (in
-  // hundredths of a nat per quadgram of the text) they must pay.
-  const double penalty_per_letter = 0.0;
-  Candidate best;
-  double best_value = -std::numeric_limits<double>::infinity();
-  const size_t steps = lengths.size() * families.size();
-  size_t step = 0;
+  // Longer keys fit any text better: a key of L letters is one of 26^L, so
+  // it must gain more than L * log 26 over a shorter one (the quadgram
+  // sum counts every letter four times, hence the factor).
+  static const double kPenaltyWeight = [] {
+    const char* v = std::getenv("VW_PENALTY");
+    return v ? std::atof(v) : 2.0;
+  }();
+  const double penalty_per_letter = kPenaltyWeight * std::log(26.0) * 100.0;
+  // First every length and family with a quick climb, then a thorough
+  // search on the few that scored best.
+  auto value_of = [penalty_per_letter](const Candidate& c) {
+    return static_cast<double>(c.score) - penalty_per_letter * c.length;
+  };
+  auto better = [&value_of](const Candidate& a, const Candidate& b) {
+    return value_of(a) > value_of(b);
+  };
+  std::vector<std::vector<uint8_t>> transformed(2);
+  for (const bool negate : families) {
+    transformed[negate] = Transformed(cipher, negate);
+  }
+  // Where the columns hold enough letters, their fits alone tell the
+  // promising lengths from the rest; only those are climbed.
+  std::vector<Candidate> fitted;
+  std::vector<std::pair<int, bool>> to_climb;
   for (const int length : lengths) {
     for (const bool negate : families) {
-      if (options.progress &&
-          !options.progress(static_cast<double>(step) / steps)) {
-        return BreakResult{};
-      }
-      ++step;
-      const std::vector<uint8_t> y = Transformed(cipher, negate);
-      const int restarts = n / length >= 20 ? 4 : 30;
-      Candidate found =
-          SearchLength(y, length, negate, stats, restarts, random);
-      const double value = static_cast<double>(found.score) / quads -
-                           penalty_per_letter * length;
-      if (value > best_value) {
-        best_value = value;
-        best = std::move(found);
+      if (n / length >= kLettersForFitting) {
+        fitted.push_back(
+            ColumnFitKey(transformed[negate], length, negate, stats));
+      } else {
+        to_climb.push_back({length, negate});
       }
     }
+  }
+  const size_t kept = std::min<size_t>(kFittedToClimb, fitted.size());
+  std::partial_sort(fitted.begin(), fitted.begin() + kept, fitted.end(),
+                    better);
+  for (size_t f = 0; f < kept; ++f) {
+    to_climb.push_back({fitted[f].length, fitted[f].negate});
+  }
+
+  const size_t finalists = std::min<size_t>(3, to_climb.size());
+  const size_t steps = to_climb.size() + finalists;
+  size_t step = 0;
+  auto go_on = [&options, &step, steps]() {
+    const bool more = !options.progress ||
+                      options.progress(static_cast<double>(step) / steps);
+    ++step;
+    return more;
+  };
+  std::vector<Candidate> found;
+  for (const auto& [length, negate] : to_climb) {
+    if (!go_on()) return BreakResult{};
+    const bool long_columns = n / length >= 20;
+    found.push_back(SearchLength(transformed[negate], length, negate, stats,
+                                 {long_columns ? 2 : 6, false}, nullptr,
+                                 random));
+  }
+  std::partial_sort(found.begin(), found.begin() + finalists, found.end(),
+                    better);
+  Candidate best = found[0];
+  for (size_t f = 0; f < finalists; ++f) {
+    if (!go_on()) return BreakResult{};
+    const Candidate& c = found[f];
+    const bool long_columns = n / c.length >= 20;
+    Candidate deeper =
+        SearchLength(transformed[c.negate], c.length, c.negate, stats,
+                     {long_columns ? 4 : 30, !long_columns}, &c.shifts, random);
+    if (better(deeper, best)) best = std::move(deeper);
   }
   if (options.progress && !options.progress(1.0)) return BreakResult{};
   if (best.shifts.empty()) return result;
