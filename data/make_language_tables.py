@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the language statistics of the cryptanalysis from Debian corpora.
 
-German: the package fortunes-de; English: the package fortunes. Both hold
+German: the package fortunes-de; English: the packages fortunes and
+fortunes-min. They hold
 collections of short texts ("fortunes") separated by lines with a single
 "%". Every tenth fortune (the 10th, 20th, ... of each file) is held out:
 it does not enter the statistics and is written to heldout_<language>.txt
@@ -72,10 +73,15 @@ def fortunes_of(path):
     pieces = re.split(r"^%\s*$", text, flags=re.M)
     result = []
     for piece in pieces:
-        # Attribution lines ("-- Name") are names, not prose.
+        # Attribution lines ("-- Name"), the speakers of chat logs
+        # ("<name>") and chat status lines ("-:- ...") are not prose.
         lines = [ln for ln in piece.splitlines()
-                 if not re.match(r"^\s*--", ln)]
-        body = "\n".join(lines).strip()
+                 if not re.match(r"^\s*(--|-:-)", ln)]
+        body = re.sub(r"<[^<>\s]*>", " ", "\n".join(lines)).strip()
+        # A "word" of more than 30 letters is a chemical name, a program or
+        # a picture, not prose.
+        if re.search(r"[^\W\d_]{31,}", body):
+            continue
         if body:
             result.append(body)
     return result
@@ -192,12 +198,15 @@ def write_heldout(path, provenance, texts):
             f.write(t + "\n")
 
 
-def build(language, deb, subdir, spell_digits, symbol, work):
+def build(language, debs, subdir, spell_digits, symbol, work):
     root = os.path.join(work, language)
-    version = extract(deb, root)
-    package = subprocess.run(["dpkg-deb", "-f", deb, "Package"], check=True,
-                             capture_output=True,
-                             text=True).stdout.strip()
+    sources = []
+    for deb in debs:
+        version = extract(deb, root)
+        package = subprocess.run(["dpkg-deb", "-f", deb, "Package"],
+                                 check=True, capture_output=True,
+                                 text=True).stdout.strip()
+        sources.append("%s %s" % (package, version))
     table = replacement_table(spell_digits)
     used, held = [], []
     files = corpus_files(root, subdir)
@@ -209,11 +218,12 @@ def build(language, deb, subdir, spell_digits, symbol, work):
             (held if index % 10 == 0 else used).append(cleaned)
     names = " ".join(os.path.basename(p) for p in files)
     provenance = [
-        "Source: Debian package %s %s, /usr/share/games/fortunes/%s" %
-        (package, version, subdir),
+        "Source: Debian package%s %s, /usr/share/games/fortunes/%s" %
+        ("s" if len(sources) > 1 else "", " and ".join(sources), subdir),
         "Files: " + names,
     ]
-    provenance = [provenance[0]] + textwrap.wrap(provenance[1], 74)
+    provenance = textwrap.wrap(provenance[0], 74) + textwrap.wrap(
+        provenance[1], 74)
     letters = [0] * 26
     for t in used:
         for c in t:
@@ -224,8 +234,8 @@ def build(language, deb, subdir, spell_digits, symbol, work):
                 letters, quadgram_levels(used))
     write_heldout(os.path.join(HERE, "heldout_%s.txt" % language),
                   provenance, held)
-    print("%s: %s %s, %d fortunes used, %d held out"
-          % (language, package, version, len(used), len(held)))
+    print("%s: %s, %d fortunes used, %d held out"
+          % (language, " and ".join(sources), len(used), len(held)))
 
 
 def main():
@@ -238,8 +248,8 @@ def main():
         if not debs:
             debs = os.path.join(work, "debs")
             os.makedirs(debs)
-            subprocess.run(["apt-get", "download", "fortunes-de", "fortunes"],
-                           cwd=debs, check=True)
+            subprocess.run(["apt-get", "download", "fortunes-de", "fortunes",
+                            "fortunes-min"], cwd=debs, check=True)
 
         def find(name):
             found = sorted(glob.glob(os.path.join(debs, name + "_*.deb")))
@@ -247,8 +257,10 @@ def main():
                 sys.exit("no %s_*.deb in %s" % (name, debs))
             return found[-1]
 
-        build("german", find("fortunes-de"), "de", True, "kGermanTable", work)
-        build("english", find("fortunes"), "", False, "kEnglishTable", work)
+        build("german", [find("fortunes-de")], "de", True, "kGermanTable",
+              work)
+        build("english", [find("fortunes"), find("fortunes-min")], "", False,
+              "kEnglishTable", work)
 
 
 if __name__ == "__main__":

@@ -243,9 +243,19 @@ struct Candidate {
 constexpr int64_t kLettersForFitting = 10;
 constexpr size_t kFittedToClimb = 6;
 
+// The finalists of the quick climbs that get a thorough search.
+constexpr size_t kFinalists = 4;
+
+// Short texts are cheap to climb and need many starts to find the key;
+// long ones are nearly solved by the column fits.
+int RestartsFor(int64_t letters, int factor) {
+  const int64_t restarts = factor * 4000 / std::max<int64_t>(letters, 1);
+  return static_cast<int>(std::clamp<int64_t>(restarts, 2 * factor, 100));
+}
+
 struct SearchPlan {
-  int restarts = 0;
-  bool deep = false;  // with pair sweeps
+  int restarts = 0;       // climbs by single key letters
+  int deep_restarts = 0;  // then climbs with pair sweeps as well
 };
 
 // The best key of one length for one family, by hill climbing from the
@@ -256,38 +266,45 @@ Candidate SearchLength(const std::vector<uint8_t>& y, int length, bool negate,
                        const std::vector<int>* from, std::mt19937_64& random) {
   const std::vector<std::array<int, 26>> ranked = RankShifts(y, length, stats);
   Climber climber(y, length, stats.quadgram_log_centi);
-  auto climb = [&](const std::vector<int>& start) {
-    const int64_t score = climber.Set(start);
-    return plan.deep ? climber.DeepClimb(score) : climber.Climb(score);
-  };
   std::vector<int> start(length);
   for (int j = 0; j < length; ++j) start[j] = ranked[j][0];
   Candidate best{length, negate, {}, 0};
-  best.score = climb(from != nullptr ? *from : start);
+  best.score = climber.Climb(climber.Set(from != nullptr ? *from : start));
   best.shifts = climber.shifts();
+
   std::uniform_int_distribution<int> position(0, length - 1);
   std::uniform_int_distribution<int> letter(0, 25);
-  std::uniform_int_distribution<int> top(0, 3);
-  int unchanged = 0;
-  for (int r = 0; r < plan.restarts && unchanged < plan.restarts / 2 + 2;
-       ++r) {
+  std::uniform_int_distribution<int> top(0, 5);
+  auto perturbed = [&](int r) {
     std::vector<int> shifts = best.shifts;
     if (r % 3 == 2) {
       // A fresh start from the column fits with some columns' runners-up.
       for (int j = 0; j < length; ++j) shifts[j] = ranked[j][top(random)];
     } else {
-      const int changes = 1 + r % 3 + length / 8;
+      const int changes = r % 3 == 0 ? 1 + length / 8 : 1 + length / 2;
       for (int c = 0; c < changes; ++c) {
         shifts[position(random)] = letter(random);
       }
     }
-    const int64_t score = climb(shifts);
-    if (score > best.score) {
-      best.score = score;
-      best.shifts = climber.shifts();
-      unchanged = 0;
-    } else {
-      ++unchanged;
+    return shifts;
+  };
+  auto keep = [&best, &climber](int64_t score) {
+    if (score <= best.score) return false;
+    best.score = score;
+    best.shifts = climber.shifts();
+    return true;
+  };
+
+  int unchanged = 0;
+  for (int r = 0; r < plan.restarts && unchanged < plan.restarts / 2 + 2;
+       ++r) {
+    unchanged = keep(climber.Climb(climber.Set(perturbed(r)))) ? 0
+                                                                : unchanged + 1;
+  }
+  if (plan.deep_restarts > 0) {
+    keep(climber.DeepClimb(climber.Set(best.shifts)));
+    for (int r = 0; r < plan.deep_restarts; ++r) {
+      keep(climber.DeepClimb(climber.Set(perturbed(r))));
     }
   }
   return best;
@@ -472,7 +489,7 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
     to_climb.push_back({fitted[f].length, fitted[f].negate});
   }
 
-  const size_t finalists = std::min<size_t>(3, to_climb.size());
+  const size_t finalists = std::min<size_t>(kFinalists, to_climb.size());
   const size_t steps = to_climb.size() + finalists;
   size_t step = 0;
   auto go_on = [&options, &step, steps]() {
@@ -484,10 +501,8 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   std::vector<Candidate> found;
   for (const auto& [length, negate] : to_climb) {
     if (!go_on()) return BreakResult{};
-    const bool long_columns = n / length >= 20;
     found.push_back(SearchLength(transformed[negate], length, negate, stats,
-                                 {long_columns ? 2 : 6, false}, nullptr,
-                                 random));
+                                 {RestartsFor(n, 1), 0}, nullptr, random));
   }
   std::partial_sort(found.begin(), found.begin() + finalists, found.end(),
                     better);
@@ -496,9 +511,9 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
     if (!go_on()) return BreakResult{};
     const Candidate& c = found[f];
     const bool long_columns = n / c.length >= 20;
-    Candidate deeper =
-        SearchLength(transformed[c.negate], c.length, c.negate, stats,
-                     {long_columns ? 4 : 30, !long_columns}, &c.shifts, random);
+    Candidate deeper = SearchLength(
+        transformed[c.negate], c.length, c.negate, stats,
+        {RestartsFor(n, 3), long_columns ? 0 : 6}, &c.shifts, random);
     if (better(deeper, best)) best = std::move(deeper);
   }
   if (options.progress && !options.progress(1.0)) return BreakResult{};
