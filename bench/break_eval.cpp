@@ -69,17 +69,24 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (name == "languages") {
       o.languages.clear();
       for (const std::string& l : Split(value)) {
-        if (l == "de") o.languages.push_back(Language::kGerman);
-        else if (l == "en") o.languages.push_back(Language::kEnglish);
-        else return false;
+        if (l == "de")
+          o.languages.push_back(Language::kGerman);
+        else if (l == "en")
+          o.languages.push_back(Language::kEnglish);
+        else
+          return false;
       }
     } else if (name == "variants") {
       o.variants.clear();
       for (const std::string& v : Split(value)) {
-        if (v == "vigenere") o.variants.push_back(Variant::kVigenere);
-        else if (v == "reversed") o.variants.push_back(Variant::kVigenereReversed);
-        else if (v == "beaufort") o.variants.push_back(Variant::kBeaufort);
-        else return false;
+        if (v == "vigenere")
+          o.variants.push_back(Variant::kVigenere);
+        else if (v == "reversed")
+          o.variants.push_back(Variant::kVigenereReversed);
+        else if (v == "beaufort")
+          o.variants.push_back(Variant::kBeaufort);
+        else
+          return false;
       }
     } else if (name == "lengths") {
       const size_t dash = value.find('-');
@@ -211,8 +218,7 @@ int main(int argc, char** argv) {
               const std::string key = RandomKey(length, random);
               const std::string_view plain =
                   std::string_view(text).substr(offset(random), n);
-              const std::string cipher =
-                  bench::Encipher(plain, key, variant);
+              const std::string cipher = bench::Encipher(plain, key, variant);
               BreakOptions options;
               options.language = language;
               options.seed = random();
@@ -223,10 +229,11 @@ int main(int argc, char** argv) {
                       std::chrono::steady_clock::now() - start)
                       .count();
               if (o.verbose && !(r.ok && SameKey(r, key, variant))) {
-                std::printf("  miss: N=%zu key %s found %s (%s, %.3f; true %.3f)\n",
-                            n, key.c_str(), r.key.c_str(),
-                            core::analysis::VariantName(r.variant), r.score,
-                            QuadgramScore(plain, language));
+                std::printf(
+                    "  miss: N=%zu key %s found %s (%s, %.3f; true %.3f)\n", n,
+                    key.c_str(), r.key.c_str(),
+                    core::analysis::VariantName(r.variant), r.score,
+                    QuadgramScore(plain, language));
               }
               for (Cell* cell : {&row[k], &by_ratio[k]}) {
                 ++cell->trials;

@@ -296,10 +296,9 @@ Candidate SearchLength(const std::vector<uint8_t>& y, int length, bool negate,
   };
 
   int unchanged = 0;
-  for (int r = 0; r < plan.restarts && unchanged < plan.restarts / 2 + 2;
-       ++r) {
-    unchanged = keep(climber.Climb(climber.Set(perturbed(r)))) ? 0
-                                                                : unchanged + 1;
+  for (int r = 0; r < plan.restarts && unchanged < plan.restarts / 2 + 2; ++r) {
+    unchanged =
+        keep(climber.Climb(climber.Set(perturbed(r)))) ? 0 : unchanged + 1;
   }
   if (plan.deep_restarts > 0) {
     keep(climber.DeepClimb(climber.Set(best.shifts)));
@@ -428,6 +427,7 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   if (n < 4) return result;
 
   std::vector<int> lengths;
+  if (options.key_length < 0) return result;
   if (options.key_length > 0) {
     if (options.key_length > kMaxKeyLength || options.key_length > n) {
       return result;

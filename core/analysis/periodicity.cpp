@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace core::analysis {
@@ -28,14 +30,18 @@ std::vector<uint8_t> LetterCodes(std::string_view text) {
 // A repeat found by Kasiski's search: two occurrences of the same letters,
 // not extendable to the left, extended to the right as far as they agree.
 struct RepeatPair {
-  int64_t first;   // 0-based
-  int64_t second;  // 0-based, > first
-  int64_t length;
+  int32_t first;   // 0-based
+  int32_t second;  // 0-based, > first
+  int32_t length;
 };
+
+// Positions are kept in 32 bits; a text beyond two thousand million letters
+// is searched in its first part only.
+constexpr size_t kMaxSearchedLetters = INT32_MAX - 1;
 
 // Repeats longer than this are cut: nobody reads them, and the cap keeps
 // the search linear on texts that repeat themselves over long stretches.
-constexpr int64_t kMaxRepeatLength = 64;
+constexpr int32_t kMaxRepeatLength = 64;
 constexpr int kTrigramCount = 26 * 26 * 26;
 
 int Trigram(const std::vector<uint8_t>& x, size_t i) {
@@ -45,16 +51,20 @@ int Trigram(const std::vector<uint8_t>& x, size_t i) {
 // Pairs of consecutive occurrences of each trigram that start a repeat.
 std::vector<RepeatPair> FindRepeatPairs(const std::vector<uint8_t>& x) {
   std::vector<RepeatPair> pairs;
-  if (x.size() < 6) return pairs;
-  std::vector<int64_t> last(kTrigramCount, -1);
-  const int64_t n = static_cast<int64_t>(x.size());
-  for (int64_t i = 0; i + 3 <= n; ++i) {
+  const int32_t n =
+      static_cast<int32_t>(std::min(x.size(), kMaxSearchedLetters));
+  if (n < 6) return pairs;
+  std::vector<int32_t> last(kTrigramCount, -1);
+  for (int32_t i = 0; i + 3 <= n; ++i) {
     const int t = Trigram(x, static_cast<size_t>(i));
-    const int64_t prev = last[t];
+    const int32_t prev = last[t];
+    // An occurrence that overlaps the previous one is no repeat of it; the
+    // previous one stays the partner for the next (as in AAAAAA).
+    if (prev >= 0 && i - prev < 3) continue;
     last[t] = i;
-    if (prev < 0 || i - prev < 3) continue;  // overlapping: no repeat
+    if (prev < 0) continue;
     if (prev > 0 && x[prev - 1] == x[i - 1]) continue;  // inside a longer one
-    int64_t length = 3;
+    int32_t length = 3;
     while (length < kMaxRepeatLength && i + length < n && prev + length < i &&
            x[prev + length] == x[i + length]) {
       ++length;
@@ -64,42 +74,140 @@ std::vector<RepeatPair> FindRepeatPairs(const std::vector<uint8_t>& x) {
   return pairs;
 }
 
-// Identifies a repeated sequence: up to 13 letters fit in 64 bits
-// (26^13 < 2^63); longer ones are told apart by their text.
-struct SequenceKey {
-  uint64_t packed;
-  int64_t length;
-  std::string_view longer;  // only for more than 13 letters
-  bool operator==(const SequenceKey& other) const = default;
-};
+// Tells the repeated sequences apart. Those of three and four letters (the
+// most, on a long text) are numbered through tables indexed by their
+// letters; up to 13 letters fit in 64 bits (26^13 < 2^63) for a hash map,
+// longer ones are told apart by their text.
+class SequenceIndex {
+ public:
+  SequenceIndex() : by_trigram_(kTrigramCount, -1) {}
 
-struct SequenceKeyHash {
-  size_t operator()(const SequenceKey& key) const {
-    if (key.length > 13) return std::hash<std::string_view>()(key.longer);
-    return std::hash<uint64_t>()(key.packed * 64 +
-                                 static_cast<uint64_t>(key.length));
-  }
-};
-
-SequenceKey KeyOf(const std::vector<uint8_t>& x, std::string_view letters,
-                  const RepeatPair& pair) {
-  SequenceKey key{0, pair.length, {}};
-  if (pair.length > 13) {
-    key.longer = letters.substr(static_cast<size_t>(pair.first),
-                                static_cast<size_t>(pair.length));
-  } else {
-    for (int64_t k = 0; k < pair.length; ++k) {
-      key.packed = key.packed * 26 + x[pair.first + k];
+  // The group number of the pair's letters; `next` when they are new.
+  int32_t Find(const std::vector<uint8_t>& x, std::string_view letters,
+               const RepeatPair& pair, int32_t next) {
+    const uint8_t* at = x.data() + pair.first;
+    uint64_t packed = 0;
+    const int32_t packable = std::min<int32_t>(pair.length, 13);
+    for (int32_t k = 0; k < packable; ++k) packed = packed * 26 + at[k];
+    if (pair.length == 3) return Slot(by_trigram_[packed], next);
+    if (pair.length == 4) {
+      if (by_quadgram_.empty()) by_quadgram_.assign(kTrigramCount * 26, -1);
+      return Slot(by_quadgram_[packed], next);
     }
+    if (pair.length <= 13) {
+      return shorter_.try_emplace(packed * 16 + (pair.length - 5), next)
+          .first->second;
+    }
+    return longer_
+        .try_emplace(letters.substr(static_cast<size_t>(pair.first),
+                                    static_cast<size_t>(pair.length)),
+                     next)
+        .first->second;
   }
-  return key;
-}
+
+ private:
+  static int32_t Slot(int32_t& slot, int32_t next) {
+    if (slot < 0) slot = next;
+    return slot;
+  }
+
+  std::vector<int32_t> by_trigram_;
+  std::vector<int32_t> by_quadgram_;
+  std::unordered_map<uint64_t, int32_t> shorter_;
+  std::unordered_map<std::string_view, int32_t> longer_;
+};
 
 struct Group {
-  int64_t length = 0;
-  int64_t pair_count = 0;
-  int64_t first_pair = 0;  // index of its first pair, for a stable order
+  int32_t length = 0;
+  int32_t pair_count = 0;
+  int32_t first_pair = 0;  // index of its first pair, for a stable order
 };
+
+// One pass over the text counts the letters by position modulo M; the
+// columns of every length that divides M are sums of those counts. These
+// moduli cover 1..40 in eight passes instead of forty.
+constexpr std::array<int, 8> kModuli = {2520,  // 1-10, 12, 14, 15, 18, ...
+                                        528,   // 11, 16, 22, 33
+                                        78,    // 13, 26, 39
+                                        646,   // 17, 19, 34, 38
+                                        575,   // 23, 25
+                                        783,   // 27, 29
+                                        992,   // 31, 32
+                                        37};
+
+// Average index of coincidence of the columns for each length 1..40 that
+// leaves at least two letters in every column.
+void ColumnIndices(const std::vector<uint8_t>& x,
+                   std::array<double, kMaxKeyLength + 1>& column_index) {
+  const int64_t n = static_cast<int64_t>(x.size());
+  std::array<bool, kMaxKeyLength + 1> done{};
+  std::vector<int64_t> by_residue;
+  std::vector<int64_t> column(26);
+  for (const int modulus : kModuli) {
+    bool needed = false;
+    for (int length = 1; length <= kMaxKeyLength; ++length) {
+      needed |= !done[length] && modulus % length == 0 && n >= 2 * length;
+    }
+    if (!needed) continue;
+    by_residue.assign(static_cast<size_t>(modulus) * 26, 0);
+    int64_t* row = by_residue.data();
+    int64_t* const end = row + static_cast<size_t>(modulus) * 26;
+    for (const uint8_t c : x) {
+      ++row[c];
+      row += 26;
+      if (row == end) row = by_residue.data();
+    }
+    for (int length = 1; length <= kMaxKeyLength; ++length) {
+      if (done[length] || modulus % length != 0 || n < 2 * length) continue;
+      done[length] = true;
+      double sum = 0;
+      for (int col = 0; col < length; ++col) {
+        std::fill(column.begin(), column.end(), 0);
+        for (int r = col; r < modulus; r += length) {
+          for (int c = 0; c < 26; ++c) column[c] += by_residue[r * 26 + c];
+        }
+        int64_t size = 0;
+        int64_t same = 0;
+        for (const int64_t k : column) {
+          size += k;
+          same += k * (k - 1);
+        }
+        if (size > 1) sum += static_cast<double>(same) / (size * (size - 1));
+      }
+      column_index[length] = sum / length;
+    }
+  }
+}
+
+template <size_t... k>
+void CountResidues(int32_t distance,
+                   std::array<std::vector<int64_t>, kModuli.size()>& counts,
+                   std::index_sequence<k...>) {
+  // The moduli as constants, so that no remainder needs a division.
+  ((++counts[k][distance % kModuli[k]]), ...);
+}
+
+// [L]: the number of distances that L divides, L = 2..40. The distances
+// are counted by their remainders modulo kModuli; L divides a distance when
+// it divides its remainder modulo a multiple of L.
+std::array<int64_t, kMaxKeyLength + 1> CountDivisors(
+    const std::vector<RepeatPair>& pairs) {
+  std::array<std::vector<int64_t>, kModuli.size()> counts;
+  for (size_t k = 0; k < kModuli.size(); ++k) counts[k].assign(kModuli[k], 0);
+  for (const RepeatPair& pair : pairs) {
+    CountResidues(pair.second - pair.first, counts,
+                  std::make_index_sequence<kModuli.size()>());
+  }
+  std::array<int64_t, kMaxKeyLength + 1> divisors{};
+  for (int length = 2; length <= kMaxKeyLength; ++length) {
+    size_t k = 0;
+    while (kModuli[k] % length != 0) ++k;
+    for (int r = 0; r < kModuli[k]; r += length) {
+      divisors[length] += counts[k][r];
+    }
+  }
+  return divisors;
+}
 
 }  // namespace
 
@@ -118,25 +226,20 @@ KasiskiResult Kasiski(std::string_view text, size_t max_sequences) {
   const std::vector<uint8_t> x = LetterCodes(letters);
   const std::vector<RepeatPair> pairs = FindRepeatPairs(x);
 
-  for (const RepeatPair& pair : pairs) {
-    const int64_t distance = pair.second - pair.first;
-    for (int length = 2; length <= kMaxKeyLength; ++length) {
-      if (distance % length == 0) ++result.divisor_counts[length];
-    }
-  }
+  result.divisor_counts = CountDivisors(pairs);
 
   // Group the pairs by their letters.
-  std::unordered_map<SequenceKey, size_t, SequenceKeyHash> index;
+  SequenceIndex index;
   std::vector<Group> groups;
-  std::vector<size_t> group_of(pairs.size());
+  std::vector<int32_t> group_of(pairs.size());
   for (size_t p = 0; p < pairs.size(); ++p) {
-    const auto [it, inserted] =
-        index.try_emplace(KeyOf(x, letters, pairs[p]), groups.size());
-    if (inserted) {
-      groups.push_back({pairs[p].length, 0, static_cast<int64_t>(p)});
+    const int32_t next = static_cast<int32_t>(groups.size());
+    const int32_t g = index.Find(x, letters, pairs[p], next);
+    if (g == next) {
+      groups.push_back({pairs[p].length, 0, static_cast<int32_t>(p)});
     }
-    ++groups[it->second].pair_count;
-    group_of[p] = it->second;
+    ++groups[g].pair_count;
+    group_of[p] = g;
   }
   result.total_sequences = static_cast<int64_t>(groups.size());
 
@@ -154,16 +257,16 @@ KasiskiResult Kasiski(std::string_view text, size_t max_sequences) {
                       }
                       return ga.first_pair < gb.first_pair;
                     });
-  std::vector<int64_t> slot(groups.size(), -1);
+  std::vector<int32_t> slot(groups.size(), -1);
   result.sequences.resize(shown);
   for (size_t s = 0; s < shown; ++s) {
-    slot[order[s]] = static_cast<int64_t>(s);
+    slot[order[s]] = static_cast<int32_t>(s);
     const RepeatPair& pair = pairs[groups[order[s]].first_pair];
     result.sequences[s].letters = letters.substr(
         static_cast<size_t>(pair.first), static_cast<size_t>(pair.length));
   }
   for (size_t p = 0; p < pairs.size(); ++p) {
-    const int64_t s = slot[group_of[p]];
+    const int32_t s = slot[group_of[p]];
     if (s < 0) continue;
     std::vector<int64_t>& positions = result.sequences[s].positions;
     positions.push_back(pairs[p].first + 1);
@@ -226,30 +329,7 @@ FriedmanResult Friedman(std::string_view text, Language language) {
     result.estimated_key_length = (kp - kr) * n / denominator;
   }
 
-  // Average IC of the columns for every length; a column needs two
-  // letters to have one.
-  std::vector<int64_t> column_counts;
-  for (int length = 1; length <= kMaxKeyLength; ++length) {
-    if (n < 2 * length) break;
-    column_counts.assign(static_cast<size_t>(length) * 26, 0);
-    int column = 0;
-    for (const uint8_t c : x) {
-      ++column_counts[column * 26 + c];
-      if (++column == length) column = 0;
-    }
-    double sum = 0;
-    for (int col = 0; col < length; ++col) {
-      int64_t size = 0;
-      int64_t same = 0;
-      for (int c = 0; c < 26; ++c) {
-        const int64_t k = column_counts[col * 26 + c];
-        size += k;
-        same += k * (k - 1);
-      }
-      if (size > 1) sum += static_cast<double>(same) / (size * (size - 1));
-    }
-    result.column_index[length] = sum / length;
-  }
+  ColumnIndices(x, result.column_index);
 
   // The shortest length whose columns look like the language: a multiple
   // of the key length fits as well, so the first that comes close wins.
