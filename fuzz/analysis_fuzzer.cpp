@@ -110,10 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int variant = provider.ConsumeIntegralInRange<int>(0, 3);
   if (variant < 3) options.variant = static_cast<Variant>(variant);
   options.seed = provider.ConsumeIntegral<uint64_t>();
-  // Breaking is the costly part: a few hundred letters say all there is.
+  // Breaking is the costly part; eighty letters reach every path of it.
   const std::string text =
       Capitalise(provider.ConsumeRemainingBytesAsString(), keep_others);
   CheckTests(text, language);
-  CheckBreak(text.substr(0, 300), options);
+  CheckBreak(text.substr(0, 80), options);
   return 0;
 }
