@@ -119,15 +119,15 @@ void BM_FormatBlocks(benchmark::State& state) {
 void BM_BuildKeyText(benchmark::State& state, int mode, int direction) {
   const std::string& input = Letters(state.range(0));
   core::KeySettings settings;
-  settings.KeyMode = mode;
-  settings.Direction = direction;
+  settings.KeyMode = core::KeyMode{mode};
+  settings.Direction = core::Direction{direction};
   settings.Keyword = "GEHEIMSCHRIFT";
   settings.InsertPosition = 7;
   settings.PrimerText = "GEHEIMSCHRIFT";
   // A one-letter literal assigned to a string trips a false -Wrestrict of
   // GCC 12; a string built first does not.
   settings.BlenderLetter = std::string("Q");
-  if (mode == core::kRunningKey)
+  if (settings.KeyMode == core::kRunningKey)
     settings.RunningKeyText = Letters(state.range(0), 3);
   core::SeededRandomSource random(5);
   for (auto _ : state) {

@@ -2,79 +2,10 @@
 
 #include <array>
 
+#include "core/key_modes.h"
+
 namespace core {
 namespace {
-
-struct BranchRow {
-  int key_mode;
-  int direction;
-  int procedure;
-  int keyword_usage;
-  int matrix_entry;
-  int branch;
-};
-
-// Every combination that has a meaning, and only those; there is
-// deliberately no nearest match for the others. "Revers" swaps the two
-// Vigenère rules, while Beaufort is its own inverse and computes the same
-// either way. The first sixteen rows are the historic table; each row after
-// them has a branch of its own, so that its caption names exactly what was
-// chosen. The stream key uses no keyword, so both keyword choices run it.
-constexpr std::array<BranchRow, 48> kBranchTable = {{
-    {0, 0, 0, 1, 0, 1},
-    {0, 0, 0, 1, 1, 2},
-    {0, 0, 1, 1, 0, 4},
-    {0, 0, 1, 1, 1, 4},
-    {0, 1, 0, 1, 0, 2},
-    {0, 1, 0, 1, 1, 1},
-    {0, 1, 1, 1, 0, 3},
-    {1, 0, 0, 1, 0, 1},
-    {1, 0, 1, 1, 0, 3},
-    {1, 0, 1, 1, 1, 3},
-    {1, 1, 0, 1, 0, 5},
-    {1, 1, 1, 1, 0, 6},
-    {3, 0, 0, 0, 0, 1},
-    {3, 0, 1, 0, 0, 4},
-    {3, 1, 0, 0, 0, 2},
-    {3, 1, 1, 0, 0, 3},
-    // Key-Repeater
-    {0, 1, 1, 1, 1, 7},
-    // Auto-Key - Klassisch
-    {1, 0, 0, 1, 1, 8},
-    {1, 1, 0, 1, 1, 9},
-    {1, 1, 1, 1, 1, 10},
-    // Stromchiffre
-    {2, 0, 0, 0, 0, 11},
-    {2, 0, 0, 1, 0, 11},
-    {2, 0, 0, 0, 1, 12},
-    {2, 0, 0, 1, 1, 12},
-    {2, 0, 1, 0, 0, 13},
-    {2, 0, 1, 1, 0, 13},
-    {2, 0, 1, 0, 1, 14},
-    {2, 0, 1, 1, 1, 14},
-    {2, 1, 0, 0, 0, 15},
-    {2, 1, 0, 1, 0, 15},
-    {2, 1, 0, 0, 1, 16},
-    {2, 1, 0, 1, 1, 16},
-    {2, 1, 1, 0, 0, 17},
-    {2, 1, 1, 1, 0, 17},
-    {2, 1, 1, 0, 1, 18},
-    {2, 1, 1, 1, 1, 18},
-    // Running-Key
-    {3, 0, 0, 0, 1, 19},
-    {3, 0, 1, 0, 1, 20},
-    {3, 1, 0, 0, 1, 21},
-    {3, 1, 1, 0, 1, 22},
-    // Auto-Key - Erweitert
-    {4, 0, 0, 1, 0, 23},
-    {4, 0, 0, 1, 1, 24},
-    {4, 0, 1, 1, 0, 25},
-    {4, 0, 1, 1, 1, 26},
-    {4, 1, 0, 1, 0, 27},
-    {4, 1, 0, 1, 1, 28},
-    {4, 1, 1, 1, 0, 29},
-    {4, 1, 1, 1, 1, 30},
-}};
 
 constexpr std::array<const char*, kLastBranch + 1> kCaptions = {
     "",
@@ -110,20 +41,6 @@ constexpr std::array<const char*, kLastBranch + 1> kCaptions = {
     "Dechiffrieren Beaufort Revers mit erweitertem Auto-Key",
 };
 
-// Within range, a combination without a row always has the keyword choice
-// that its key mode cannot work with; the reason says which one it needs.
-constexpr std::array<const char*, 5> kKeywordUsageReasons = {
-    "Der Key-Repeater wiederholt das Keyword: bitte „mit Keyword-Nutzung“ "
-    "wählen!",
-    "Das klassische Auto-Key-Verfahren beginnt mit dem Keyword: bitte „mit "
-    "Keyword-Nutzung“ wählen!",
-    "",
-    "Der Running-Key ersetzt das Keyword: bitte „ohne Keyword-Nutzung“ "
-    "wählen!",
-    "Der erweiterte Auto-Key setzt das Keyword in den Schlüssel ein: bitte "
-    "„mit Keyword-Nutzung“ wählen!",
-};
-
 constexpr const char* kNoSuchSettings =
     "Diese Einstellungen ergeben kein Verfahren: bitte „Key-Verwendung“, "
     "„Arbeitsrichtung“, „Verfahren“, „Keyword-Nutzung“ und „Matrix-Eintrag“ "
@@ -133,19 +50,24 @@ constexpr const char* kNoSuchSettings =
 
 BranchChoice ChooseBranch(int key_mode, int direction, int procedure,
                           int keyword_usage, int matrix_entry) {
-  for (const BranchRow& row : kBranchTable) {
-    if (row.key_mode == key_mode && row.direction == direction &&
-        row.procedure == procedure && row.keyword_usage == keyword_usage &&
-        row.matrix_entry == matrix_entry) {
+  const KeyModeRow* mode = FindKeyMode(static_cast<KeyMode>(key_mode));
+  if (mode == nullptr) return {0, kNoSuchSettings};
+  for (const BranchRow& row : mode->branches) {
+    if (static_cast<int>(row.direction) == direction &&
+        static_cast<int>(row.procedure) == procedure &&
+        static_cast<int>(row.keyword_usage) == keyword_usage &&
+        static_cast<int>(row.matrix_entry) == matrix_entry) {
       return {row.branch, ""};
     }
   }
-  const bool in_range = key_mode >= 0 && key_mode < 5 && direction >= 0 &&
-                        direction < 2 && procedure >= 0 && procedure < 2 &&
-                        keyword_usage >= 0 && keyword_usage < 2 &&
-                        matrix_entry >= 0 && matrix_entry < 2;
-  if (in_range && *kKeywordUsageReasons[key_mode] != '\0') {
-    return {0, kKeywordUsageReasons[key_mode]};
+  const bool in_range = direction >= 0 && direction < 2 && procedure >= 0 &&
+                        procedure < 2 && keyword_usage >= 0 &&
+                        keyword_usage < 2 && matrix_entry >= 0 &&
+                        matrix_entry < 2;
+  // Within range, a combination without a row always has the keyword choice
+  // that its key mode cannot work with; the reason says which one it needs.
+  if (in_range && *mode->keyword_usage_reason != '\0') {
+    return {0, mode->keyword_usage_reason};
   }
   return {0, kNoSuchSettings};
 }

@@ -47,15 +47,19 @@ struct SecurityLights {
   bool operator==(const SecurityLights&) const = default;
 };
 
-// Lamps shown when key mode 0..4 is picked. A mode outside 0..4 gets the
-// lamps of mode 0: a key we know nothing about is not claimed to be safe.
-SecurityLights LightsForKeyMode(int key_mode);
+enum class KeyMode : int;  // core/key_modes.h
+
+// Lamps shown when a key mode is picked, from the key mode table. A value
+// that is no key mode gets the lamps of the key repeater: a key we know
+// nothing about is not claimed to be safe.
+SecurityLights LightsForKeyMode(KeyMode key_mode);
 
 // Lamps shown once a key text has been built in key_mode with the given
-// insert position; nullopt leaves the lamps as they are (mode 2, mode 4 with
-// an insert position of 1 or less, and any mode outside 0..4, for which no
-// key text is built).
-std::optional<SecurityLights> LightsForBuiltKey(int key_mode,
+// insert position, from the key mode table; nullopt leaves the lamps as
+// they are (the stream key, the extended auto-key with an insert position
+// of 1 or less, and a value that is no key mode, for which no key text is
+// built).
+std::optional<SecurityLights> LightsForBuiltKey(KeyMode key_mode,
                                                 int insert_position);
 
 // What a typed character turns into in the keyword fields: Backspace and

@@ -49,10 +49,11 @@ std::string ReplaceRun(std::string_view text, size_t first, size_t last,
   return out;
 }
 
-// Mode 0: the keyword from InsertPosition to the end, then on from position
-// 1, as if position 1 followed position n.
+}  // namespace
+
 KeyBuildResult BuildRepeaterKey(const KeySettings& settings,
-                                std::string_view input) {
+                                std::string_view input,
+                                RandomSource& /*random*/) {
   KeyBuildResult result;
   const size_t n = input.size();
   const size_t p = InsertPositionOf(settings);
@@ -83,10 +84,9 @@ KeyBuildResult BuildRepeaterKey(const KeySettings& settings,
   return result;
 }
 
-// Mode 1: the primer, then the input itself; when decoding the rest of the
-// key only comes about during the cipher run.
 KeyBuildResult BuildClassicAutoKey(const KeySettings& settings,
-                                   std::string_view input) {
+                                   std::string_view input,
+                                   RandomSource& /*random*/) {
   KeyBuildResult result;
   result.KeyText = settings.PrimerText;
   if (settings.Direction == kDecode) {
@@ -122,7 +122,8 @@ KeyBuildResult BuildStreamKey(const KeySettings& settings,
 }
 
 KeyBuildResult BuildRunningKey(const KeySettings& settings,
-                               std::string_view input) {
+                               std::string_view input,
+                               RandomSource& /*random*/) {
   KeyBuildResult result;
   const std::string& running = settings.RunningKeyText;
   result.RunningKeyLength = static_cast<int>(running.size());
@@ -134,11 +135,9 @@ KeyBuildResult BuildRunningKey(const KeySettings& settings,
   return result;
 }
 
-// Mode 4: keyword and blender letter set at InsertPosition into the input
-// shifted one place to the right, the last input character wrapping round
-// to position 1. When decoding only the block up to the keyword is known.
 KeyBuildResult BuildExtendedAutoKey(const KeySettings& settings,
-                                    std::string_view input) {
+                                    std::string_view input,
+                                    RandomSource& /*random*/) {
   KeyBuildResult result;
   const size_t n = input.size();
   const size_t p = InsertPositionOf(settings);
@@ -167,12 +166,6 @@ KeyBuildResult BuildExtendedAutoKey(const KeySettings& settings,
   return result;
 }
 
-}  // namespace
-
-bool KeyIsEnteredByUser(int key_mode, int direction) {
-  return key_mode == kStreamKey && direction == kDecode;
-}
-
 const char* KeyWarningText(KeyWarning warning) {
   switch (warning) {
     case KeyWarning::kNone:
@@ -192,24 +185,6 @@ const char* KeyWarningText(KeyWarning warning) {
       return "Der eingefügte Schlüssel ist kürzer als der Eingabetext!";
   }
   return "";
-}
-
-KeyBuildResult BuildKeyText(const KeySettings& settings,
-                            std::string_view input_text, RandomSource& random) {
-  switch (settings.KeyMode) {
-    case kKeyRepeater:
-      return BuildRepeaterKey(settings, input_text);
-    case kClassicAutoKey:
-      return BuildClassicAutoKey(settings, input_text);
-    case kStreamKey:
-      return BuildStreamKey(settings, input_text, random);
-    case kRunningKey:
-      return BuildRunningKey(settings, input_text);
-    case kExtendedAutoKey:
-      return BuildExtendedAutoKey(settings, input_text);
-    default:
-      return KeyBuildResult{};
-  }
 }
 
 }  // namespace core

@@ -7,25 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/key_modes.h"
 #include "core/random_source.h"
 
 namespace core {
 
-// Key modes (item index of "Key-Verwendung").
-inline constexpr int kKeyRepeater = 0;      // "Key-Repeater"
-inline constexpr int kClassicAutoKey = 1;   // "Auto-Key - Klassisch"
-inline constexpr int kStreamKey = 2;        // "Stromchiffre"
-inline constexpr int kRunningKey = 3;       // "Running-Key"
-inline constexpr int kExtendedAutoKey = 4;  // "Auto-Key - Erweitert"
-
-// Directions (item index of "Arbeitsrichtung"); only 1 decodes.
-inline constexpr int kEncode = 0;
-inline constexpr int kDecode = 1;
-
 // The key settings as read from the main window. Texts are Windows-1252.
 struct KeySettings {
-  int KeyMode = kKeyRepeater;
-  int Direction = kEncode;
+  core::KeyMode KeyMode = kKeyRepeater;
+  core::Direction Direction = kEncode;
   std::string Keyword;
   // 1-based position of the keyword's first letter; values below 1 count
   // as 1.
@@ -40,7 +30,8 @@ struct KeySettings {
 
 // Decoding a stream cipher needs the very key its encoding drew, so that key
 // is not drawn but taken from EnteredKeyText. Every other key is built.
-bool KeyIsEnteredByUser(int key_mode, int direction);
+// From the key mode table.
+bool KeyIsEnteredByUser(KeyMode key_mode, Direction direction);
 
 enum class KeyWarning {
   kNone,
@@ -70,11 +61,36 @@ inline constexpr std::string_view kAutoKeyDecodeNotice =
     "ssel wird w\xE4"
     "hrend des Dechiffrierens gewonnen!";
 
-// Builds the key text for input_text. Only mode 2 draws from random, and
-// only when encoding. A key mode outside 0..4 builds an empty key text
+// Builds the key text for input_text with the builder the key mode table
+// names for settings.KeyMode. Only the stream key draws from random, and
+// only when encoding. A value that is no key mode builds an empty key text
 // without a warning.
 KeyBuildResult BuildKeyText(const KeySettings& settings,
                             std::string_view input_text, RandomSource& random);
+
+// The builders of the five modes, one per row of the key mode table.
+// Mode 0: the keyword from InsertPosition to the end, then on from
+// position 1, as if position 1 followed position n.
+KeyBuildResult BuildRepeaterKey(const KeySettings& settings,
+                                std::string_view input, RandomSource& random);
+// Mode 1: the primer, then the input itself; when decoding the rest of the
+// key only comes about during the cipher run.
+KeyBuildResult BuildClassicAutoKey(const KeySettings& settings,
+                                   std::string_view input,
+                                   RandomSource& random);
+// Mode 2: letters B..Z drawn from random; when decoding, the key the user
+// brought back (KeyIsEnteredByUser).
+KeyBuildResult BuildStreamKey(const KeySettings& settings,
+                              std::string_view input, RandomSource& random);
+// Mode 3: the running-key text, cut to the input's length.
+KeyBuildResult BuildRunningKey(const KeySettings& settings,
+                               std::string_view input, RandomSource& random);
+// Mode 4: keyword and blender letter set at InsertPosition into the input
+// shifted one place to the right, the last input character wrapping round
+// to position 1. When decoding only the block up to the keyword is known.
+KeyBuildResult BuildExtendedAutoKey(const KeySettings& settings,
+                                    std::string_view input,
+                                    RandomSource& random);
 
 }  // namespace core
 

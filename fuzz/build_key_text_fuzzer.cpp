@@ -165,8 +165,9 @@ void CheckClosedForms(const core::KeySettings& settings, std::string_view input,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider provider(data, size);
   core::KeySettings settings;
-  settings.KeyMode = provider.ConsumeIntegralInRange<int>(-1, 5);
-  settings.Direction = provider.ConsumeIntegralInRange<int>(-1, 2);
+  settings.KeyMode = core::KeyMode{provider.ConsumeIntegralInRange<int>(-1, 5)};
+  settings.Direction =
+      core::Direction{provider.ConsumeIntegralInRange<int>(-1, 2)};
   const uint32_t seed = provider.ConsumeIntegral<uint32_t>();
   const uint32_t position_choice = provider.ConsumeIntegral<uint32_t>();
   settings.Keyword = provider.ConsumeRandomLengthString(40);

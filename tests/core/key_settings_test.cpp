@@ -5,6 +5,8 @@
 #include <optional>
 #include <ostream>
 
+#include "core/key_modes.h"
+
 namespace core {
 
 void PrintTo(const SecurityLights& lights, std::ostream* os) {
@@ -30,7 +32,8 @@ struct ModeLightsCase {
 class LightsForKeyModeTest : public ::testing::TestWithParam<ModeLightsCase> {};
 
 TEST_P(LightsForKeyModeTest, MatchesLampTable) {
-  EXPECT_EQ(LightsForKeyMode(GetParam().key_mode), GetParam().expected);
+  EXPECT_EQ(LightsForKeyMode(KeyMode{GetParam().key_mode}),
+            GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +58,8 @@ class LightsForBuiltKeyTest : public ::testing::TestWithParam<BuiltLightsCase> {
 
 TEST_P(LightsForBuiltKeyTest, MatchesLampTable) {
   const BuiltLightsCase& c = GetParam();
-  EXPECT_EQ(LightsForBuiltKey(c.key_mode, c.insert_position), c.expected);
+  EXPECT_EQ(LightsForBuiltKey(KeyMode{c.key_mode}, c.insert_position),
+            c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

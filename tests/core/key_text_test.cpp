@@ -101,7 +101,7 @@ TEST(AutoKeyNoticeTest, IsSixtyThreeWindows1252Bytes) {
 
 struct ClassicCase {
   const char* name;
-  int direction;
+  Direction direction;
   std::string primer;
   std::string input;
   std::string expected;
@@ -248,8 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StreamKeyTest, OnlyStreamDecodingTakesAnEnteredKey) {
   for (int mode = 0; mode < 5; ++mode) {
-    EXPECT_EQ(KeyIsEnteredByUser(mode, kEncode), false) << mode;
-    EXPECT_EQ(KeyIsEnteredByUser(mode, kDecode), mode == kStreamKey) << mode;
+    EXPECT_EQ(KeyIsEnteredByUser(KeyMode{mode}, kEncode), false) << mode;
+    EXPECT_EQ(KeyIsEnteredByUser(KeyMode{mode}, kDecode),
+              KeyMode{mode} == kStreamKey)
+        << mode;
   }
   // Encoding draws a new key whatever the key memo holds.
   KeySettings settings = StreamSettings();
@@ -316,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ExtendedCase {
   const char* name;
-  int direction;
+  Direction direction;
   std::string input;
   int insert_position;
   std::string keyword;
@@ -370,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BuildKeyTextTest, UnknownModeBuildsNothing) {
   for (int mode : {-1, 5, 99}) {
     KeySettings settings;
-    settings.KeyMode = mode;
+    settings.KeyMode = KeyMode{mode};
     settings.Keyword = "XYZ";
     const KeyBuildResult result = Build(settings, "ABCDE");
     EXPECT_EQ(result.KeyText, "");

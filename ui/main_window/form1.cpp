@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 
+#include "core/key_modes.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/glyphs.h"
@@ -140,6 +141,13 @@ void TForm1::BindControls() {
 }
 
 void TForm1::LoadDefaultContents() {
+  // The key modes as their table in the core lists them.
+  QStringList key_modes;
+  for (const core::KeyModeRow& mode : core::KeyModes()) {
+    key_modes << QString::fromUtf8(mode.name);
+  }
+  RadioGroup1->setItems(key_modes);
+  RadioGroup1->setItemIndex(0);
   Memo1->setUnicodeText(ReadDefault(QStringLiteral("default_input.txt")));
   QStringList keywords = ReadDefault(QStringLiteral("keywords.txt"))
                              .split(u'\n', Qt::SkipEmptyParts);

@@ -68,10 +68,8 @@ const ControlSpec kForm1Controls[] = {
      .button_kind = BitBtn::Kind::kAll},
     {.name = "RadioGroup1", .kind = Kind::kRadioGroup, .parent = "GroupBox1",
      .left = 224, .top = 176, .width = 137, .height = 193, .tab = 7,
-     .caption = "Key-Verwendung",
-     .items = "Key-Repeater|Auto-Key - Klassisch|Stromchiffre|Running-Key|"
-              "Auto-Key - Erweitert",
-     .item_index = 0, .back_color = &color::kGradientActiveCaption},
+     .caption = "Key-Verwendung",  // items: the key mode table's names
+     .back_color = &color::kGradientActiveCaption},
     {.name = "StaticText3", .kind = Kind::kStaticText, .parent = "GroupBox1",
      .left = 16, .top = 176, .width = 164, .height = 20, .tab = 8,
      .caption = "... aktuelle Keyword-Nummer", .font = kTimes, .font_px = 13,

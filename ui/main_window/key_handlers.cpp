@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/clamp.h"
+#include "core/key_modes.h"
 #include "core/key_settings.h"
 #include "core/key_text.h"
 #include "core/rounding.h"
@@ -21,28 +23,18 @@ QColor LampQColor(core::LampColor lamp) {
 
 QString Decimal(int64_t value) { return QString::number(value); }
 
-// What a key mode asks of the groups around the keyword.
-struct KeyModeGroups {
-  bool running_key_box;  // GroupBox5
-  bool blender_box;      // GroupBox8
-  // Keyword choice forced (and locked) by the mode; nullopt keeps the
-  // user's choice and unlocks it.
-  std::optional<int> forced_keyword_use;
-};
+void ShowLamps(TForm1& f, const core::SecurityLights& lights) {
+  f.Shape6->setBrushColor(LampQColor(lights.top));
+  f.Shape7->setBrushColor(LampQColor(lights.middle));
+  f.Shape8->setBrushColor(LampQColor(lights.bottom));
+}
 
-KeyModeGroups GroupsFor(int key_mode) {
-  constexpr int kWithoutKeyword = 0;
-  constexpr int kWithKeyword = 1;
-  switch (key_mode) {
-    case core::kClassicAutoKey:
-      return {false, true, std::nullopt};
-    case core::kRunningKey:
-      return {true, false, kWithoutKeyword};
-    case core::kExtendedAutoKey:
-      return {false, true, kWithKeyword};
-    default:  // Key-Repeater, Stromchiffre
-      return {false, false, std::nullopt};
-  }
+core::KeyMode KeyModeOf(const vcl::RadioGroup* group) {
+  return static_cast<core::KeyMode>(group->itemIndex());
+}
+
+core::Direction DirectionOf(const vcl::RadioGroup* group) {
+  return static_cast<core::Direction>(group->itemIndex());
 }
 
 void ApplyKeywordFilter(char& key) {
@@ -64,27 +56,27 @@ void TForm1::WireKeyHandlers() {
 }
 
 void TForm1::RadioGroup1Click() {
-  const int key_mode = RadioGroup1->itemIndex();
-  const KeyModeGroups groups = GroupsFor(key_mode);
-  GroupBox5->setEnabled(groups.running_key_box);
-  GroupBox8->setEnabled(groups.blender_box);
-  if (groups.forced_keyword_use) {
-    RadioGroup5->setItemIndex(*groups.forced_keyword_use);
+  const core::KeyMode key_mode = KeyModeOf(RadioGroup1);
+  // A value that is no key mode is treated as the key repeater.
+  const core::KeyModeRow* found = core::FindKeyMode(key_mode);
+  const core::KeyModeRow& mode =
+      found != nullptr ? *found : core::KeyModes().front();
+  GroupBox5->setEnabled(mode.running_key_box);
+  GroupBox8->setEnabled(mode.blender_box);
+  if (mode.forced_keyword_usage) {
+    RadioGroup5->setItemIndex(static_cast<int>(*mode.forced_keyword_usage));
     RadioGroup5->setEnabled(false);
   } else {
     RadioGroup5->setEnabled(true);
   }
-  const core::SecurityLights lights = core::LightsForKeyMode(key_mode);
-  Shape6->setBrushColor(LampQColor(lights.top));
-  Shape7->setBrushColor(LampQColor(lights.middle));
-  Shape8->setBrushColor(LampQColor(lights.bottom));
+  ShowLamps(*this, core::LightsForKeyMode(key_mode));
   ShowKeyEntryHint();
 }
 
 void TForm1::ShowKeyEntryHint() {
   // Shown by the empty key memo, where the key step then takes the key from.
-  const bool entered = core::KeyIsEnteredByUser(RadioGroup1->itemIndex(),
-                                                RadioGroup2->itemIndex());
+  const bool entered = core::KeyIsEnteredByUser(KeyModeOf(RadioGroup1),
+                                                DirectionOf(RadioGroup2));
   Memo4->setPlaceholderText(
       entered ? QStringLiteral("Stromchiffre entschlüsseln: hier den "
                                "Schlüssel der Verschlüsselung einfügen "
@@ -147,10 +139,10 @@ void TForm1::BitBtn6Click() {
   texts_.Keyword = keyword;
   texts_.BlenderLetter = Edit2->ansiText();
 
-  const int key_mode = RadioGroup1->itemIndex();
+  const core::KeyMode key_mode = KeyModeOf(RadioGroup1);
   core::KeySettings settings;
   settings.KeyMode = key_mode;
-  settings.Direction = RadioGroup2->itemIndex();
+  settings.Direction = DirectionOf(RadioGroup2);
   settings.Keyword = texts_.Keyword;
   settings.InsertPosition = texts_.InsertPosition;
   settings.PrimerText = Edit3->ansiText();
@@ -158,106 +150,49 @@ void TForm1::BitBtn6Click() {
   settings.RunningKeyText = Memo3->ansiText();
   settings.EnteredKeyText = Memo4->ansiText();
 
-  auto lamps = [this, key_mode] {
-    const std::optional<core::SecurityLights> lights =
-        core::LightsForBuiltKey(key_mode, texts_.InsertPosition);
-    if (!lights) return;
-    Shape6->setBrushColor(LampQColor(lights->top));
-    Shape7->setBrushColor(LampQColor(lights->middle));
-    Shape8->setBrushColor(LampQColor(lights->bottom));
-  };
-  // Builds the key text and shows its warning at once, before the display
-  // steps that follow it.
-  auto build = [this, &settings]() -> core::KeyBuildResult {
+  // Build and show, in the steps the key mode's row asks for; a value that
+  // is no key mode builds nothing.
+  if (const core::KeyModeRow* mode = core::FindKeyMode(key_mode)) {
+    auto key_row = [this] {
+      strip_.ShowRowStart(AnalysisStrip::kKeyRow, texts_.KeyText);
+    };
+    UpDown1->setEnabled(!mode->key_starts_at_position_one);
+    if (mode->key_starts_at_position_one) {
+      UpDown1->setPosition(1);
+      Edit1->setText(QStringLiteral("1"));
+    }
+    if (const std::optional<core::SecurityLights> lights =
+            core::LightsForBuiltKey(key_mode, texts_.InsertPosition)) {
+      ShowLamps(*this, *lights);
+    }
+    if (mode->key_row_before_build) key_row();
+    if (mode->empties_key_memo) Memo4->clear();
+
     core::KeyBuildResult result =
         core::BuildKeyText(settings, texts_.InputText, *random_);
-    texts_.KeyText = result.KeyText;
+    texts_.KeyText = std::move(result.KeyText);
     if (result.RunningKeyLength) {
       texts_.RunningKeyLength = *result.RunningKeyLength;
     }
-    if (result.Warning != core::KeyWarning::kNone) {
+    // The warning comes at once, before the display steps that follow it.
+    const bool warned = result.Warning != core::KeyWarning::kNone;
+    if (warned) {
       vcl::ShowWarning(this,
                        QString::fromUtf8(core::KeyWarningText(result.Warning)));
     }
-    return result;
-  };
-  auto show_key = [this] { Memo4->setAnsiText(texts_.KeyText); };
-  auto panels = [this] {
-    StatusBar1->setPanelText(kInputLengthPanel, Decimal(texts_.InputLength));
-    StatusBar1->setPanelText(
-        kKeyLengthPanel, Decimal(static_cast<int64_t>(texts_.KeyText.size())));
-  };
-  auto key_row = [this] {
-    strip_.ShowRowStart(AnalysisStrip::kKeyRow, texts_.KeyText);
-  };
-
-  switch (key_mode) {
-    case core::kKeyRepeater: {
-      UpDown1->setEnabled(true);
-      lamps();
-      Memo4->clear();
-      texts_.KeyText.clear();
-      const core::KeyBuildResult result = build();
-      if (result.Warning != core::KeyWarning::kNone) break;
+    if (!warned || !mode->warning_ends_step) {
       texts_.OutputText.append(
           static_cast<size_t>(std::max(result.OutputPlaceholders, 0)), '?');
-      show_key();
-      panels();
-      key_row();
-      break;
-    }
-    case core::kClassicAutoKey:
-      UpDown1->setEnabled(false);
-      UpDown1->setPosition(1);
-      Edit1->setText(QStringLiteral("1"));
-      lamps();
-      // The key row shows the key text of the moment, as the rest of the
-      // strip does once the scroll bar is back at 1; the cipher run fills
-      // it at its end.
-      key_row();
-      Memo4->clear();
-      texts_.KeyText.clear();
-      build();
-      show_key();
-      panels();
-      break;
-    case core::kStreamKey: {
-      UpDown1->setEnabled(true);
-      texts_.KeyText.clear();
-      const core::KeyBuildResult result = build();
-      // A key brought back for decoding stays in view when it cannot be
-      // used.
-      if (result.Warning == core::KeyWarning::kNone) show_key();
-      break;
-    }
-    case core::kRunningKey: {
-      UpDown1->setEnabled(true);
-      Memo4->clear();
-      texts_.KeyText.clear();
-      lamps();
-      const core::KeyBuildResult result = build();
-      if (result.Warning == core::KeyWarning::kNone) show_key();
-      panels();
-      key_row();
-      break;
-    }
-    case core::kExtendedAutoKey:
-      UpDown1->setEnabled(true);
-      lamps();
-      if (settings.Direction == core::kDecode) {
-        build();
-        show_key();
-        break;
+      if (!warned) Memo4->setAnsiText(texts_.KeyText);
+      if (core::Happens(mode->shows_counts, settings.Direction)) {
+        StatusBar1->setPanelText(kInputLengthPanel,
+                                 Decimal(texts_.InputLength));
+        StatusBar1->setPanelText(
+            kKeyLengthPanel,
+            Decimal(static_cast<int64_t>(texts_.KeyText.size())));
       }
-      Memo4->clear();
-      texts_.KeyText.clear();
-      build();
-      show_key();
-      panels();
-      key_row();
-      break;
-    default:
-      break;
+      if (core::Happens(mode->shows_key_row, settings.Direction)) key_row();
+    }
   }
 
   // Tail: the centre column and the scroll range for the new texts.

@@ -1,0 +1,115 @@
+// What each key mode of "Key-Verwendung" means, in one table: the lamps
+// when it is chosen and when its key is built, the boxes it unlocks and the
+// keyword choice it locks, how the key step builds and shows its key, and
+// the cipher branches of its settings. Adding a key mode is one row in
+// kKeyModes (key_modes.cpp) with its key builder and its branches.
+#ifndef CORE_KEY_MODES_H_
+#define CORE_KEY_MODES_H_
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/key_settings.h"
+
+namespace core {
+
+struct KeySettings;
+struct KeyBuildResult;
+class RandomSource;
+
+// The item indices of the radio groups that make the settings. A value read
+// from elsewhere may lie outside the listed ones; it is then no setting
+// (FindKeyMode gives nullptr, ChooseBranch no branch).
+enum class KeyMode : int {  // "Key-Verwendung"
+  kKeyRepeater = 0,
+  kClassicAutoKey = 1,
+  kStreamKey = 2,
+  kRunningKey = 3,
+  kExtendedAutoKey = 4,
+};
+enum class Direction : int { kEncode = 0, kDecode = 1 };  // "Arbeitsrichtung"
+enum class Procedure : int { kVigenere = 0, kBeaufort = 1 };  // "Verfahren"
+enum class KeywordUsage : int { kWithout = 0, kWith = 1 };  // "Keyword-Nutzung"
+enum class MatrixEntry : int {
+  kStandard = 0,
+  kReverse = 1
+};  // "Matrix-Eintrag"
+
+inline constexpr KeyMode kKeyRepeater = KeyMode::kKeyRepeater;
+inline constexpr KeyMode kClassicAutoKey = KeyMode::kClassicAutoKey;
+inline constexpr KeyMode kStreamKey = KeyMode::kStreamKey;
+inline constexpr KeyMode kRunningKey = KeyMode::kRunningKey;
+inline constexpr KeyMode kExtendedAutoKey = KeyMode::kExtendedAutoKey;
+inline constexpr Direction kEncode = Direction::kEncode;
+inline constexpr Direction kDecode = Direction::kDecode;
+
+// A combination of the other four settings that has a cipher branch.
+struct BranchRow {
+  Direction direction;
+  Procedure procedure;
+  KeywordUsage keyword_usage;
+  MatrixEntry matrix_entry;
+  int branch;  // 1..kLastBranch (core/branches.h)
+};
+
+// When a display step of the key step happens.
+enum class When { kNever, kAlways, kEncoding };
+
+constexpr bool Happens(When when, Direction direction) {
+  return when == When::kAlways ||
+         (when == When::kEncoding && direction != Direction::kDecode);
+}
+
+using KeyBuilder = KeyBuildResult (*)(const KeySettings& settings,
+                                      std::string_view input_text,
+                                      RandomSource& random);
+
+struct KeyModeRow {
+  KeyMode mode;
+  const char* name;  // the item of "Key-Verwendung" (UTF-8)
+
+  // --- When the mode is chosen
+  SecurityLights lights_when_chosen;
+  bool running_key_box;  // unlocks "Einstellungen für den Running-Key"
+  bool blender_box;      // unlocks "Auto-Key Blender"
+  // Sets and locks "Keyword-Nutzung"; nullopt leaves the user's choice.
+  std::optional<KeywordUsage> forced_keyword_usage;
+
+  // --- The key step
+  KeyBuilder build;
+  // Lamps once the key is built; nullopt leaves those of the choice.
+  std::optional<SecurityLights> lights_when_built;
+  // The built lamps only for an insert position beyond 1.
+  bool built_lights_after_position_one;
+  // The key starts at position 1: the insert position goes back to 1 and
+  // its spinner locks until the reset.
+  bool key_starts_at_position_one;
+  // Decoding takes the key of the encoding as the user brings it back.
+  bool key_entered_when_decoding;
+  // The key row shows the key text of the moment before the build.
+  bool key_row_before_build;
+  // The key memo is emptied before the build, so a warning leaves it empty;
+  // false keeps what it shows (a key brought back) when there is a warning.
+  bool empties_key_memo;
+  // A warning ends the step: no placeholders, counts or key row.
+  bool warning_ends_step;
+  When shows_counts;   // panels 7 and 11 of the status bar
+  When shows_key_row;  // the key row of the strip, after the build
+
+  // --- The cipher run
+  std::span<const BranchRow> branches;
+  // Why a combination without a branch fails, when it is the keyword
+  // choice (UTF-8); "" when every keyword choice has its branches.
+  const char* keyword_usage_reason;
+};
+
+// Every key mode, in the order of "Key-Verwendung".
+std::span<const KeyModeRow> KeyModes();
+
+// The row of `mode`, or nullptr for a value that is no key mode.
+const KeyModeRow* FindKeyMode(KeyMode mode);
+
+}  // namespace core
+
+#endif  // CORE_KEY_MODES_H_
