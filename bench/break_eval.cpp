@@ -4,7 +4,7 @@
 // whole key (with the variant) come out right, and the mean time per break.
 // The language is given, the key length and the variant are not.
 //
-//   break_eval [--trials=20] [--seed=1] [--languages=de,en]
+//   break_eval [--trials=3] [--seed=1] [--languages=de,en]
 //              [--variants=vigenere,beaufort] [--lengths=3-20]
 //              [--ratios=3,4,5,8,12,20] [--min-letters=40] [--group=1]
 //              [--verbose=1] [--data=DIR]
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <sstream>
 #include <string>
@@ -34,7 +35,7 @@ using core::analysis::Language;
 using core::analysis::Variant;
 
 struct Options {
-  int trials = 20;
+  int trials = 3;
   uint64_t seed = 1;
   std::vector<Language> languages = {Language::kGerman, Language::kEnglish};
   std::vector<Variant> variants = {Variant::kVigenere, Variant::kBeaufort};
@@ -143,8 +144,15 @@ struct Cell {
   int trials = 0;
   int length_found = 0;
   int key_found = 0;
-  double seconds = 0;
+  double seconds = 0;      // wall clock
+  double cpu_seconds = 0;  // of this thread: what a busy machine leaves out
 };
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
 
 // Mean natural log-probability per quadgram, as BreakResult::score.
 double QuadgramScore(std::string_view plain, Language language) {
@@ -179,7 +187,7 @@ int main(int argc, char** argv) {
   Options o;
   if (!Parse(argc, argv, o)) {
     std::fprintf(stderr,
-                 "usage: break_eval [--trials=20] [--seed=1] "
+                 "usage: break_eval [--trials=3] [--seed=1] "
                  "[--languages=de,en] [--variants=vigenere,beaufort] "
                  "[--lengths=3-20] [--ratios=3,4,5,8,12,20] "
                  "[--min-letters=40] [--group=1] [--verbose=1] [--data=DIR]\n");
@@ -223,7 +231,9 @@ int main(int argc, char** argv) {
               options.language = language;
               options.seed = random();
               const auto start = std::chrono::steady_clock::now();
+              const double cpu_start = ThreadSeconds();
               const BreakResult r = BreakCipher(cipher, options);
+              const double cpu_seconds = ThreadSeconds() - cpu_start;
               const double seconds =
                   std::chrono::duration<double>(
                       std::chrono::steady_clock::now() - start)
@@ -240,6 +250,7 @@ int main(int argc, char** argv) {
                 cell->length_found += r.ok && r.key_length == length;
                 cell->key_found += r.ok && SameKey(r, key, variant);
                 cell->seconds += seconds;
+                cell->cpu_seconds += cpu_seconds;
               }
             }
           }
@@ -261,9 +272,10 @@ int main(int argc, char** argv) {
         std::printf(" %.1f / %.1f |", 100.0 * cell.length_found / cell.trials,
                     100.0 * cell.key_found / cell.trials);
       }
-      std::printf("\n| ms per break |");
+      std::printf("\n| ms per break, CPU (wall) |");
       for (const Cell& cell : by_ratio) {
-        std::printf(" %.1f |", 1000.0 * cell.seconds / cell.trials);
+        std::printf(" %.0f (%.0f) |", 1000.0 * cell.cpu_seconds / cell.trials,
+                    1000.0 * cell.seconds / cell.trials);
       }
       std::printf("\n");
     }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -449,13 +448,10 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   std::mt19937_64 random(options.seed);
   const int64_t quads = n - 3;
   // Longer keys fit any text better: a key of L letters is one of 26^L, so
-  // it must gain more than L * log 26 over a shorter one (the quadgram
-  // sum counts every letter four times, hence the factor).
-  static const double kPenaltyWeight = [] {
-    const char* v = std::getenv("VW_PENALTY");
-    return v ? std::atof(v) : 2.0;
-  }();
-  const double penalty_per_letter = kPenaltyWeight * std::log(26.0) * 100.0;
+  // it must gain more than L * log 26 over a shorter one. The quadgram sum
+  // counts every letter four times, which overstates its evidence; three
+  // times log 26 per key letter (in hundredths) did best on held-out text.
+  const double penalty_per_letter = 3.0 * std::log(26.0) * 100.0;
   // First every length and family with a quick climb, then a thorough
   // search on the few that scored best.
   auto value_of = [penalty_per_letter](const Candidate& c) {
