@@ -54,6 +54,7 @@ TForm1::TForm1(core::WorkingTexts& texts,
   WireResetHandlers();
   WireTestPanelHandlers();
   WireMemoFiles();
+  SetToolTips();
   Memo1->setFocus();
 }
 

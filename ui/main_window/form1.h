@@ -141,6 +141,9 @@ class TForm1 : public vcl::Form {
   void WireTestPanelHandlers();
   // Open, save and drop of text files in the four memos.
   void WireMemoFiles();
+  // German help on the key modes, procedures, matrix entry, lamps, blender
+  // and branch caption.
+  void SetToolTips();
 
   core::WorkingTexts& texts_;
   std::unique_ptr<core::RandomSource> random_;
