@@ -16,7 +16,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 auto-key, random stream, running key, extended auto-key) and encodes or
 decodes the text with the Vigenère or Beaufort cipher, standard or
 reversed. Shows the texts character by character in an analysis strip and
-counts the letter frequencies of input and output.")
+counts the letter frequencies of input and output. The command-line tool
+vigenere does the same (and breaks a cipher without its key) as a filter.")
 set(CPACK_PACKAGE_CONTACT "Vigenère-Werkbank <vigenere-workbench@example.org>"
     CACHE STRING "Maintainer written into the Debian package")
 set(CPACK_STRIP_FILES ON)

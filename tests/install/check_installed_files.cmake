@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks the file list: the
-# program, its menu entry and its icons, and nothing else (no libraries,
-# headers or test programs).
+# program, the command-line tool, the menu entry and the icons, and nothing
+# else (no libraries, headers or test programs).
 #   cmake -D BUILD_DIR=<build> -D PREFIX=<empty dir> -P check_installed_files.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,6 +22,7 @@ set(name vigenere-workbench)
 set(icon_sides 16 24 32 48 64 128 256)
 set(expected
   bin/${name}
+  bin/vigenere
   share/applications/${name}.desktop
   share/icons/hicolor/scalable/apps/${name}.svg)
 foreach(side IN LISTS icon_sides)
@@ -39,18 +40,31 @@ if(NOT installed STREQUAL expected)
                       "expected:\n  ${expected_lines}")
 endif()
 
-# The program is executable and finds every library it links.
-execute_process(COMMAND test -x "${PREFIX}/bin/${name}" RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "bin/${name} is not executable")
-endif()
+# The programs are executable and find every library they link; the
+# command-line tool links no Qt.
 find_program(LDD ldd)
-if(LDD)
-  execute_process(COMMAND "${LDD}" "${PREFIX}/bin/${name}"
-                  OUTPUT_VARIABLE libraries RESULT_VARIABLE result)
-  if(NOT result EQUAL 0 OR libraries MATCHES "not found")
-    message(FATAL_ERROR "bin/${name} misses libraries:\n${libraries}")
+foreach(program ${name} vigenere)
+  execute_process(COMMAND test -x "${PREFIX}/bin/${program}"
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "bin/${program} is not executable")
   endif()
+  if(LDD)
+    execute_process(COMMAND "${LDD}" "${PREFIX}/bin/${program}"
+                    OUTPUT_VARIABLE libraries RESULT_VARIABLE result)
+    if(NOT result EQUAL 0 OR libraries MATCHES "not found")
+      message(FATAL_ERROR "bin/${program} misses libraries:\n${libraries}")
+    endif()
+    if(program STREQUAL "vigenere" AND libraries MATCHES "Qt6")
+      message(FATAL_ERROR "bin/vigenere links Qt:\n${libraries}")
+    endif()
+  endif()
+endforeach()
+# The tool answers --help.
+execute_process(COMMAND "${PREFIX}/bin/vigenere" --help
+                OUTPUT_VARIABLE help RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT help MATCHES "^Aufruf: vigenere")
+  message(FATAL_ERROR "bin/vigenere --help failed (${result}):\n${help}")
 endif()
 
 # Each PNG is a PNG of its folder's size (width and height in the IHDR).

@@ -1,0 +1,477 @@
+// The command-line tool against the engine: every command on a table of
+// cases, its exit codes and messages, and --help naming every option.
+#include "cli/vigenere_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/analysis/key_recovery.h"
+#include "core/analysis/periodicity.h"
+#include "core/blocks.h"
+#include "core/branches.h"
+#include "core/cipher.h"
+#include "core/key_text.h"
+#include "core/random_source.h"
+#include "core/text_cleaning.h"
+#include "core/text_encoding.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Result RunCli(const std::vector<std::string>& args,
+              const std::string& input = {}) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = cli::Run(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+// A scratch folder, removed at the end of the test.
+class TempDir {
+ public:
+  TempDir() {
+    path_ = fs::temp_directory_path() /
+            ("vigenere_cli_test_" + std::to_string(::getpid()) + "_" +
+             std::to_string(counter_++));
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    const fs::path file = path_ / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file.string();
+  }
+  std::string Path(const std::string& name) const {
+    return (path_ / name).string();
+  }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path path_;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream s;
+  s << file.rdbuf();
+  return s.str();
+}
+
+// A German plain text of a few hundred letters, with umlauts, digits and
+// punctuation, in UTF-8.
+const std::string kPlain =
+    "Wer eine Nachricht vor allen fremden Augen verbirgt, braucht mehr als "
+    "ein Alphabet: Geduld, ein gutes Gedächtnis und ein Kennwort, das er nie "
+    "aufschreibt. Am 14. März 1987 schrieb die Zeitung über die Kunst, "
+    "Geheimnisse zu bewahren, solange Menschen einander Nachrichten "
+    "schicken. Größere Texte lassen sich leichter brechen als kurze.\n";
+
+const std::string kRunningKey =
+    "Von der Kunst, Geheimnisse zu bewahren: Solange Menschen einander "
+    "Nachrichten schicken, gibt es auch den Wunsch, dass nicht jeder sie "
+    "lesen möge. Ein Feldherr will seine Befehle vor dem Gegner verbergen, "
+    "ein Kaufmann seine Preise vor der Konkurrenz und ein Liebender seine "
+    "Zeilen vor neugierigen Blicken. Dafür gibt es seit Jahrhunderten "
+    "Verfahren, die mit Schlüsseln arbeiten.";
+
+// What the window does for one run: clean, build the key, pick and run the
+// branch. Empty when the window would warn.
+struct Expected {
+  bool ok = false;
+  std::string output;
+  std::string key;
+};
+
+Expected WindowRun(const core::KeySettings& settings, int procedure,
+                   int keyword_use, int matrix, const std::string& input_utf8,
+                   uint32_t seed) {
+  core::SeededRandomSource random(seed);
+  const std::string input = core::CleanText(core::DecodeText(input_utf8));
+  const core::KeyBuildResult key = core::BuildKeyText(settings, input, random);
+  if (key.Warning != core::KeyWarning::kNone) return {};
+  const core::BranchChoice choice = core::ChooseBranch(
+      settings.KeyMode, settings.Direction, procedure, keyword_use, matrix);
+  if (choice.branch == 0) return {};
+  const core::CipherResult result =
+      core::RunBranch(choice.branch, input, key.KeyText, settings.Keyword,
+                      settings.BlenderLetter);
+  return {true, result.OutputText, result.KeyText};
+}
+
+const char* const kModeNames[] = {"repeater", "autokey", "stream", "running",
+                                  "extended"};
+
+// Every key mode, direction, procedure, keyword use and matrix entry: the
+// tool gives what the engine gives, or the window's warning.
+TEST(VigenereCliTest, EverySettingMatchesTheEngine) {
+  TempDir dir;
+  const std::string running = dir.Write("running.txt", kRunningKey);
+  int runs = 0;
+  for (int mode = 0; mode < 5; ++mode) {
+    for (int direction = 0; direction < 2; ++direction) {
+      for (int procedure = 0; procedure < 2; ++procedure) {
+        for (int use = 0; use < 2; ++use) {
+          for (int matrix = 0; matrix < 2; ++matrix) {
+            // The window sets "Keyword-Nutzung" itself in these modes.
+            if ((mode == core::kRunningKey && use == 1) ||
+                (mode == core::kExtendedAutoKey && use == 0)) {
+              continue;
+            }
+            core::KeySettings settings;
+            settings.KeyMode = mode;
+            settings.Direction = direction;
+            settings.Keyword = "ANKER";
+            settings.PrimerText = "ANKER";
+            settings.InsertPosition = 3;
+            settings.BlenderLetter = "Q";
+            settings.RunningKeyText =
+                core::CleanText(core::DecodeText(kRunningKey));
+            // Decoding a stream cipher takes its key from a file.
+            settings.EnteredKeyText = core::DecodeText(kRunningKey);
+            std::vector<std::string> args = {
+                direction == 0 ? "encode" : "decode",
+                "--key-mode",
+                kModeNames[mode],
+                "-k",
+                "anker",
+                "-p",
+                "3",
+                "--procedure",
+                procedure == 0 ? "vigenere" : "beaufort",
+                "--matrix",
+                matrix == 0 ? "standard" : "revers",
+                "--keyword-use",
+                use == 0 ? "without" : "with",
+                "--key-out",
+                dir.Path("key.txt")};
+            if (mode == core::kExtendedAutoKey) {
+              args.insert(args.end(), {"--blender", "Q"});
+            }
+            if (mode == core::kRunningKey) {
+              args.insert(args.end(), {"--running-key", running});
+            }
+            if (mode == core::kStreamKey) {
+              if (direction == 0) {
+                args.insert(args.end(), {"--seed", "77"});
+              } else {
+                args.insert(args.end(), {"--stream-key", running});
+              }
+            }
+            const Expected expected =
+                WindowRun(settings, procedure, use, matrix, kPlain, 77);
+            const Result result = RunCli(args, kPlain);
+            SCOPED_TRACE(testing::PrintToString(args));
+            if (!expected.ok) {
+              EXPECT_EQ(result.code, cli::kFailed);
+              EXPECT_EQ(result.out, "");
+              EXPECT_NE(result.err, "");
+              continue;
+            }
+            ++runs;
+            EXPECT_EQ(result.code, cli::kOk) << result.err;
+            EXPECT_EQ(result.out, core::Cp1252ToUtf8(expected.output) + "\n");
+            EXPECT_EQ(ReadFile(dir.Path("key.txt")),
+                      core::Cp1252ToUtf8(expected.key) + "\n");
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(runs, 30);
+}
+
+TEST(VigenereCliTest, EncodedTextDecodesBack) {
+  const Result encoded = RunCli({"encode", "-k", "ANKER"}, kPlain);
+  ASSERT_EQ(encoded.code, cli::kOk) << encoded.err;
+  const Result decoded = RunCli({"decode", "-k", "ANKER"}, encoded.out);
+  ASSERT_EQ(decoded.code, cli::kOk) << decoded.err;
+  EXPECT_EQ(decoded.out, core::CleanText(core::DecodeText(kPlain)) + "\n");
+}
+
+struct TextCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  std::string expected;
+};
+
+class VigenereCliTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(VigenereCliTextTest, Prints) {
+  const Result result = RunCli(GetParam().args, GetParam().input);
+  EXPECT_EQ(result.code, cli::kOk) << result.err;
+  EXPECT_EQ(result.out, GetParam().expected);
+  EXPECT_EQ(result.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VigenereCliTextTest,
+    testing::Values(TextCase{"CleanUtf8",
+                             {"clean"},
+                             "Grüße, 1990!",
+                             "GRUESZEEINSNEUNNEUNNULL\n"},
+                    TextCase{"CleanUtf8Bom",
+                             {"clean"},
+                             "\xEF\xBB\xBFGrüße, 1990!",
+                             "GRUESZEEINSNEUNNEUNNULL\n"},
+                    TextCase{"CleanCp1252",
+                             {"clean", "-"},
+                             "Gr\xFC\xDF"
+                             "e, 1990!",
+                             "GRUESZEEINSNEUNNEUNNULL\n"},
+                    TextCase{"CleanEmpty", {"clean"}, "", "\n"},
+                    TextCase{"CleanBlocks",
+                             {"clean", "--blocks"},
+                             "abcdefghijk",
+                             "ABCDE FGHIJ K\n"},
+                    TextCase{"EncodeRepeater",
+                             {"encode", "--keyword=ABC"},
+                             "aaaa zzz",
+                             "ABCAABZ\n"},
+                    TextCase{"EncodeBlocks",
+                             {"encode", "-k", "B", "--blocks"},
+                             "abcdefg",
+                             "BCDEF GH\n"},
+                    TextCase{"DecodeRepeater",
+                             {"decode", "-k", "ABC"},
+                             "ABCABCYZ",
+                             "AAAAAAYY\n"},
+                    TextCase{
+                        "Count",
+                        {"count"},
+                        "Aab",
+                        "A\t2\t66,67\nB\t1\t33,33\nC\t0\t0,00\nD\t0\t0,00\n"
+                        "E\t0\t0,00\nF\t0\t0,00\nG\t0\t0,00\nH\t0\t0,00\n"
+                        "I\t0\t0,00\nJ\t0\t0,00\nK\t0\t0,00\nL\t0\t0,00\n"
+                        "M\t0\t0,00\nN\t0\t0,00\nO\t0\t0,00\nP\t0\t0,00\n"
+                        "Q\t0\t0,00\nR\t0\t0,00\nS\t0\t0,00\nT\t0\t0,00\n"
+                        "U\t0\t0,00\nV\t0\t0,00\nW\t0\t0,00\nX\t0\t0,00\n"
+                        "Y\t0\t0,00\nZ\t0\t0,00\nSumme\t3\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(VigenereCliTest, AnalyseShowsTheThreeTestsFigures) {
+  const Result encoded = RunCli({"encode", "-k", "ANKER"}, kPlain + kPlain);
+  ASSERT_EQ(encoded.code, cli::kOk);
+  const Result result = RunCli({"analyse", "--lang", "de"}, encoded.out);
+  ASSERT_EQ(result.code, cli::kOk) << result.err;
+  const std::string letters = encoded.out.substr(0, encoded.out.size() - 1);
+  const auto friedman =
+      core::analysis::Friedman(letters, core::analysis::Language::kGerman);
+  const auto kappa = core::analysis::Kappa(letters);
+  char ic[32];
+  std::snprintf(ic, sizeof ic, "%.4f", friedman.index_of_coincidence);
+  std::string ic_text = ic;
+  ic_text[1] = ',';
+  for (const std::string& line :
+       {"Buchstaben: " + std::to_string(letters.size()) + "\n",
+        "Koinzidenzindex: " + ic_text + "\n",
+        "Beste Spaltenlänge: " + std::to_string(friedman.best_length) + "\n",
+        "Geschätzte Periode: " + std::to_string(kappa.estimated_period) + "\n",
+        "Schlüssellänge aus allen drei Tests: " +
+            std::to_string(core::analysis::EstimateKeyLength(
+                letters, core::analysis::Language::kGerman)) +
+            "\n"}) {
+    EXPECT_NE(result.out.find(line), std::string::npos) << line;
+  }
+}
+
+TEST(VigenereCliTest, BreakFindsKeyVariantAndPlainText) {
+  std::string plain;
+  for (int i = 0; i < 4; ++i) plain += kPlain;
+  const Result encoded =
+      RunCli({"encode", "-k", "ANKER", "--procedure", "beaufort"}, plain);
+  ASSERT_EQ(encoded.code, cli::kOk);
+  const Result result = RunCli({"break", "--lang", "de"}, encoded.out);
+  ASSERT_EQ(result.code, cli::kOk) << result.err;
+  const auto expected =
+      core::analysis::BreakCipher(encoded.out, core::analysis::BreakOptions{});
+  EXPECT_EQ(expected.key, "ANKER");
+  EXPECT_EQ(
+      result.out,
+      "Schlüssellänge: 5\nVerfahren: " +
+          std::string(core::analysis::VariantName(expected.variant)) +
+          "\nSchlüssel: ANKER\nZuverlässigkeit: " +
+          [&] {
+            char c[16];
+            std::snprintf(c, sizeof c, "%.2f", expected.confidence);
+            std::string s = c;
+            s[1] = ',';
+            return s;
+          }() +
+          "\nKlartext:\n" + expected.plaintext + "\n");
+  EXPECT_EQ(expected.plaintext, core::CleanText(core::DecodeText(plain)));
+}
+
+TEST(VigenereCliTest, FilesAreReadInOrderEachInItsEncoding) {
+  TempDir dir;
+  const std::string a = dir.Write("a.txt", "\xEF\xBB\xBF\xC3\xA4");
+  const std::string b = dir.Write("b.txt", "\xF6");
+  const Result result = RunCli({"clean", a, "-", b}, "\xC3\xBC");
+  EXPECT_EQ(result.code, cli::kOk);
+  EXPECT_EQ(result.out, "AEUEOE\n");
+}
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  int code;
+  std::string message;  // the start of the first line on stderr
+};
+
+class VigenereCliErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(VigenereCliErrorTest, SaysWhatIsWrong) {
+  const Result result = RunCli(GetParam().args, kPlain);
+  EXPECT_EQ(result.code, GetParam().code);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.rfind("vigenere: " + GetParam().message, 0), 0u)
+      << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VigenereCliErrorTest,
+    testing::Values(
+        ErrorCase{"NoCommand", {}, cli::kUsage, "es fehlt der Befehl"},
+        ErrorCase{"UnknownCommand", {"mix"}, cli::kUsage, "unbekannter Befehl"},
+        ErrorCase{"UnknownOption",
+                  {"clean", "--frob"},
+                  cli::kUsage,
+                  "unbekannte Option „--frob“"},
+        ErrorCase{"MissingValue",
+                  {"encode", "-k"},
+                  cli::kUsage,
+                  "der Option „-k“ fehlt ihr Wert"},
+        ErrorCase{"OptionOfOtherCommand",
+                  {"clean", "-k", "A"},
+                  cli::kUsage,
+                  "--keyword gilt nicht für clean"},
+        ErrorCase{"NoKeyword",
+                  {"encode"},
+                  cli::kUsage,
+                  "dieser Schlüsselmodus braucht --keyword"},
+        ErrorCase{"BadKeyword",
+                  {"encode", "-k", "AB1"},
+                  cli::kUsage,
+                  "--keyword nimmt nur die Buchstaben A–Z"},
+        ErrorCase{"BadMode",
+                  {"encode", "-m", "7", "-k", "A"},
+                  cli::kUsage,
+                  "„7“ ist kein Wert für --key-mode"},
+        ErrorCase{"BadPosition",
+                  {"encode", "-k", "A", "-p", "101"},
+                  cli::kUsage,
+                  "„101“ ist für --insert-position keine Zahl"},
+        ErrorCase{
+            "ForcedKeywordUse",
+            {"encode", "-m", "extended", "-k", "A", "-b", "Q", "-u", "without"},
+            cli::kUsage,
+            "dieser Schlüsselmodus verlangt --keyword-use"},
+        ErrorCase{"SeedWithoutStream",
+                  {"encode", "-k", "A", "--seed", "1"},
+                  cli::kUsage,
+                  "--seed gilt nur mit --key-mode stream"},
+        ErrorCase{"NoBlender",
+                  {"encode", "-m", "extended", "-k", "A"},
+                  cli::kUsage,
+                  "der erweiterte Auto-Key braucht --blender"},
+        ErrorCase{"MissingFile",
+                  {"clean", "/nonexistent/x.txt"},
+                  cli::kFailed,
+                  "Die Datei „/nonexistent/x.txt“ lässt sich nicht öffnen."},
+        ErrorCase{"KeyLongerThanText",
+                  {"encode", "-k", "A", "-p", "100"},
+                  cli::kFailed,
+                  "Der Eingabetext ist kürzer als der Schlüssel!"},
+        ErrorCase{"StreamDecodeWithoutKey",
+                  {"decode", "-m", "stream"},
+                  cli::kUsage,
+                  "die Stromchiffre entschlüsselt nur mit"},
+        ErrorCase{"StreamKeyWhenEncoding",
+                  {"encode", "-m", "stream", "--stream-key", "k.txt"},
+                  cli::kUsage,
+                  "--stream-key gilt nur mit decode --key-mode stream"}),
+    [](const auto& info) { return info.param.name; });
+
+// A combination without a branch says what to change, as the window does.
+TEST(VigenereCliTest, CombinationWithoutBranchGivesTheWindowsReason) {
+  const core::BranchChoice choice = core::ChooseBranch(0, 0, 0, 0, 0);
+  ASSERT_EQ(choice.branch, 0);
+  const Result result = RunCli({"encode", "-k", "A", "-u", "without"}, kPlain);
+  EXPECT_EQ(result.code, cli::kFailed);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, std::string("vigenere: ") + choice.reason + "\n");
+}
+
+TEST(VigenereCliTest, StreamCipherDecodesWithTheSavedKey) {
+  TempDir dir;
+  const std::string key = dir.Path("key.txt");
+  const Result encoded = RunCli(
+      {"encode", "-m", "stream", "-v", "beaufort", "--key-out", key}, kPlain);
+  ASSERT_EQ(encoded.code, cli::kOk) << encoded.err;
+  const Result decoded =
+      RunCli({"decode", "-m", "stream", "-v", "beaufort", "--stream-key", key},
+             encoded.out);
+  ASSERT_EQ(decoded.code, cli::kOk) << decoded.err;
+  EXPECT_EQ(decoded.out, core::CleanText(core::DecodeText(kPlain)) + "\n");
+}
+
+TEST(VigenereCliTest, HelpNamesEveryOption) {
+  const Result result = RunCli({"--help"});
+  EXPECT_EQ(result.code, cli::kOk);
+  EXPECT_EQ(result.out, cli::HelpText());
+  for (const std::string_view option : cli::KnownOptions()) {
+    EXPECT_NE(result.out.find(std::string(option) + " "), std::string::npos)
+        << option;
+  }
+  for (const char* command :
+       {"clean", "encode", "decode", "count", "analyse", "break"}) {
+    EXPECT_NE(result.out.find(std::string("  ") + command + " "),
+              std::string::npos)
+        << command;
+  }
+}
+
+// The installed program itself: a file argument, standard input, exit
+// codes and the streams the messages go to.
+TEST(VigenereCliTest, ProgramIsAFilter) {
+  TempDir dir;
+  const std::string in = dir.Write("in.txt",
+                                   "Gr\xFC\xDF"
+                                   "e");
+  const std::string out = dir.Path("out.txt");
+  const std::string err = dir.Path("err.txt");
+  const std::string program = VIGENERE_PROGRAM;
+  auto run = [&](const std::string& arguments) {
+    const std::string command =
+        "'" + program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(run("clean '" + in + "'"), 0);
+  EXPECT_EQ(ReadFile(out), "GRUESZE\n");
+  EXPECT_EQ(run("encode -k B < '" + in + "'"), 0);
+  EXPECT_EQ(ReadFile(out), "HSVFTAF\n");
+  EXPECT_EQ(run("clean '" + dir.Path("fehlt.txt") + "'"), 1);
+  EXPECT_EQ(ReadFile(out), "");
+  EXPECT_NE(ReadFile(err).find("lässt sich nicht öffnen"), std::string::npos);
+  EXPECT_EQ(run("--frob"), 2);
+  EXPECT_EQ(run("--help"), 0);
+  EXPECT_EQ(ReadFile(out), cli::HelpText());
+}
+
+}  // namespace
