@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
@@ -33,6 +35,7 @@
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
+#include "ui/widgets/memo_files.h"
 
 namespace {
 
@@ -268,6 +271,31 @@ int main(int argc, char** argv) {
     const std::string title = std::to_string(mib) + " MiB pasted text (" +
                               std::to_string(size) + " characters)";
     table.Print(title.c_str());
+    // The same text opened from a file ("Datei öffnen …"), once as UTF-8
+    // and once as Windows-1252, progress box and all.
+    for (const bool utf8 : {true, false}) {
+      const QString path = QDir::temp().filePath(
+          QStringLiteral("window_bench_%1.txt").arg(utf8 ? "utf8" : "cp1252"));
+      {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return 1;
+        const std::string cp1252 = bench::Prose(size, 1, "\r\n");
+        if (utf8) {
+          file.write(input.toUtf8());
+        } else {
+          file.write(cp1252.data(), static_cast<qint64>(cp1252.size()));
+        }
+      }
+      std::vector<double> loads;
+      for (int rep = 0; rep < repetitions; ++rep) {
+        loads.push_back(TimeStep(
+            [&] { form1->Memo1->findChild<vcl::MemoFiles*>()->load(path); }));
+      }
+      std::sort(loads.begin(), loads.end());
+      std::printf("open a %d MiB %s file into the input memo: %.1f ms\n", mib,
+                  utf8 ? "UTF-8" : "Windows-1252", loads[loads.size() / 2]);
+      QFile::remove(path);
+    }
     const long peak_kib = PeakKiB();
     std::printf("slowest step: %.1f ms\n", table.Max());
     std::printf(

@@ -27,6 +27,7 @@
 using testing_ui::AnswerWarnings;
 using testing_ui::Click;
 using testing_ui::ExpectNoWarning;
+using testing_ui::Paste;
 using testing_ui::Windows;
 
 namespace {
@@ -56,14 +57,6 @@ QByteArray ReadAll(const QString& path) {
 
 QByteArray Bytes(const std::string& s) {
   return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// Replaces the memo's whole content as a user does: select all, paste.
-void Paste(vcl::Memo* memo, const QString& text) {
-  memo->setFocus();
-  QApplication::clipboard()->setText(text);
-  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Runs `action`; the file dialog that opens meanwhile is answered with
