@@ -33,10 +33,11 @@ namespace cli {
 
 const std::vector<std::string_view>& KnownOptions() {
   static const std::vector<std::string_view> options = {
-      "--key-mode",   "--keyword", "--primer",      "--insert-position",
-      "--procedure",  "--matrix",  "--keyword-use", "--running-key",
-      "--blender",    "--seed",    "--key-out",     "--lang",
-      "--key-length", "--variant", "--blocks",      "--help"};
+      "--key-mode",  "--keyword",    "--primer",      "--insert-position",
+      "--procedure", "--matrix",     "--keyword-use", "--running-key",
+      "--blender",   "--seed",       "--stream-key",  "--key-out",
+      "--lang",      "--key-length", "--variant",     "--blocks",
+      "--help"};
   return options;
 }
 

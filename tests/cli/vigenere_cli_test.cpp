@@ -331,12 +331,13 @@ struct ErrorCase {
   std::vector<std::string> args;
   int code;
   std::string message;  // the start of the first line on stderr
+  std::string input = kPlain;
 };
 
 class VigenereCliErrorTest : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(VigenereCliErrorTest, SaysWhatIsWrong) {
-  const Result result = RunCli(GetParam().args, kPlain);
+  const Result result = RunCli(GetParam().args, GetParam().input);
   EXPECT_EQ(result.code, GetParam().code);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err.rfind("vigenere: " + GetParam().message, 0), 0u)
@@ -396,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"KeyLongerThanText",
                   {"encode", "-k", "A", "-p", "100"},
                   cli::kFailed,
-                  "Der Eingabetext ist kürzer als der Schlüssel!"},
+                  "Der Eingabetext ist kürzer als der Schlüssel!",
+                  "Zu kurz"},
         ErrorCase{"StreamDecodeWithoutKey",
                   {"decode", "-m", "stream"},
                   cli::kUsage,
@@ -404,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"StreamKeyWhenEncoding",
                   {"encode", "-m", "stream", "--stream-key", "k.txt"},
                   cli::kUsage,
-                  "--stream-key gilt nur mit decode --key-mode stream"}),
+                  "--stream-key gilt nicht für encode"}),
     [](const auto& info) { return info.param.name; });
 
 // A combination without a branch says what to change, as the window does.
