@@ -274,17 +274,19 @@ int Clean(const Call& call, std::istream& in, std::ostream& out) {
 
 // "Text bereinigen", "&Alle Eingaben gültig???" and "Verschlüsseln" /
 // "Entschlüsseln" with the settings of the call, in the window's order.
-int Cipher(const Call& call, int direction, std::istream& in,
+int Cipher(const Call& call, core::Direction direction, std::istream& in,
            std::ostream& out) {
-  const int key_mode =
-      Choose(call, "--key-mode", kKeyModes, core::kKeyRepeater);
+  const auto key_mode =
+      static_cast<core::KeyMode>(Choose(call, "--key-mode", kKeyModes, 0));
   const int procedure = Choose(call, "--procedure", kProcedures, 0);
   const int matrix = Choose(call, "--matrix", kMatrixEntries, 0);
   int keyword_use = Choose(call, "--keyword-use", kKeywordUses, 1);
-  // The window sets and locks "Keyword-Nutzung" for these two modes.
+  // The window sets and locks "Keyword-Nutzung" as the mode's row says.
   std::optional<int> forced_use;
-  if (key_mode == core::kRunningKey) forced_use = 0;
-  if (key_mode == core::kExtendedAutoKey) forced_use = 1;
+  if (const core::KeyModeRow* row = core::FindKeyMode(key_mode);
+      row != nullptr && row->forced_keyword_usage) {
+    forced_use = static_cast<int>(*row->forced_keyword_usage);
+  }
   if (forced_use) {
     if (call.Has("--keyword-use") && keyword_use != *forced_use) {
       throw UsageError{std::string("dieser Schlüsselmodus verlangt "
@@ -356,8 +358,9 @@ int Cipher(const Call& call, int direction, std::istream& in,
     throw Failure{core::KeyWarningText(key.Warning)};
   }
   // "Verschlüsseln" / "Entschlüsseln".
-  const core::BranchChoice choice =
-      core::ChooseBranch(key_mode, direction, procedure, keyword_use, matrix);
+  const core::BranchChoice choice = core::ChooseBranch(
+      static_cast<int>(key_mode), static_cast<int>(direction), procedure,
+      keyword_use, matrix);
   if (choice.branch == 0) throw Failure{choice.reason};
   core::CipherResult result =
       core::RunBranchTakingKey(choice.branch, input, std::move(key.KeyText),

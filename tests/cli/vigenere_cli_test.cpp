@@ -105,7 +105,8 @@ Expected WindowRun(const core::KeySettings& settings, int procedure,
   const core::KeyBuildResult key = core::BuildKeyText(settings, input, random);
   if (key.Warning != core::KeyWarning::kNone) return {};
   const core::BranchChoice choice = core::ChooseBranch(
-      settings.KeyMode, settings.Direction, procedure, keyword_use, matrix);
+      static_cast<int>(settings.KeyMode), static_cast<int>(settings.Direction),
+      procedure, keyword_use, matrix);
   if (choice.branch == 0) return {};
   const core::CipherResult result =
       core::RunBranch(choice.branch, input, key.KeyText, settings.Keyword,
@@ -123,18 +124,19 @@ TEST(VigenereCliTest, EverySettingMatchesTheEngine) {
   const std::string running = dir.Write("running.txt", kRunningKey);
   int runs = 0;
   for (int mode = 0; mode < 5; ++mode) {
+    const auto key_mode = static_cast<core::KeyMode>(mode);
     for (int direction = 0; direction < 2; ++direction) {
       for (int procedure = 0; procedure < 2; ++procedure) {
         for (int use = 0; use < 2; ++use) {
           for (int matrix = 0; matrix < 2; ++matrix) {
             // The window sets "Keyword-Nutzung" itself in these modes.
-            if ((mode == core::kRunningKey && use == 1) ||
-                (mode == core::kExtendedAutoKey && use == 0)) {
+            if ((key_mode == core::kRunningKey && use == 1) ||
+                (key_mode == core::kExtendedAutoKey && use == 0)) {
               continue;
             }
             core::KeySettings settings;
-            settings.KeyMode = mode;
-            settings.Direction = direction;
+            settings.KeyMode = key_mode;
+            settings.Direction = static_cast<core::Direction>(direction);
             settings.Keyword = "ANKER";
             settings.PrimerText = "ANKER";
             settings.InsertPosition = 3;
@@ -159,13 +161,13 @@ TEST(VigenereCliTest, EverySettingMatchesTheEngine) {
                 use == 0 ? "without" : "with",
                 "--key-out",
                 dir.Path("key.txt")};
-            if (mode == core::kExtendedAutoKey) {
+            if (key_mode == core::kExtendedAutoKey) {
               args.insert(args.end(), {"--blender", "Q"});
             }
-            if (mode == core::kRunningKey) {
+            if (key_mode == core::kRunningKey) {
               args.insert(args.end(), {"--running-key", running});
             }
-            if (mode == core::kStreamKey) {
+            if (key_mode == core::kStreamKey) {
               if (direction == 0) {
                 args.insert(args.end(), {"--seed", "77"});
               } else {
