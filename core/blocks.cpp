@@ -5,15 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_storage.h"
+
 namespace core {
 
-std::string FormatBlocks(std::string_view text) {
+std::string FormatBlocks(std::string_view text, std::string storage) {
   constexpr std::size_t kBlockSize = 5;
-  if (text.empty()) return {};
+  std::string result = TakeStorage(storage, text);
+  if (text.empty()) {
+    result.clear();
+    return result;
+  }
   const std::size_t n = text.size();
-  std::string result(n + (n - 1) / kBlockSize, ' ');
   const char* in = text.data();
-  char* out = result.data();
+  char* out = PrepareOverwrite(result, n + (n - 1) / kBlockSize);
   const char* const in_end = in + n;
   // Eight bytes at a time, one block apart: each copy carries three bytes
   // too many, which the blank and the next block overwrite. With eight
@@ -27,8 +32,9 @@ std::string FormatBlocks(std::string_view text) {
   }
   while (in_end - in > static_cast<std::ptrdiff_t>(kBlockSize)) {
     std::memcpy(out, in, kBlockSize);
+    out[kBlockSize] = ' ';
     in += kBlockSize;
-    out += kBlockSize + 1;  // the blank is already there
+    out += kBlockSize + 1;
   }
   std::memcpy(out, in, static_cast<std::size_t>(in_end - in));
   return result;

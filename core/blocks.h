@@ -11,7 +11,9 @@ namespace core {
 // Inserts one blank after every five characters, none at the start or end.
 // Characters are not examined: blanks already in `text` count like letters.
 // A text of length n >= 1 gives n + (n - 1) / 5 characters; "" gives "".
-std::string FormatBlocks(std::string_view text);
+// The result may take over the storage of `storage` (the previous block
+// text, say), whose content does not matter.
+std::string FormatBlocks(std::string_view text, std::string storage = {});
 
 }  // namespace core
 

@@ -3,95 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <iterator>
 #include <utility>
 
 #include "core/branches.h"
+#include "core/text_storage.h"
+#include "core/vector_paths.h"
 
 namespace core {
 namespace {
 
-// The rules once more, in eight-bit wrap-around arithmetic: the same low
-// eight bits as the int formulas below for every pair of codes (a test
-// walks all 65536 pairs), but free of branches and of widening, so the
-// compiler turns a loop over them into vector code.
-struct AddRule {
-  static uint8_t Apply(uint8_t p, uint8_t k) {
-    const uint8_t sum = static_cast<uint8_t>(p + k);
-    // p + k > 155 in nine bits: either it carried or it is above 155.
-    const bool wraps = sum < p || sum > 155;
-    return static_cast<uint8_t>(sum - 65 - (wraps ? 26 : 0));
-  }
-};
-
-struct SubtractRule {
-  static uint8_t Apply(uint8_t p, uint8_t k) {
-    return static_cast<uint8_t>(p - k + 65 + (p < k ? 26 : 0));
-  }
-};
-
-struct BeaufortRule {
-  static uint8_t Apply(uint8_t p, uint8_t k) {
-    return static_cast<uint8_t>(k - p + 65 + (k < p ? 26 : 0));
-  }
-};
-
-// Walks input and key side by side and yields the rule's result. Building
-// the output string from a pair of these writes every byte exactly once;
-// resize() followed by a loop would first fill the whole text with zeros,
-// a full extra pass over memory on a large text.
-template <typename R>
-class RuleIterator {
- public:
-  using iterator_category = std::random_access_iterator_tag;
-  using value_type = char;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const char*;
-  using reference = char;
-
-  RuleIterator(const char* text, const char* key) : text_(text), key_(key) {}
-
-  char operator*() const {
-    return static_cast<char>(
-        R::Apply(static_cast<uint8_t>(*text_), static_cast<uint8_t>(*key_)));
-  }
-  RuleIterator& operator++() {
-    ++text_;
-    ++key_;
-    return *this;
-  }
-  RuleIterator operator++(int) {
-    RuleIterator before = *this;
-    ++*this;
-    return before;
-  }
-  difference_type operator-(const RuleIterator& other) const {
-    return text_ - other.text_;
-  }
-  bool operator==(const RuleIterator& other) const {
-    return text_ == other.text_;
-  }
-
- private:
-  const char* text_;
-  const char* key_;
-};
-
 template <typename R>
 std::string ApplyPositionwise(std::string_view input,
                               std::string_view key_text) {
-  if (key_text.size() >= input.size()) {
-    return std::string(RuleIterator<R>(input.data(), key_text.data()),
-                       RuleIterator<R>(input.data() + input.size(),
-                                       key_text.data() + input.size()));
-  }
+  std::string output;
+  char* out = PrepareOverwrite(output, input.size());
+  const size_t keyed = std::min(input.size(), key_text.size());
+  ApplyRule<R>(input.data(), key_text.data(), out, keyed);
   // A key text cut short must not leak plaintext into the output.
-  std::string output(input.size(), kMissingKeyChar);
-  char* out = output.data();
-  for (size_t i = 0; i < key_text.size(); ++i) {
-    out[i] = static_cast<char>(R::Apply(static_cast<uint8_t>(input[i]),
-                                        static_cast<uint8_t>(key_text[i])));
-  }
+  std::fill(out + keyed, out + input.size(), kMissingKeyChar);
   return output;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/rounding.h"
+#include "core/vector_paths.h"
 
 namespace core {
 namespace {
@@ -33,28 +34,7 @@ Bar BarFor(double percent) {
 }  // namespace
 
 std::array<int64_t, 26> CountLetters(std::string_view text) {
-  // Every byte is tallied, letter or not, so there is no branch; and four
-  // tallies take turns, so that a run of one letter does not make each
-  // increment wait for the one before.
-  constexpr size_t kTallies = 4;
-  std::array<std::array<uint64_t, 256>, kTallies> tallies{};
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
-  size_t i = 0;
-  for (; i + kTallies <= n; i += kTallies) {
-    ++tallies[0][bytes[i]];
-    ++tallies[1][bytes[i + 1]];
-    ++tallies[2][bytes[i + 2]];
-    ++tallies[3][bytes[i + 3]];
-  }
-  for (; i < n; ++i) ++tallies[0][bytes[i]];
-  std::array<int64_t, 26> counts{};
-  for (size_t letter = 0; letter < counts.size(); ++letter) {
-    for (const auto& tally : tallies) {
-      counts[letter] += static_cast<int64_t>(tally['A' + letter]);
-    }
-  }
-  return counts;
+  return CountLettersOn(FastestVectorPath(), text);
 }
 
 std::array<LetterFrequency, 26> EvaluateFrequencies(std::string_view input,

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "core/text_cleaning.h"
+#include "core/text_storage.h"
 
 namespace core {
 namespace {
@@ -49,6 +51,33 @@ std::string ReplaceRun(std::string_view text, size_t first, size_t last,
   return out;
 }
 
+// out[i] = word[(start + i) mod word.size()] for i < count; word is not
+// empty. One period is written, doubled up to a block that stays in the
+// cache, and the block copied on: as fast as a copy, whatever the length
+// of the word.
+void FillRepeating(std::string_view word, size_t start, char* out,
+                   size_t count) {
+  constexpr size_t kBlock = 16 << 10;
+  const size_t l = word.size();
+  start %= l;
+  size_t filled = std::min(count, l);
+  const size_t head = std::min(filled, l - start);
+  std::copy_n(word.data() + start, head, out);
+  std::copy_n(word.data(), filled - head, out + head);
+  // `filled` is a whole number of periods from here on.
+  while (filled < count && filled < kBlock) {
+    const size_t copy = std::min(filled, count - filled);
+    std::memcpy(out + filled, out, copy);
+    filled += copy;
+  }
+  const size_t block = filled;
+  while (filled < count) {
+    const size_t copy = std::min(block, count - filled);
+    std::memcpy(out + filled, out, copy);
+    filled += copy;
+  }
+}
+
 }  // namespace
 
 KeyBuildResult BuildRepeaterKey(const KeySettings& settings,
@@ -73,14 +102,11 @@ KeyBuildResult BuildRepeaterKey(const KeySettings& settings,
     result.KeyText.assign(length, kPlaceholder);
     return result;
   }
-  result.KeyText.resize(n);
-  size_t c = 0;
-  auto put = [&](size_t index) {
-    result.KeyText[index] = keyword[c];
-    c = (c + 1 == keyword.size()) ? 0 : c + 1;
-  };
-  for (size_t i = p - 1; i < n; ++i) put(i);
-  for (size_t i = 0; i + 1 < p; ++i) put(i);
+  // Position P on takes the keyword from its start; the positions before
+  // P go on where the keyword stood at position n.
+  char* key = PrepareOverwrite(result.KeyText, n);
+  FillRepeating(keyword, 0, key + p - 1, n - p + 1);
+  FillRepeating(keyword, n - p + 1, key, p - 1);
   return result;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_storage.h"
+
 // Sixteen bytes at a time where the processor can shuffle bytes (SSSE3,
 // chosen at run time); elsewhere eight at a time in plain C++.
 #if defined(__x86_64__) && defined(__SSE2__) && \
@@ -285,11 +287,11 @@ std::size_t CleanedLength(const unsigned char* in, std::size_t n) {
 
 }  // namespace
 
-std::string CleanText(std::string_view source) {
+std::string CleanText(std::string_view source, std::string storage) {
   const auto* in = reinterpret_cast<const unsigned char*>(source.data());
   const unsigned char* const in_end = in + source.size();
-  std::string result(CleanedLength(in, source.size()), '\0');
-  char* out = result.data();
+  std::string result = TakeStorage(storage, source);
+  char* out = PrepareOverwrite(result, CleanedLength(in, source.size()));
   char* const out_end = out + result.size();
 #if CORE_CLEAN_WITH_SSE
   if (__builtin_cpu_supports("ssse3"))

@@ -12,7 +12,9 @@ namespace core {
 // German number words ("FUENF"), the umlauts and sharp s are transliterated
 // ("AE", "SZ"); every other byte, including other accented letters, is
 // dropped. The result holds only A-Z, and cleaning it again changes nothing.
-std::string CleanText(std::string_view source);
+// The result may take over the storage of `storage` (the previous cleaned
+// text, say), whose content does not matter.
+std::string CleanText(std::string_view source, std::string storage = {});
 
 }  // namespace core
 

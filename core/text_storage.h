@@ -1,0 +1,33 @@
+// Storage for the engine's large result texts. A text of megabytes written
+// into freshly mapped memory costs far more in page faults than the work
+// itself, so results take over the storage of a text the caller no longer
+// needs (the previous result, typically), and fresh storage of that size
+// asks the system for huge pages before its first byte is written.
+#ifndef CORE_TEXT_STORAGE_H_
+#define CORE_TEXT_STORAGE_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// True when `view` shares any byte with the storage of `text` (its whole
+// capacity): writing into `text` would then change what `view` shows.
+bool SharesStorage(std::string_view view, const std::string& text);
+
+// Makes `text` exactly n bytes long for the caller to overwrite every one
+// of them, and returns its first byte. The storage is kept when it has
+// room; otherwise it is released first and fresh storage is taken, on huge
+// pages where n is large. What the bytes hold before they are overwritten
+// is unspecified.
+char* PrepareOverwrite(std::string& text, std::size_t n);
+
+// Takes the storage of `spare` for a result, unless `view` lies in it: a
+// caller may hand in the very text it asks to be read, which `spare` then
+// keeps alive and unchanged.
+std::string TakeStorage(std::string& spare, std::string_view view);
+
+}  // namespace core
+
+#endif  // CORE_TEXT_STORAGE_H_
