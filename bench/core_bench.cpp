@@ -4,13 +4,13 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstring>
-#include <map>
-#include <random>
 #include <string>
 #include <string_view>
 
-#include "bench/prose.h"
+#include "bench/targets.h"
+#include "bench/texts.h"
 #include "core/blocks.h"
 #include "core/cipher.h"
 #include "core/frequencies.h"
@@ -21,47 +21,12 @@
 
 namespace {
 
+using bench::Letters;
+using bench::MixedText;
+using bench::ProseText;
+
 constexpr int64_t kMin = 1 << 10;
 constexpr int64_t kMax = 64 << 20;
-
-const std::string& ProseText(int64_t n) {
-  static std::map<int64_t, std::string> cache;
-  auto [it, fresh] = cache.try_emplace(n);
-  if (fresh) it->second = bench::Prose(static_cast<size_t>(n), 7, "\n");
-  return it->second;
-}
-
-// Every kind of byte the cleaning treats differently, digits and umlauts
-// far more often than in prose: its slowest case.
-const std::string& MixedText(int64_t n) {
-  static std::map<int64_t, std::string> cache;
-  auto [it, fresh] = cache.try_emplace(n);
-  if (fresh) {
-    static const char kAlphabet[] =
-        "eeeeennnniiisssrrraattdhulcgmobwfkz ENISRATDHULCG,.0123456789\xE4\xF6"
-        "\xFC\xDF";
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<size_t> pick(0, sizeof(kAlphabet) - 2);
-    it->second.resize(static_cast<size_t>(n));
-    for (int64_t i = 0; i < n; ++i) {
-      it->second[i] = (i % 61 == 60) ? '\n' : kAlphabet[pick(rng)];
-    }
-  }
-  return it->second;
-}
-
-// Capitals A-Z only, as the cleaning leaves them.
-const std::string& Letters(int64_t n, uint32_t seed = 11) {
-  static std::map<std::pair<int64_t, uint32_t>, std::string> cache;
-  auto [it, fresh] = cache.try_emplace({n, seed});
-  if (fresh) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> pick(0, 25);
-    it->second.resize(static_cast<size_t>(n));
-    for (auto& c : it->second) c = static_cast<char>('A' + pick(rng));
-  }
-  return it->second;
-}
 
 void Finish(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0));
@@ -100,19 +65,31 @@ void BM_FirstTouch(benchmark::State& state) {
 
 void BM_CleanText(benchmark::State& state) {
   const std::string& text = ProseText(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(core::CleanText(text));
+  std::string cleaned;
+  for (auto _ : state) {
+    cleaned = core::CleanText(text, std::move(cleaned));
+    benchmark::DoNotOptimize(cleaned.data());
+  }
   Finish(state);
 }
 
 void BM_CleanTextMixed(benchmark::State& state) {
   const std::string& text = MixedText(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(core::CleanText(text));
+  std::string cleaned;
+  for (auto _ : state) {
+    cleaned = core::CleanText(text, std::move(cleaned));
+    benchmark::DoNotOptimize(cleaned.data());
+  }
   Finish(state);
 }
 
 void BM_FormatBlocks(benchmark::State& state) {
   const std::string& text = Letters(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(core::FormatBlocks(text));
+  std::string blocks;
+  for (auto _ : state) {
+    blocks = core::FormatBlocks(text, std::move(blocks));
+    benchmark::DoNotOptimize(blocks.data());
+  }
   Finish(state);
 }
 
@@ -130,8 +107,10 @@ void BM_BuildKeyText(benchmark::State& state, int mode, int direction) {
   if (settings.KeyMode == core::kRunningKey)
     settings.RunningKeyText = Letters(state.range(0), 3);
   core::SeededRandomSource random(5);
+  std::string key;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(core::BuildKeyText(settings, input, random));
+    key = core::BuildKeyText(settings, input, random, std::move(key)).KeyText;
+    benchmark::DoNotOptimize(key.data());
   }
   Finish(state);
 }
@@ -224,24 +203,53 @@ BENCHMARK(BM_CountLetters)->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_EvaluateFrequencies)->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_ComputeStripWindow)->SIZES->Complexity(benchmark::oAuto);
 
+// Takes --name or --name=value out of the arguments; returns whether it was
+// there and puts the value (or "") into `value`.
+bool TakeFlag(int& argc, char** argv, std::string_view name,
+              std::string* value = nullptr) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (arg.substr(0, name.size()) != name) continue;
+    const std::string_view rest = arg.substr(name.size());
+    if (!rest.empty() && rest.front() != '=') continue;
+    if (value != nullptr)
+      *value = std::string(rest.empty() ? rest : rest.substr(1));
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
+// core_bench [Google Benchmark flags] [--fresh_pages]
+// core_bench --targets[=MiB] [--rounds=N]
+// core_bench --first_run[=MiB] [--no_huge_pages] [--text_file=PATH]
 int main(int argc, char** argv) {
-  // Every iteration builds its result in fresh memory, and a large block
-  // comes straight from the kernel, whose first touch of each page costs
-  // more here than a memcpy of it (see BM_FirstTouch). The baseline writes
-  // into memory it already has, so unless --fresh_pages is given the
-  // operations get the same: freed memory stays with the process and is
-  // handed out again, as in a window that runs the cipher a second time.
-  bool fresh_pages = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--fresh_pages") {
-      fresh_pages = true;
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      break;
-    }
+  std::string value;
+  if (TakeFlag(argc, argv, "--first_run", &value)) {
+    const std::size_t mib = value.empty() ? 8 : std::stoul(value);
+    const bool huge = !TakeFlag(argc, argv, "--no_huge_pages");
+    std::string text_file;
+    const bool write = TakeFlag(argc, argv, "--text_file", &text_file);
+    return bench::RunFirstRun(mib << 20, huge,
+                              write ? text_file.c_str() : nullptr);
   }
+  if (TakeFlag(argc, argv, "--targets", &value)) {
+    const std::size_t mib = value.empty() ? 64 : std::stoul(value);
+    int rounds = 11;
+    if (TakeFlag(argc, argv, "--rounds", &value)) rounds = std::stoi(value);
+    return bench::RunTargets(mib << 20, std::max(rounds, 1));
+  }
+  // Every iteration that does not hand its previous result back builds in
+  // fresh memory, and a large block comes straight from the kernel, whose
+  // first touch of each page costs more here than a memcpy of it (see
+  // BM_FirstTouch). The baseline writes into memory it already has, so
+  // unless --fresh_pages is given the operations get the same: freed
+  // memory stays with the process and is handed out again, as in a window
+  // that runs the cipher a second time.
+  const bool fresh_pages = TakeFlag(argc, argv, "--fresh_pages");
   if (!fresh_pages) {
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);

@@ -141,29 +141,30 @@ CORE_AVX2 void ApplyRuleAvx2(const char* text, const char* key, char* out,
   ApplyRulePortable<R>(text + i, key + i, out + i, n - i);
 }
 
-// Letters first..first + kGroup - 1 over `rounds` vectors of 32 bytes,
+// Letters first..first + kCount - 1 over `rounds` vectors of 32 bytes,
 // added to `counts`. Each letter has a register of 32 byte counters, which
 // a compare and a subtract advance by one where a byte is that letter;
-// after at most 255 rounds they are summed before they could wrap.
-constexpr std::size_t kGroup = 13;
-
+// after at most 255 rounds they are summed before they could wrap. Seven
+// letters keep their counters and their comparison values in the sixteen
+// registers.
+template <std::size_t kCount>
 CORE_AVX2 void CountGroup(const char* bytes, std::size_t rounds,
                           std::size_t first, int64_t* counts) {
-  __m256i tallies[kGroup];
-  __m256i letters[kGroup];
-  for (std::size_t c = 0; c < kGroup; ++c) {
+  __m256i tallies[kCount];
+  __m256i letters[kCount];
+  for (std::size_t c = 0; c < kCount; ++c) {
     tallies[c] = _mm256_setzero_si256();
     letters[c] = _mm256_set1_epi8(static_cast<char>('A' + first + c));
   }
   for (std::size_t r = 0; r < rounds; ++r) {
     const __m256i v =
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32 * r));
-    for (std::size_t c = 0; c < kGroup; ++c) {
+    for (std::size_t c = 0; c < kCount; ++c) {
       tallies[c] =
           _mm256_sub_epi8(tallies[c], _mm256_cmpeq_epi8(v, letters[c]));
     }
   }
-  for (std::size_t c = 0; c < kGroup; ++c) {
+  for (std::size_t c = 0; c < kCount; ++c) {
     const __m256i sums = _mm256_sad_epu8(tallies[c], _mm256_setzero_si256());
     counts[first + c] +=
         _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
@@ -172,17 +173,18 @@ CORE_AVX2 void CountGroup(const char* bytes, std::size_t rounds,
 }
 
 std::array<int64_t, 26> CountLettersAvx2(std::string_view text) {
-  static_assert(2 * kGroup == 26);
   constexpr std::size_t kMaxRounds = 255;
   std::array<int64_t, 26> counts{};
   const char* bytes = text.data();
   std::size_t left = text.size();
-  // A chunk of 255 vectors (8 KiB) is read twice, once per half of the
-  // alphabet; the second time it comes from the first-level cache.
+  // A chunk of 255 vectors (8 KiB) is read four times, once per group of
+  // letters; after the first time it comes from the first-level cache.
   while (left >= 32) {
     const std::size_t rounds = std::min(kMaxRounds, left / 32);
-    CountGroup(bytes, rounds, 0, counts.data());
-    CountGroup(bytes, rounds, kGroup, counts.data());
+    CountGroup<7>(bytes, rounds, 0, counts.data());
+    CountGroup<7>(bytes, rounds, 7, counts.data());
+    CountGroup<6>(bytes, rounds, 14, counts.data());
+    CountGroup<6>(bytes, rounds, 20, counts.data());
     bytes += 32 * rounds;
     left -= 32 * rounds;
   }

@@ -1,6 +1,7 @@
 // EvaluateFrequencies with any texts, any InputCount (zero, negative,
 // huge) and any separator: counts match a plain count, no division by zero
-// happens, and each display text and bar agrees with its percentage.
+// happens, each display text and bar agrees with its percentage, and every
+// vector path of the count gives what the portable one gives.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "core/frequencies.h"
+#include "core/vector_paths.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -83,6 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckDisplayText(f.output_text, f.output_percent, separator);
     CheckBar(f.bar_top_in, f.bar_height_in, f.input_percent);
     CheckBar(f.bar_top_out, f.bar_height_out, f.output_percent);
+  }
+  for (const core::VectorPath path : core::AvailableVectorPaths()) {
+    FUZZ_CHECK(core::CountLettersOn(path, input) ==
+               core::CountLettersOn(core::VectorPath::kPortable, input));
   }
   // With the letter count as denominator the input side adds up to 100.
   if (input_count == letters_in && letters_in > 0) {

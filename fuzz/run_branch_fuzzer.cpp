@@ -1,6 +1,7 @@
 // RunBranch for every branch number with fuzzed texts, keys and keywords:
 // the output length and the per-position rules hold for any bytes, and for
-// letter texts every decoding branch undoes its encoding.
+// letter texts every decoding branch undoes its encoding; every vector
+// path of the rules gives what the portable one gives.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "core/cipher.h"
 #include "core/key_text.h"
 #include "core/random_source.h"
+#include "core/vector_paths.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -212,6 +214,28 @@ void CheckRoundTrips(std::string_view plain, std::string_view key,
   }
 }
 
+// Every vector path the processor runs gives what the portable path gives,
+// also written over the text itself.
+void CheckVectorPaths(std::string_view input, std::string_view key) {
+  const size_t n = std::min(input.size(), key.size());
+  auto check = [&](auto apply) {
+    std::string expected(n, '\0');
+    apply(core::VectorPath::kPortable, input.data(), key.data(),
+          expected.data(), n);
+    for (const core::VectorPath path : core::AvailableVectorPaths()) {
+      std::string out(n, '\0');
+      apply(path, input.data(), key.data(), out.data(), n);
+      FUZZ_CHECK(out == expected);
+      std::string in_place(input.substr(0, n));
+      apply(path, in_place.data(), key.data(), in_place.data(), n);
+      FUZZ_CHECK(in_place == expected);
+    }
+  };
+  check(core::ApplyRuleOn<core::AddRule>);
+  check(core::ApplyRuleOn<core::SubtractRule>);
+  check(core::ApplyRuleOn<core::BeaufortRule>);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -248,5 +272,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
   }
   CheckRoundTrips(input, key, keyword, insert_position, blender);
+  CheckVectorPaths(input, key);
   return 0;
 }

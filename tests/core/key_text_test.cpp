@@ -493,5 +493,31 @@ TEST(StepwiseComparisonTest, RepeaterAndExtendedAutoKeyMatchLiteralSteps) {
   }
 }
 
+// Long texts: the repeater fills one block and copies it on, so the
+// lengths around and far beyond a block, with keywords that do not divide
+// it, are held against the closed form: position k takes keyword letter
+// ((k - P) mod n) mod L.
+TEST(LongRepeaterTest, MatchesTheClosedForm) {
+  std::mt19937 gen(7);
+  for (const size_t n :
+       {size_t{16383}, size_t{16384}, size_t{16390}, size_t{100003}}) {
+    for (const size_t l :
+         {size_t{1}, size_t{7}, size_t{13}, size_t{5000}, size_t{20000}}) {
+      for (const size_t p : {size_t{1}, size_t{2}, size_t{100}, n}) {
+        const std::string input = RandomText(gen, n, 'A', 'Z');
+        KeySettings settings;
+        settings.Keyword = RandomText(gen, l, 'a', 'z');
+        settings.InsertPosition = static_cast<int>(p);
+        const std::string key = Build(settings, input).KeyText;
+        ASSERT_EQ(key.size(), n);
+        for (size_t k = 1; k <= n; ++k) {
+          ASSERT_EQ(key[k - 1], settings.Keyword[((k + n - p) % n) % l])
+              << "n " << n << " L " << l << " P " << p << " k " << k;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace core
