@@ -5,11 +5,12 @@
 // next run. Each step is timed until the windows have drawn its result;
 // the peak memory of the process is read after each text size.
 //
-//   window_bench [--sizes=1,8] [--repetitions=3]
+//   window_bench [--sizes=1,8] [--repetitions=3] [--modes=0,1,2,3,4]
 //
 // Prints one table per text size: the median time of every step in
 // milliseconds, for every key mode.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -72,13 +73,29 @@ void AnsweringWarnings(const std::function<void()>& action) {
 // Milliseconds from the start of `action` until the windows have drawn
 // what it changed: the handler runs, then the event loop lays out and
 // paints every region the handler marked as changed.
-double TimeStep(const std::function<void()>& action) {
+// Processor time of the process in milliseconds: what the step costs
+// whatever else the machine runs meanwhile.
+double ProcessorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return 1e3 * static_cast<double>(now.tv_sec) +
+         1e-6 * static_cast<double>(now.tv_nsec);
+}
+
+struct StepTime {
+  double wall;
+  double processor;
+};
+
+StepTime TimeStep(const std::function<void()>& action) {
   QElapsedTimer clock;
   clock.start();
+  const double processor = ProcessorMs();
   AnsweringWarnings(action);
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
-  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  return {static_cast<double>(clock.nsecsElapsed()) / 1e6,
+          ProcessorMs() - processor};
 }
 
 void Click(QAbstractButton* button) {
@@ -113,21 +130,26 @@ class Table {
       }
       std::printf("\n");
     }
-    // The journey: every step once (a strip step by its median).
-    std::printf("%-34s", "whole journey (sum of the steps)");
-    for (int mode = 0; mode < 5; ++mode) {
-      double sum = 0;
-      for (const std::string& step : order_) {
-        if (step.find("slowest") != std::string::npos ||
-            step.find("handler only") != std::string::npos) {
-          continue;
-        }
-        const auto found = cells_.at(step).find(mode);
-        if (found != cells_.at(step).end()) sum += Median(found->second);
-      }
-      std::printf(" %19.3f", sum);
-    }
+    PrintJourney("whole journey (sum of the steps)");
+  }
+  void PrintJourney(const char* name) const {
+    std::printf("%-34s", name);
+    for (int mode = 0; mode < 5; ++mode) std::printf(" %19.3f", Journey(mode));
     std::printf("\n");
+  }
+  // The journey in one key mode: every step once (a strip step by its
+  // median); 0 for a mode that did not run.
+  double Journey(int mode) const {
+    double sum = 0;
+    for (const std::string& step : order_) {
+      if (step.find("slowest") != std::string::npos ||
+          step.find("handler only") != std::string::npos) {
+        continue;
+      }
+      const auto found = cells_.at(step).find(mode);
+      if (found != cells_.at(step).end()) sum += Median(found->second);
+    }
+    return sum;
   }
   double Max() const {
     double most = 0;
@@ -152,10 +174,13 @@ struct Journey {
   TForm1& f;
   TForm2& f2;
   Table& table;
+  Table& processor;
   int mode;
 
   void Step(const std::string& name, const std::function<void()>& action) {
-    table.Add(name, mode, TimeStep(action));
+    const StepTime time = TimeStep(action);
+    table.Add(name, mode, time.wall);
+    processor.Add(name, mode, time.processor);
   }
 
   void Paste(vcl::Memo* memo, const QString& text) {
@@ -182,14 +207,20 @@ struct Journey {
     Step("statistics evaluation", [&] { Click(f2.BitBtn2); });
     // A strip step is short: the median of many.
     std::vector<double> steps;
+    std::vector<double> step_processor;
     for (int i = 0; i < 101; ++i) {
-      steps.push_back(TimeStep([&] {
+      const StepTime time = TimeStep([&] {
         f.ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-      }));
+      });
+      steps.push_back(time.wall);
+      step_processor.push_back(time.processor);
     }
     std::sort(steps.begin(), steps.end());
+    std::sort(step_processor.begin(), step_processor.end());
     table.Add("strip scroll step (median of 101)", mode, steps[50]);
     table.Add("strip scroll step (slowest of 101)", mode, steps.back());
+    processor.Add("strip scroll step (median of 101)", mode,
+                  step_processor[50]);
     // The same steps without the drawing: what the handler itself costs.
     std::vector<double> handler;
     for (int i = 0; i < 101; ++i) {
@@ -214,12 +245,15 @@ int ArgValue(int argc, char** argv, const std::string& name, int fallback) {
   return fallback;
 }
 
-std::vector<int> Sizes(int argc, char** argv) {
+// The numbers of --name=1,2,3, or `fallback`.
+std::vector<int> ArgList(int argc, char** argv, const std::string& name,
+                         std::vector<int> fallback) {
+  const std::string prefix = "--" + name + "=";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg.rfind("--sizes=", 0) != 0) continue;
+    if (arg.rfind(prefix, 0) != 0) continue;
     std::vector<int> sizes;
-    size_t at = 8;
+    size_t at = prefix.size();
     while (at < arg.size()) {
       const size_t comma = arg.find(',', at);
       sizes.push_back(std::stoi(arg.substr(at, comma - at)));
@@ -228,14 +262,16 @@ std::vector<int> Sizes(int argc, char** argv) {
     }
     return sizes;
   }
-  return {1, 8};
+  return fallback;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  const std::vector<int> sizes = Sizes(argc, argv);
+  const std::vector<int> sizes = ArgList(argc, argv, "sizes", {1, 8});
+  // Key modes to run (0..4); one mode is enough under a profiler.
+  const std::vector<int> modes = ArgList(argc, argv, "modes", {0, 1, 2, 3, 4});
   const int repetitions = std::max(1, ArgValue(argc, argv, "repetitions", 3));
   int qt_argc = 1;
   QApplication application(qt_argc, argv);
@@ -263,14 +299,16 @@ int main(int argc, char** argv) {
     const QString running_key =
         vcl::FromCp1252Lines(bench::Prose(size + size / 4, 2, "\r\n"));
     Table table;
+    Table processor;
     for (int rep = 0; rep < repetitions; ++rep) {
-      for (int mode = 0; mode < 5; ++mode) {
-        Journey{*form1, *form2, table, mode}.Run(input, running_key);
+      for (const int mode : modes) {
+        Journey{*form1, *form2, table, processor, mode}.Run(input, running_key);
       }
     }
     const std::string title = std::to_string(mib) + " MiB pasted text (" +
                               std::to_string(size) + " characters)";
     table.Print(title.c_str());
+    processor.PrintJourney("  the same in processor time");
     // The same text opened from a file ("Datei öffnen …"), once as UTF-8
     // and once as Windows-1252, progress box and all.
     for (const bool utf8 : {true, false}) {
@@ -288,8 +326,10 @@ int main(int argc, char** argv) {
       }
       std::vector<double> loads;
       for (int rep = 0; rep < repetitions; ++rep) {
-        loads.push_back(TimeStep(
-            [&] { form1->Memo1->findChild<vcl::MemoFiles*>()->load(path); }));
+        loads.push_back(TimeStep([&] {
+                          form1->Memo1->findChild<vcl::MemoFiles*>()->load(
+                              path);
+                        }).wall);
       }
       std::sort(loads.begin(), loads.end());
       std::printf("open a %d MiB %s file into the input memo: %.1f ms\n", mib,
@@ -297,12 +337,34 @@ int main(int argc, char** argv) {
       QFile::remove(path);
     }
     const long peak_kib = PeakKiB();
+    const double per_char =
+        static_cast<double>(peak_kib) * 1024.0 / static_cast<double>(size);
     std::printf("slowest step: %.1f ms\n", table.Max());
     std::printf(
-        "peak memory so far: %ld KiB = %.1f bytes per input "
-        "character\n",
-        peak_kib,
-        static_cast<double>(peak_kib) * 1024.0 / static_cast<double>(size));
+        "peak memory so far: %ld KiB = %.1f bytes per input character "
+        "(%.1f above the empty windows)\n",
+        peak_kib, per_char,
+        static_cast<double>(peak_kib - start_kib) * 1024.0 /
+            static_cast<double>(size));
+    std::fflush(stdout);
+    if (mib < 8) continue;
+    // The targets hold at 8 MiB: the slowest key mode's journey, and the
+    // peak memory.
+    double wall = 0;
+    double cpu = 0;
+    for (const int mode : modes) {
+      wall = std::max(wall, table.Journey(mode));
+      cpu = std::max(cpu, processor.Journey(mode));
+    }
+    std::printf(
+        "TARGET|whole %d MiB run through the window, slowest key mode "
+        "(ms)|%.0f|<= 1000|%s\n",
+        mib, wall, wall <= 1000 ? "met" : "missed");
+    std::printf("TARGET|  the same in processor time (ms)|%.0f|<= 1000|%s\n",
+                cpu, cpu <= 1000 ? "met" : "missed");
+    std::printf(
+        "TARGET|peak memory after %d MiB, bytes per letter|%.1f|<= 32|%s\n",
+        mib, per_char, per_char <= 32 ? "met" : "missed");
     std::fflush(stdout);
   }
   Form2 = nullptr;

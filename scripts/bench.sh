@@ -1,20 +1,73 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into ./build-bench or $BUILD_DIR) and runs
-# all three: the engine's operations against memcpy at 1 KiB..64 MiB (medians
-# of 5 repetitions), the journey through the real windows, offscreen, with
-# 1 MiB and 8 MiB of pasted text, and the cryptanalysis (the period tests at
-# 1 MiB, breaking 1,000 letters). Extra arguments go to core_bench, e.g.
-#   bash scripts/bench.sh --benchmark_filter='Memcpy|RunBranch'
-# Run it on a quiet machine: the figures are throughput and wall times.
+# them all, then prints every speed target with its figure:
+#   1. core_bench: the engine's operations at 1 KiB..64 MiB (Google
+#      Benchmark, medians of 5; extra arguments go here, e.g.
+#      --benchmark_filter='Memcpy|RunBranch');
+#   2. core_bench --targets: every operation at 64 MiB against a warm
+#      memcpy in paired rounds, warm and into fresh pages;
+#   3. core_bench --first_run: key build plus encode of 8 MiB as the first
+#      work of a fresh process, with and without huge pages, next to the npm
+#      package caesar-salad on the same text and key (installed with npm
+#      into a temporary folder, removed afterwards);
+#   4. window_bench: the journey through the real windows, offscreen, with
+#      1 MiB and 8 MiB of pasted text, and the peak memory;
+#   5. analysis_bench: the cryptanalysis (the period tests at 1 MiB,
+#      breaking 1,000 letters).
+# The figures are ratios and times on a machine other work may share: run
+# it on a quiet one, or compare the ratios, which each come from one run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build-bench}
+bash "$here/scripts/setup.sh" --bench
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j2 --target core_bench window_bench analysis_bench
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+figures="$work/figures"
+machine="$(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores"
+echo "machine: $machine; load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+
 "$build/bench/core_bench" --benchmark_repetitions=5 --benchmark_min_time=0.2 \
   --benchmark_report_aggregates_only=true "$@"
+"$build/bench/core_bench" --targets=64 --rounds=11 | tee -a "$figures"
+
+keyword=GEHEIMSCHRIFT
+for round in 1 2 3 4 5; do
+  "$build/bench/core_bench" --first_run=8 --text_file="$work/text" \
+    | tee -a "$figures"
+  "$build/bench/core_bench" --first_run=8 --no_huge_pages | tee -a "$figures"
+done
+if npm install --prefix "$work/npm" --no-audit --no-fund --silent \
+  caesar-salad@2.1.0 >/dev/null 2>&1; then
+  for round in 1 2 3; do
+    NODE_PATH="$work/npm/node_modules" node "$here/bench/caesar_salad.js" \
+      "$work/text" "$keyword" | tee -a "$figures"
+  done
+else
+  echo "caesar-salad: npm could not install it; no comparison"
+fi
+
 QT_QPA_PLATFORM=offscreen "$build/bench/window_bench" --sizes=1,8 \
-  --repetitions=3
+  --repetitions=3 | tee -a "$figures"
 "$build/bench/analysis_bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true
+
+echo
+echo "== Targets ($machine; load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
+grep '^TARGET|' "$figures" | awk -F'|' \
+  '{ printf "%-62s %10s   target %-9s %s\n", $2, $3, $4, $5 }'
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
+huge=$(grep '^FIRSTRUN|huge|' "$figures" | cut -d'|' -f3 | median)
+small=$(grep '^FIRSTRUN|small|' "$figures" | cut -d'|' -f3 | median)
+caesar=$(grep '^CAESAR|' "$figures" | cut -d'|' -f2 | median)
+printf '%-62s %10s\n' "key build + encode of 8 MiB, first run, huge pages (ms)" "$huge"
+printf '%-62s %10s\n' "the same with 4 KiB pages (ms)" "$small"
+if [ -n "$caesar" ]; then
+  awk -v c="$caesar" -v h="$huge" 'BEGIN {
+    r = c / h
+    printf "%-62s %10.0f   target >= 50      %s\n",
+      "caesar-salad " c " ms ÷ first run", r, (r >= 50 ? "met" : "missed") }'
+fi

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package needed to build, test, benchmark, fuzz and
-# take screenshots of the workbench. Safe to run again: apt-get skips what is
+# take screenshots of the workbench (with --bench also what
+# scripts/bench.sh needs besides). Safe to run again: apt-get skips what is
 # already there, and nothing is fetched when all packages are present.
 set -euo pipefail
 
@@ -16,6 +17,12 @@ PACKAGES=(
   # the icons are rendered from their SVGs; the menu entry is validated
   librsvg2-bin desktop-file-utils
 )
+
+# scripts/bench.sh also times the npm package caesar-salad as a measuring
+# stick; it needs node and npm (kept if the machine has them some other way).
+if [ "${1:-}" = "--bench" ] && ! command -v npm >/dev/null 2>&1; then
+  PACKAGES+=(nodejs npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

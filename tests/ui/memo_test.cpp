@@ -10,8 +10,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <memory>
+#include <string>
 
 #include "ui/widgets/controls.h"
+#include "ui/widgets/cp1252.h"
 #include "ui/widgets/look.h"
 
 namespace {
@@ -138,6 +140,28 @@ class MemoTest : public QObject {
       // Held as pieces; toPlainText breaks between them, the memo's own
       // readers do not.
       QVERIFY(PieceCount(memo_) > 10);
+    }
+  }
+
+  // The conversion on the way in takes sixteen plain bytes at a time: every
+  // byte value and every kind of line break at every place of such a step
+  // gives what the byte-by-byte rule gives.
+  void ansiLinesInEveryAlignment() {
+    std::string bytes;
+    for (int code = 0; code < 256; ++code) bytes += static_cast<char>(code);
+    bytes += "ab\r\ncd\r\ref\n\r\r\nxyz\r";
+    for (size_t shift = 0; shift < 40; ++shift) {
+      const std::string text = std::string(shift, 'q') + bytes + bytes;
+      QString expected;
+      for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+          if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+          expected += u'\n';
+        } else {
+          expected += vcl::FromCp1252(std::string_view(&text[i], 1));
+        }
+      }
+      QCOMPARE(vcl::FromCp1252Lines(text), expected);
     }
   }
 

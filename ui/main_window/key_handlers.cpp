@@ -147,8 +147,13 @@ void TForm1::BitBtn6Click() {
   settings.InsertPosition = texts_.InsertPosition;
   settings.PrimerText = Edit3->ansiText();
   settings.BlenderLetter = texts_.BlenderLetter;
-  settings.RunningKeyText = Memo3->ansiText();
-  settings.EnteredKeyText = Memo4->ansiText();
+  // Megabytes, perhaps: each memo is read only where the mode uses it.
+  if (key_mode == core::KeyMode::kRunningKey) {
+    settings.RunningKeyText = Memo3->ansiText();
+  }
+  if (core::KeyIsEnteredByUser(key_mode, settings.Direction)) {
+    settings.EnteredKeyText = Memo4->ansiText();
+  }
 
   // Build and show, in the steps the key mode's row asks for; a value that
   // is no key mode builds nothing.

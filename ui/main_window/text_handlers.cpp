@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/blocks.h"
 #include "core/clamp.h"
@@ -31,7 +32,8 @@ void ToggleBlocks(vcl::BitBtn* button, vcl::Memo* memo, std::string& block_text,
                   const std::string& unbroken, Source source) {
   if (button->caption() == UnformattedCaption()) {
     button->setCaption(FormattedCaption());
-    block_text = core::FormatBlocks(source());
+    // The new block text takes over the storage of the previous one.
+    block_text = core::FormatBlocks(source(), std::move(block_text));
     memo->setAnsiText(block_text);
   } else {
     button->setCaption(UnformattedCaption());
@@ -71,7 +73,7 @@ void TForm1::BitBtn1Click() {
     Button1->setEnabled(true);
     texts_.InputText.clear();
   } else {
-    texts_.InputText = core::CleanText(source);
+    texts_.InputText = core::CleanText(source, std::move(texts_.InputText));
     // The cleaned text has no line breaks and only A-Z, so the memo gives
     // back exactly InputText; no need to read it again.
     Memo1->setAnsiText(texts_.InputText);

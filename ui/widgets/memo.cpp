@@ -11,6 +11,13 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#if defined(__SSE2__)
+#define MEMO_WITH_SSE2 1
+#include <emmintrin.h>
+#else
+#define MEMO_WITH_SSE2 0
+#endif
+
 #include "ui/widgets/cp1252.h"
 
 namespace vcl {
@@ -67,6 +74,23 @@ std::vector<QStringView> Lines(const QString& text) {
   const QStringView all(text);
   qsizetype start = 0;
   for (qsizetype i = 0; i < all.size(); ++i) {
+#if MEMO_WITH_SSE2
+    // Eight characters at a time while all lie between CR and the line
+    // separator, as nearly all do.
+    while (all.size() - i >= 8) {
+      const __m128i v =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(all.data() + i));
+      const __m128i plain = _mm_and_si128(
+          _mm_cmpgt_epi16(v, _mm_set1_epi16(u'\r')),
+          _mm_cmplt_epi16(v, _mm_set1_epi16(QChar::LineSeparator)));
+      if (_mm_movemask_epi8(plain) != 0xFFFF) break;
+      i += 8;
+    }
+    if (i == all.size()) break;
+#endif
+    // Most characters lie between CR and the line separator: one test.
+    const char16_t code = all[i].unicode();
+    if (code > u'\r' && code < QChar::LineSeparator) continue;
     if (!IsLineBreak(all[i])) continue;
     lines.push_back(all.mid(start, i - start));
     if (all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') ++i;
