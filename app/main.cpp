@@ -5,9 +5,11 @@
 #include "core/working_texts.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
+#include "ui/widgets/memo.h"
 #include "ui/widgets/translations.h"
 
 int main(int argc, char* argv[]) {
+  vcl::ReleaseLargeBlocksAtOnce();
   core::WorkingTexts texts;
   QApplication application(argc, argv);
   // Ties the windows to the installed menu entry (the Wayland app id).

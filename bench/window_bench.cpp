@@ -6,11 +6,13 @@
 // the peak memory of the process is read after each text size.
 //
 //   window_bench [--sizes=1,8] [--repetitions=3] [--modes=0,1,2,3,4]
+//                [--memory=1]
 //
 // Prints one table per text size: the median time of every step in
 // milliseconds, for every key mode.
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,6 +38,7 @@
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
+#include "ui/widgets/memo.h"
 #include "ui/widgets/memo_files.h"
 
 namespace {
@@ -44,6 +47,16 @@ constexpr int kMiB = 1 << 20;
 const char* const kModeNames[] = {"Key-Repeater", "Auto-Key Klassisch",
                                   "Stromchiffre", "Running-Key",
                                   "Auto-Key Erweitert"};
+
+long ResidentKiB() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 long PeakKiB() {
   rusage usage{};
@@ -176,11 +189,16 @@ struct Journey {
   Table& table;
   Table& processor;
   int mode;
+  bool show_memory;
 
   void Step(const std::string& name, const std::function<void()>& action) {
     const StepTime time = TimeStep(action);
     table.Add(name, mode, time.wall);
     processor.Add(name, mode, time.processor);
+    if (show_memory) {
+      std::printf("  %-30s resident %7ld KiB, peak %7ld KiB\n", name.c_str(),
+                  ResidentKiB(), PeakKiB());
+    }
   }
 
   void Paste(vcl::Memo* memo, const QString& text) {
@@ -268,11 +286,15 @@ std::vector<int> ArgList(int argc, char** argv, const std::string& name,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program starts.
+  vcl::ReleaseLargeBlocksAtOnce();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::vector<int> sizes = ArgList(argc, argv, "sizes", {1, 8});
   // Key modes to run (0..4); one mode is enough under a profiler.
   const std::vector<int> modes = ArgList(argc, argv, "modes", {0, 1, 2, 3, 4});
   const int repetitions = std::max(1, ArgValue(argc, argv, "repetitions", 3));
+  // Resident and peak memory after every step.
+  const bool show_memory = ArgValue(argc, argv, "memory", 0) != 0;
   int qt_argc = 1;
   QApplication application(qt_argc, argv);
   application.setQuitOnLastWindowClosed(false);
@@ -302,13 +324,14 @@ int main(int argc, char** argv) {
     Table processor;
     for (int rep = 0; rep < repetitions; ++rep) {
       for (const int mode : modes) {
-        Journey{*form1, *form2, table, processor, mode}.Run(input, running_key);
+        Journey{*form1, *form2, table, processor, mode, show_memory}.Run(
+            input, running_key);
       }
     }
     const std::string title = std::to_string(mib) + " MiB pasted text (" +
                               std::to_string(size) + " characters)";
     table.Print(title.c_str());
-    processor.PrintJourney("  the same in processor time");
+    processor.Print((title + ", processor time").c_str());
     // The same text opened from a file ("Datei öffnen …"), once as UTF-8
     // and once as Windows-1252, progress box and all.
     for (const bool utf8 : {true, false}) {

@@ -11,6 +11,10 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if defined(__SSE2__)
 #define MEMO_WITH_SSE2 1
 #include <emmintrin.h>
@@ -140,6 +144,12 @@ void AppendAsPlainText(QString& out, QStringView text) {
 
 }  // namespace
 
+void ReleaseLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -167,6 +177,9 @@ std::string Memo::ansiText() const {
 }
 
 void Memo::setAnsiText(std::string_view text) {
+  // The old text goes before the new one is made: on texts of megabytes
+  // that keeps one copy less alive at the peak.
+  clear();
   SetText(FromCp1252Lines(text));
 }
 
@@ -185,6 +198,9 @@ QString Memo::unicodeText() const {
 void Memo::setUnicodeText(const QString& text) { SetText(QString(text)); }
 
 void Memo::SetText(QString text) {
+  // The old text goes first, so that nothing lays it out again and its
+  // memory is free before the new text takes more.
+  clear();
   const int row_length = rowLength();
   cut_row_length_ = row_length;
   const qsizetype piece_room = qsizetype{row_length} * kRowsPerPiece;
@@ -192,8 +208,6 @@ void Memo::SetText(QString text) {
   if (std::none_of(lines.begin(), lines.end(), [&](QStringView line) {
         return line.size() > piece_room;
       })) {
-    // The old text goes first, so that nothing lays it out again.
-    clear();
     setPlainText(text);
     return;
   }
@@ -218,7 +232,6 @@ void Memo::SetText(QString text) {
   // Only one copy of a large text at a time besides the document's.
   lines.clear();
   text = QString();
-  clear();
   setPlainText(joined);
   joined = QString();
 
