@@ -115,24 +115,20 @@ void BM_BuildKeyText(benchmark::State& state, int mode, int direction) {
   Finish(state);
 }
 
+// As the window calls it: the key text is handed over and back, the
+// previous output's storage takes the new one.
 void BM_RunBranch(benchmark::State& state, int branch) {
   const std::string& input = Letters(state.range(0));
-  const std::string& key = Letters(state.range(0), 3);
+  core::CipherResult result;
+  result.KeyText = Letters(state.range(0), 3);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(core::RunBranch(branch, input, key, "GEHEIM"));
-  }
-  Finish(state);
-}
-
-// As the window can call it: the key text is handed over, not copied.
-void BM_RunBranchTakingKey(benchmark::State& state, int branch) {
-  const std::string& input = Letters(state.range(0));
-  std::string key = Letters(state.range(0), 3);
-  for (auto _ : state) {
-    core::CipherResult result =
-        core::RunBranchTakingKey(branch, input, std::move(key), "GEHEIM");
+    result = core::RunBranch(branch, input, std::move(result.KeyText), "GEHEIM",
+                             "", std::move(result.OutputText));
     benchmark::DoNotOptimize(result.OutputText.data());
-    key = std::move(result.KeyText);
+    // The auto-key decoders give back a key of their own.
+    if (result.KeyText.size() != input.size()) {
+      result.KeyText = Letters(state.range(0), 3);
+    }
   }
   Finish(state);
 }
@@ -191,14 +187,6 @@ BENCHMARK_CAPTURE(BM_RunBranch, branch3, 3)->SIZES->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_RunBranch, branch4, 4)->SIZES->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_RunBranch, branch5, 5)->SIZES->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_RunBranch, branch6, 6)->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_RunBranchTakingKey, branch1, 1)
-    ->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_RunBranchTakingKey, branch2, 2)
-    ->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_RunBranchTakingKey, branch3, 3)
-    ->SIZES->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_RunBranchTakingKey, branch4, 4)
-    ->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_CountLetters)->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_EvaluateFrequencies)->SIZES->Complexity(benchmark::oN);
 BENCHMARK(BM_ComputeStripWindow)->SIZES->Complexity(benchmark::oAuto);

@@ -81,17 +81,16 @@ std::vector<Operation> Operations(std::size_t size) {
   std::vector<Operation> operations;
 
   for (const int branch : {1, 2, 3, 4}) {
-    // The key text goes in and comes back out with the result; the output
-    // of the previous run is not handed in.
+    // The key text goes in and comes back out with the result; a warm run
+    // hands in the previous output as storage.
     auto held = std::make_shared<core::CipherResult>();
     held->KeyText = key;
     operations.push_back(
         {"RunBranch " + std::to_string(branch), 0.55,
-         [&input, held, branch](bool) {
-           core::CipherResult result = core::RunBranchTakingKey(
-               branch, input, std::move(held->KeyText), kKeyword);
-           held->KeyText = std::move(result.KeyText);
-           held->OutputText = std::move(result.OutputText);
+         [&input, held, branch](bool warm) {
+           *held = core::RunBranch(
+               branch, input, std::move(held->KeyText), kKeyword, "",
+               warm ? std::move(held->OutputText) : std::string());
          }});
   }
   operations.push_back({"CountLetters", 0.45, [&input](bool) {
@@ -247,7 +246,7 @@ int RunFirstRun(std::size_t size, bool huge_pages, const char* text_file) {
   core::KeyBuildResult key = core::BuildKeyText(settings, text, random);
   const double built = ThreadSeconds();
   const core::CipherResult cipher =
-      core::RunBranchTakingKey(1, text, std::move(key.KeyText), kKeyword);
+      core::RunBranch(1, text, std::move(key.KeyText), kKeyword);
   const double done = ThreadSeconds();
 
   std::printf(

@@ -11,7 +11,7 @@ namespace core {
 
 std::string FormatBlocks(std::string_view text, std::string storage) {
   constexpr std::size_t kBlockSize = 5;
-  std::string result = TakeStorage(storage, text);
+  std::string result = TakeStorage(storage, {text});
   if (text.empty()) {
     result.clear();
     return result;

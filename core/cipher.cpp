@@ -13,9 +13,8 @@ namespace core {
 namespace {
 
 template <typename R>
-std::string ApplyPositionwise(std::string_view input,
-                              std::string_view key_text) {
-  std::string output;
+std::string ApplyPositionwise(std::string_view input, std::string_view key_text,
+                              std::string output) {
   char* out = PrepareOverwrite(output, input.size());
   const size_t keyed = std::min(input.size(), key_text.size());
   ApplyRule<R>(input.data(), key_text.data(), out, keyed);
@@ -92,17 +91,18 @@ auto WithRule(RuleKind rule, F&& f) {
 // code.
 template <typename Apply>
 CipherResult DecodeAutoKey(std::string_view input, std::string_view keyword,
-                           Apply apply) {
+                           Apply apply, std::string output = {},
+                           std::string key = {}) {
   CipherResult result;
   const size_t n = input.size();
   const size_t l = keyword.size();
+  char* out = PrepareOverwrite(output, n);
   if (l == 0) {
     // Position j would need the output of position j itself as its key.
-    result.OutputText.assign(n, kMissingKeyChar);
+    std::fill_n(out, n, kMissingKeyChar);
+    result.OutputText = std::move(output);
     return result;
   }
-  result.OutputText.resize(n);
-  char* out = result.OutputText.data();
   auto code = [](char c) { return static_cast<uint8_t>(c); };
   const size_t keyword_positions = std::min(n, l);
   for (size_t i = 0; i < keyword_positions; ++i) {
@@ -114,15 +114,19 @@ CipherResult DecodeAutoKey(std::string_view input, std::string_view keyword,
   // The key is the keyword followed by every output character used as a
   // key, that is all but the last L.
   const size_t used_outputs = n > l ? n - l : 0;
-  result.KeyText.reserve(l + used_outputs);
-  result.KeyText.append(keyword);
-  result.KeyText.append(result.OutputText, 0, used_outputs);
+  std::copy_n(out, used_outputs,
+              std::copy(keyword.begin(), keyword.end(),
+                        PrepareOverwrite(key, l + used_outputs)));
+  result.OutputText = std::move(output);
+  result.KeyText = std::move(key);
   return result;
 }
 
 template <typename R>
-CipherResult DecodeAutoKey(std::string_view input, std::string_view keyword) {
-  return DecodeAutoKey(input, keyword, R::Apply);
+CipherResult DecodeAutoKey(std::string_view input, std::string_view keyword,
+                           std::string output = {}, std::string key = {}) {
+  return DecodeAutoKey(input, keyword, R::Apply, std::move(output),
+                       std::move(key));
 }
 
 // Decoding of the extended auto-key. `laid_out` is the key as the key step
@@ -138,10 +142,12 @@ template <typename R>
 CipherResult DecodeExtendedAutoKey(std::string_view input,
                                    std::string_view laid_out,
                                    std::string_view keyword,
-                                   std::string_view blender) {
+                                   std::string_view blender,
+                                   std::string output) {
   const size_t n = input.size();
   CipherResult result;
-  result.OutputText.assign(n, kMissingKeyChar);
+  std::fill_n(PrepareOverwrite(output, n), n, kMissingKeyChar);
+  result.OutputText = std::move(output);
   result.KeyText.assign(n, kMissingKeyChar);
   if (n == 0) return result;
   const size_t p =
@@ -180,34 +186,40 @@ CipherResult DecodeExtendedAutoKey(std::string_view input,
   return result;
 }
 
-// Positionwise branches hand the key text back unchanged; `Key` is a view
-// (the result gets a copy) or a string the caller gave up (it is moved).
-template <typename Key>
-CipherResult Run(int branch, std::string_view input, Key&& key_text,
-                 std::string_view keyword, std::string_view blender) {
+CipherResult Run(int branch, std::string_view input, std::string key_text,
+                 std::string_view keyword, std::string_view blender,
+                 std::string spare) {
   if (branch < 1 || branch > kLastBranch) {
-    return CipherResult{std::string(),
-                        std::string(std::forward<Key>(key_text))};
+    return CipherResult{std::string(), std::move(key_text)};
   }
+  // The output goes into the spare's storage unless a text still to be
+  // read lies in it.
+  std::string output = TakeStorage(spare, {input, keyword, blender});
   const Computation& computation = kComputations[branch];
   switch (computation.key) {
     case KeyUse::kPositionwise: {
-      std::string output = WithRule(computation.rule, [&](auto rule) {
-        return ApplyPositionwise<decltype(rule)>(input, key_text);
+      // The key text is handed back as it came, without a copy.
+      output = WithRule(computation.rule, [&](auto rule) {
+        return ApplyPositionwise<decltype(rule)>(input, key_text,
+                                                 std::move(output));
       });
-      return CipherResult{std::move(output),
-                          std::string(std::forward<Key>(key_text))};
+      return CipherResult{std::move(output), std::move(key_text)};
     }
-    case KeyUse::kAutoKey:
+    case KeyUse::kAutoKey: {
+      // The key text is not read: the key built as it goes takes over its
+      // storage.
+      std::string key = TakeStorage(key_text, {input, keyword});
       return WithRule(computation.rule, [&](auto rule) {
-        return DecodeAutoKey<decltype(rule)>(input, keyword);
+        return DecodeAutoKey<decltype(rule)>(input, keyword, std::move(output),
+                                             std::move(key));
       });
+    }
     case KeyUse::kExtendedAutoKey:
       break;
   }
   return WithRule(computation.rule, [&](auto rule) {
     return DecodeExtendedAutoKey<decltype(rule)>(input, key_text, keyword,
-                                                 blender);
+                                                 blender, std::move(output));
   });
 }
 
@@ -247,17 +259,11 @@ CipherResult AutoKeyDecode(Rule rule, std::string_view input,
                        [rule](uint8_t p, uint8_t k) { return rule(p, k); });
 }
 
-CipherResult RunBranch(int branch, std::string_view input,
-                       std::string_view key_text, std::string_view keyword,
-                       std::string_view blender_letter) {
-  return Run(branch, input, key_text, keyword, blender_letter);
-}
-
-CipherResult RunBranchTakingKey(int branch, std::string_view input,
-                                std::string&& key_text,
-                                std::string_view keyword,
-                                std::string_view blender_letter) {
-  return Run(branch, input, std::move(key_text), keyword, blender_letter);
+CipherResult RunBranch(int branch, std::string_view input, std::string key_text,
+                       std::string_view keyword,
+                       std::string_view blender_letter, std::string storage) {
+  return Run(branch, input, std::move(key_text), keyword, blender_letter,
+             std::move(storage));
 }
 
 }  // namespace core

@@ -53,17 +53,15 @@ CipherResult AutoKeyDecode(Rule rule, std::string_view input,
 //   returned key text have input.size() characters; a position whose key
 //   character cannot be known gives kMissingKeyChar in both.
 // Any other branch number yields an empty output and key_text unchanged.
-CipherResult RunBranch(int branch, std::string_view input,
-                       std::string_view key_text, std::string_view keyword,
-                       std::string_view blender_letter = {});
-
-// RunBranch for a caller that gives its key text up: where RunBranch would
-// copy key_text into the result, this moves it, which on a large text saves
-// a pass over memory as long as the cipher itself.
-CipherResult RunBranchTakingKey(int branch, std::string_view input,
-                                std::string&& key_text,
-                                std::string_view keyword,
-                                std::string_view blender_letter = {});
+// key_text is taken by value: a caller that no longer needs it moves it in,
+// and the positionwise branches hand it back without a copy, the auto-key
+// decoders build their key in its storage. The output may take over the
+// storage of `storage` (the previous output text, say), whose content does
+// not matter.
+CipherResult RunBranch(int branch, std::string_view input, std::string key_text,
+                       std::string_view keyword,
+                       std::string_view blender_letter = {},
+                       std::string storage = {});
 
 }  // namespace core
 

@@ -290,7 +290,7 @@ std::size_t CleanedLength(const unsigned char* in, std::size_t n) {
 std::string CleanText(std::string_view source, std::string storage) {
   const auto* in = reinterpret_cast<const unsigned char*>(source.data());
   const unsigned char* const in_end = in + source.size();
-  std::string result = TakeStorage(storage, source);
+  std::string result = TakeStorage(storage, {source});
   char* out = PrepareOverwrite(result, CleanedLength(in, source.size()));
   char* const out_end = out + result.size();
 #if CORE_CLEAN_WITH_SSE

@@ -54,8 +54,11 @@ char* PrepareOverwrite(std::string& text, std::size_t n) {
   return text.data();
 }
 
-std::string TakeStorage(std::string& spare, std::string_view view) {
-  if (SharesStorage(view, spare)) return std::string();
+std::string TakeStorage(std::string& spare,
+                        std::initializer_list<std::string_view> views) {
+  for (const std::string_view view : views) {
+    if (SharesStorage(view, spare)) return std::string();
+  }
   return std::move(spare);
 }
 

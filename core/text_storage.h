@@ -7,6 +7,7 @@
 #define CORE_TEXT_STORAGE_H_
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,11 @@ bool SharesStorage(std::string_view view, const std::string& text);
 // is unspecified.
 char* PrepareOverwrite(std::string& text, std::size_t n);
 
-// Takes the storage of `spare` for a result, unless `view` lies in it: a
-// caller may hand in the very text it asks to be read, which `spare` then
-// keeps alive and unchanged.
-std::string TakeStorage(std::string& spare, std::string_view view);
+// Takes the storage of `spare` for a result, unless one of `views` lies in
+// it: a caller may hand in the very text it asks to be read, which `spare`
+// then keeps alive and unchanged.
+std::string TakeStorage(std::string& spare,
+                        std::initializer_list<std::string_view> views);
 
 }  // namespace core
 

@@ -247,13 +247,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string key = provider.ConsumeRandomLengthString();
   const std::string input = provider.ConsumeRemainingBytesAsString();
 
-  // Giving the key text up changes nothing but who owns the memory.
+  // Storage handed in for the output changes nothing but who owns the
+  // memory, also when it holds the very text being read.
   const core::CipherResult copied =
       core::RunBranch(branch, input, key, keyword, blender);
-  const core::CipherResult taken = core::RunBranchTakingKey(
-      branch, input, std::string(key), keyword, blender);
-  FUZZ_CHECK(taken.OutputText == copied.OutputText);
-  FUZZ_CHECK(taken.KeyText == copied.KeyText);
+  const core::CipherResult reused = core::RunBranch(
+      branch, input, key, keyword, blender, key + input + keyword);
+  FUZZ_CHECK(reused.OutputText == copied.OutputText);
+  FUZZ_CHECK(reused.KeyText == copied.KeyText);
+  std::string spare = input;
+  const std::string_view in_spare = spare;
+  const core::CipherResult aliased = core::RunBranch(
+      branch, in_spare, key, keyword, blender, std::move(spare));
+  FUZZ_CHECK(aliased.OutputText == copied.OutputText);
+  FUZZ_CHECK(aliased.KeyText == copied.KeyText);
 
   const BranchUse use = UseOf(branch);
   switch (use.use) {

@@ -60,7 +60,8 @@ TEST_P(AllCodePairsTest, EveryLengthAndOffsetMatchesTheRule) {
       const std::string key = pairs.key.substr(30000 + offset, length);
       for (const size_t key_length : {length, length > 0 ? length - 1 : 0}) {
         const std::string_view used_key(key.data(), key_length);
-        const CipherResult result = RunBranch(c.branch, text, used_key, "");
+        const CipherResult result =
+            RunBranch(c.branch, text, std::string(used_key), "");
         ASSERT_EQ(result.OutputText.size(), length);
         EXPECT_EQ(result.KeyText, used_key);
         for (size_t i = 0; i < length; ++i) {
@@ -77,15 +78,22 @@ TEST_P(AllCodePairsTest, EveryLengthAndOffsetMatchesTheRule) {
   }
 }
 
-TEST_P(AllCodePairsTest, TakingTheKeyGivesTheSameResult) {
+// The key text handed over comes back as it went in, without a copy, and
+// the output written into the storage handed in is the same output.
+TEST_P(AllCodePairsTest, HandedOverTextsGiveTheSameResult) {
   const BranchRule& c = GetParam();
   const AllPairs pairs = MakeAllPairs();
   const CipherResult copied = RunBranch(c.branch, pairs.text, pairs.key, "");
   std::string key = pairs.key;
+  const char* key_memory = key.data();
+  std::string spare(100000, 'x');
+  const char* spare_memory = spare.data();
   const CipherResult taken =
-      RunBranchTakingKey(c.branch, pairs.text, std::move(key), "");
+      RunBranch(c.branch, pairs.text, std::move(key), "", "", std::move(spare));
   EXPECT_EQ(taken.OutputText, copied.OutputText);
   EXPECT_EQ(taken.KeyText, pairs.key);
+  EXPECT_EQ(taken.KeyText.data(), key_memory);
+  EXPECT_EQ(taken.OutputText.data(), spare_memory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Branches, AllCodePairsTest,

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/blocks.h"
+#include "core/cipher.h"
 #include "core/key_text.h"
 #include "core/random_source.h"
 #include "core/text_cleaning.h"
@@ -104,16 +105,29 @@ TEST_P(SpareStorageTest, SpareThatIsTheInputIsLeftAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, SpareStorageTest,
-    ::testing::Values(SpareCase{"CleanText",
-                                [](std::string_view in, std::string spare) {
-                                  return CleanText(in, std::move(spare));
-                                }},
-                      SpareCase{"FormatBlocks",
-                                [](std::string_view in, std::string spare) {
-                                  return FormatBlocks(in, std::move(spare));
-                                }},
-                      SpareCase{"Repeater", Repeater},
-                      SpareCase{"ExtendedAutoKey", ExtendedAutoKey}),
+    ::testing::Values(
+        SpareCase{"CleanText",
+                  [](std::string_view in, std::string spare) {
+                    return CleanText(in, std::move(spare));
+                  }},
+        SpareCase{"FormatBlocks",
+                  [](std::string_view in, std::string spare) {
+                    return FormatBlocks(in, std::move(spare));
+                  }},
+        SpareCase{"Repeater", Repeater},
+        // The output of a positionwise branch in the storage handed in.
+        SpareCase{"RunBranchOutput",
+                  [](std::string_view in, std::string spare) {
+                    return RunBranch(1, in, std::string(in.size(), 'K'), "", "",
+                                     std::move(spare))
+                        .OutputText;
+                  }},
+        // The key an auto-key decoder builds, in the key text's storage.
+        SpareCase{"AutoKeyDecodingKey",
+                  [](std::string_view in, std::string spare) {
+                    return RunBranch(5, in, std::move(spare), "GEHEIM").KeyText;
+                  }},
+        SpareCase{"ExtendedAutoKey", ExtendedAutoKey}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

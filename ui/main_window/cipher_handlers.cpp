@@ -38,11 +38,12 @@ void TForm1::Button1Click() {
     Button1->setEnabled(true);
   } else {
     Label15->setCaption(QString::fromUtf8(core::BranchCaption(choice.branch)));
-    // The key text is handed over, not copied: on a long text that saves a
-    // pass over megabytes. The auto-key decoders build their key anew.
-    core::CipherResult result = core::RunBranchTakingKey(
+    // The key text is handed over, not copied, and the new output takes
+    // over the storage of the previous one: on a long text that saves
+    // passes over megabytes and fresh pages.
+    core::CipherResult result = core::RunBranch(
         choice.branch, texts_.InputText, std::move(texts_.KeyText),
-        texts_.Keyword, texts_.BlenderLetter);
+        texts_.Keyword, texts_.BlenderLetter, std::move(texts_.OutputText));
     texts_.OutputText = std::move(result.OutputText);
     texts_.KeyText = std::move(result.KeyText);
   }
