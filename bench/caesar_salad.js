@@ -14,13 +14,17 @@ const [textFile, keyword] = process.argv.slice(2);
 const text = fs.readFileSync(textFile, 'latin1');
 const engine = fs.readFileSync(textFile + '.out', 'latin1');
 
-// The first run in this process, as the engine's figure is its first run.
+// The first run in this process, as the engine's figure is its first run;
+// processor time as the engine's figure is, and the wall clock besides.
 const start = process.hrtime.bigint();
+const used = process.cpuUsage();
 const cipher = Vigenere.Cipher(keyword).crypt(text);
-const ms = Number(process.hrtime.bigint() - start) / 1e6;
+const usage = process.cpuUsage(used);
+const ms = (usage.user + usage.system) / 1e3;
+const wall = Number(process.hrtime.bigint() - start) / 1e6;
 
 console.log(`caesar-salad ${require('caesar-salad/package.json').version}, ` +
             `node ${process.version}: encode of ${text.length} letters: ` +
-            `${ms.toFixed(1)} ms; same cipher text as the engine: ` +
-            `${cipher === engine ? 'yes' : 'NO'}`);
+            `${ms.toFixed(1)} ms processor time (${wall.toFixed(1)} ms wall); ` +
+            `same cipher text as the engine: ${cipher === engine ? 'yes' : 'NO'}`);
 console.log(`CAESAR|${ms.toFixed(3)}|${cipher === engine ? 'same' : 'differs'}`);

@@ -14,6 +14,8 @@
 #      1 MiB and 8 MiB of pasted text, and the peak memory;
 #   5. analysis_bench: the cryptanalysis (the period tests at 1 MiB,
 #      breaking 1,000 letters).
+# `bash scripts/bench.sh --targets-only` leaves out the sweeps of steps 1
+# and 5.
 # The figures are ratios and times on a machine other work may share: run
 # it on a quiet one, or compare the ratios, which each come from one run.
 set -euo pipefail
@@ -30,8 +32,14 @@ figures="$work/figures"
 machine="$(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores"
 echo "machine: $machine; load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-"$build/bench/core_bench" --benchmark_repetitions=5 --benchmark_min_time=0.2 \
-  --benchmark_report_aggregates_only=true "$@"
+sweeps=1
+if [ "${1:-}" = "--targets-only" ]; then
+  sweeps=0
+  shift
+else
+  "$build/bench/core_bench" --benchmark_repetitions=5 \
+    --benchmark_min_time=0.2 --benchmark_report_aggregates_only=true "$@"
+fi
 "$build/bench/core_bench" --targets=64 --rounds=11 | tee -a "$figures"
 
 keyword=GEHEIMSCHRIFT
@@ -52,8 +60,10 @@ fi
 
 QT_QPA_PLATFORM=offscreen "$build/bench/window_bench" --sizes=1,8 \
   --repetitions=3 | tee -a "$figures"
-"$build/bench/analysis_bench" --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true
+if [ "$sweeps" = 1 ]; then
+  "$build/bench/analysis_bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true
+fi
 
 echo
 echo "== Targets ($machine; load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
@@ -64,10 +74,11 @@ huge=$(grep '^FIRSTRUN|huge|' "$figures" | cut -d'|' -f3 | median)
 small=$(grep '^FIRSTRUN|small|' "$figures" | cut -d'|' -f3 | median)
 caesar=$(grep '^CAESAR|' "$figures" | cut -d'|' -f2 | median)
 printf '%-62s %10s\n' "key build + encode of 8 MiB, first run, huge pages (ms)" "$huge"
-printf '%-62s %10s\n' "the same with 4 KiB pages (ms)" "$small"
+printf '%-62s %10s\n' "  the same with 4 KiB pages (ms)" "$small"
 if [ -n "$caesar" ]; then
   awk -v c="$caesar" -v h="$huge" 'BEGIN {
     r = c / h
-    printf "%-62s %10.0f   target >= 50      %s\n",
-      "caesar-salad " c " ms ÷ first run", r, (r >= 50 ? "met" : "missed") }'
+    printf "%-62s %10.0f   target >= 50     %s\n",
+      "caesar-salad (" c " ms) ÷ the first run", r, (r >= 50 ? "met" : "missed") }'
 fi
+echo "(medians of the runs; engine and caesar-salad in processor time)"

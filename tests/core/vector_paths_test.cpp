@@ -18,6 +18,13 @@ std::string PathName(VectorPath path) {
   return path == VectorPath::kAvx2 ? "avx2" : "portable";
 }
 
+std::string RandomBytes(unsigned seed, size_t n) {
+  std::mt19937 random(seed);
+  std::string bytes(n, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  return bytes;
+}
+
 struct RuleCase {
   const char* name;
   Rule rule;
@@ -61,11 +68,8 @@ TEST(VectorPathsTest, EveryRuleOnEveryPathForAllCodePairs) {
 }
 
 TEST(VectorPathsTest, EveryLengthAndOffsetMatchesThePortablePath) {
-  std::mt19937 random(4);
-  std::string text(300, '\0');
-  std::string key(300, '\0');
-  for (char& c : text) c = static_cast<char>(random());
-  for (char& c : key) c = static_cast<char>(random());
+  const std::string text = RandomBytes(4, 300);
+  const std::string key = RandomBytes(40, 300);
   for (const VectorPath path : AvailableVectorPaths()) {
     for (const RuleCase& c : kRules) {
       for (size_t offset = 0; offset < 33; offset += 4) {
@@ -86,11 +90,8 @@ TEST(VectorPathsTest, EveryLengthAndOffsetMatchesThePortablePath) {
 }
 
 TEST(VectorPathsTest, OutputMayBeTheTextItself) {
-  std::mt19937 random(5);
-  std::string text(1000, '\0');
-  std::string key(1000, '\0');
-  for (char& c : text) c = static_cast<char>(random());
-  for (char& c : key) c = static_cast<char>(random());
+  const std::string text = RandomBytes(5, 1000);
+  const std::string key = RandomBytes(50, 1000);
   for (const VectorPath path : AvailableVectorPaths()) {
     for (const RuleCase& c : kRules) {
       std::string expected(text.size(), '\0');
