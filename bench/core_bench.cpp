@@ -107,10 +107,8 @@ void BM_BuildKeyText(benchmark::State& state, int mode, int direction) {
   if (settings.KeyMode == core::kRunningKey)
     settings.RunningKeyText = Letters(state.range(0), 3);
   core::SeededRandomSource random(5);
-  std::string key;
   for (auto _ : state) {
-    key = core::BuildKeyText(settings, input, random, std::move(key)).KeyText;
-    benchmark::DoNotOptimize(key.data());
+    benchmark::DoNotOptimize(core::BuildKeyText(settings, input, random));
   }
   Finish(state);
 }

@@ -1,5 +1,6 @@
 #include "bench/targets.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <time.h>
@@ -53,12 +54,12 @@ void AllowHugePages(bool allow) {
 
 core::KeySettings KeySettingsFor(int mode, std::size_t size) {
   core::KeySettings settings;
-  settings.KeyMode = mode;
+  settings.KeyMode = core::KeyMode{mode};
   settings.Keyword = kKeyword;
-  settings.InsertPosition = mode == core::kKeyRepeater ? 7 : 1;
+  settings.InsertPosition = settings.KeyMode == core::kKeyRepeater ? 7 : 1;
   settings.PrimerText = kKeyword;
   settings.BlenderLetter.assign(1, 'Q');
-  if (mode == core::kRunningKey) {
+  if (settings.KeyMode == core::kRunningKey) {
     settings.RunningKeyText = Letters(static_cast<int64_t>(size), 3);
   }
   return settings;
@@ -113,12 +114,13 @@ std::vector<Operation> Operations(std::size_t size) {
         std::make_shared<core::KeySettings>(KeySettingsFor(mode, size));
     auto built = std::make_shared<std::string>();
     operations.push_back(
-        {kModeNames[mode], mode == core::kKeyRepeater ? 0.5 : 0.0,
+        {kModeNames[mode], mode == 0 ? 0.5 : 0.0,
          [&input, settings, built](bool warm) {
            core::SeededRandomSource random(5);
-           *built = core::BuildKeyText(*settings, input, random,
-                                       warm ? std::move(*built) : std::string())
-                        .KeyText;
+           // The key text takes no storage: a warm run reuses the memory the
+           // C library kept from the previous one.
+           static_cast<void>(warm);
+           *built = core::BuildKeyText(*settings, input, random).KeyText;
          }});
   }
   auto cleaned = std::make_shared<std::string>();
@@ -179,8 +181,17 @@ int RunTargets(std::size_t size, int rounds) {
   };
   std::vector<Figures> figures(operations.size());
   std::vector<double> copies, fresh_copies, fresh_copies_huge;
+  // Warm runs: freed blocks stay with the process and are handed out
+  // again. Fresh runs: every large block is mapped anew.
+  auto warm_heap = [](bool warm) {
+    mallopt(M_MMAP_MAX, warm ? 0 : 1 << 16);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, warm ? -1 : 128 << 10);
+  };
+  warm_heap(true);
   for (Operation& op : operations) op.run(true);  // storage and caches warm
   for (int round = 0; round < rounds; ++round) {
+    warm_heap(true);
     for (std::size_t i = 0; i < operations.size(); ++i) {
       const double copy = Time([&] { WarmCopy(target, source); });
       const double warm = Time([&] { operations[i].run(true); });
@@ -188,6 +199,7 @@ int RunTargets(std::size_t size, int rounds) {
       figures[i].warm.push_back(warm);
       figures[i].warm_ratio.push_back(copy / warm);
     }
+    warm_heap(false);
     AllowHugePages(false);
     fresh_copies.push_back(Time([&] { FreshCopy(source); }));
     for (std::size_t i = 0; i < operations.size(); ++i) {
@@ -199,6 +211,7 @@ int RunTargets(std::size_t size, int rounds) {
       figures[i].fresh_huge.push_back(Time([&] { operations[i].run(false); }));
     }
     // Leave warm storage behind for the next round's warm runs.
+    warm_heap(true);
     for (Operation& op : operations) op.run(true);
   }
 

@@ -11,8 +11,6 @@
 
 #include "core/blocks.h"
 #include "core/cipher.h"
-#include "core/key_text.h"
-#include "core/random_source.h"
 #include "core/text_cleaning.h"
 
 namespace core {
@@ -51,24 +49,6 @@ struct SpareCase {
   const char* name;
   std::function<std::string(std::string_view, std::string)> run;
 };
-
-std::string Repeater(std::string_view input, std::string spare) {
-  KeySettings settings;
-  settings.Keyword = "GEHEIM";
-  settings.InsertPosition = 4;
-  SeededRandomSource random(1);
-  return BuildKeyText(settings, input, random, std::move(spare)).KeyText;
-}
-
-std::string ExtendedAutoKey(std::string_view input, std::string spare) {
-  KeySettings settings;
-  settings.KeyMode = kExtendedAutoKey;
-  settings.Keyword = "GEHEIM";
-  settings.BlenderLetter.assign(1, 'Q');
-  settings.InsertPosition = 4;
-  SeededRandomSource random(1);
-  return BuildKeyText(settings, input, random, std::move(spare)).KeyText;
-}
 
 class SpareStorageTest : public ::testing::TestWithParam<SpareCase> {};
 
@@ -114,7 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
                   [](std::string_view in, std::string spare) {
                     return FormatBlocks(in, std::move(spare));
                   }},
-        SpareCase{"Repeater", Repeater},
         // The output of a positionwise branch in the storage handed in.
         SpareCase{"RunBranchOutput",
                   [](std::string_view in, std::string spare) {
@@ -126,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpareCase{"AutoKeyDecodingKey",
                   [](std::string_view in, std::string spare) {
                     return RunBranch(5, in, std::move(spare), "GEHEIM").KeyText;
-                  }},
-        SpareCase{"ExtendedAutoKey", ExtendedAutoKey}),
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
