@@ -363,8 +363,8 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
       keyword_use, matrix);
   if (choice.branch == 0) throw Failure{choice.reason};
   core::CipherResult result =
-      core::RunBranchTakingKey(choice.branch, input, std::move(key.KeyText),
-                               settings.Keyword, settings.BlenderLetter);
+      core::RunBranch(choice.branch, input, std::move(key.KeyText),
+                      settings.Keyword, settings.BlenderLetter);
 
   if (const std::optional<std::string> path = call.Get("--key-out")) {
     WriteFile(*path, core::Cp1252ToUtf8(result.KeyText));
