@@ -55,6 +55,7 @@ TForm1::TForm1(core::WorkingTexts& texts,
   WireTestPanelHandlers();
   WireMemoFiles();
   SetToolTips();
+  WireAnalysisRequests();
   Memo1->setFocus();
 }
 

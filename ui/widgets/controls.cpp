@@ -417,4 +417,52 @@ void StatusBar::LayOutPanels() {
   }
 }
 
+// ---------------------------------------------------------------- PageControl
+
+PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
+  setDocumentMode(false);
+}
+
+TabSheet::TabSheet(PageControl* parent) : QWidget(parent), pages_(parent) {
+  setAutoFillBackground(true);
+  pages_->addTab(this, QString());
+}
+
+QString TabSheet::caption() const {
+  return pages_->tabText(pages_->indexOf(const_cast<TabSheet*>(this)));
+}
+
+void TabSheet::setCaption(const QString& caption) {
+  pages_->setTabText(pages_->indexOf(this), caption);
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QStringList ListBox::items() const {
+  QStringList lines;
+  lines.reserve(count());
+  for (int i = 0; i < count(); ++i) lines << item(i)->text();
+  return lines;
+}
+
+void ListBox::setItems(const QStringList& items) {
+  setUpdatesEnabled(false);
+  clear();
+  addItems(items);
+  setUpdatesEnabled(true);
+}
+
+// ---------------------------------------------------------------- ProgressBar
+
+ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
+  setRange(0, 100);
+  setValue(0);
+  setTextVisible(true);
+}
+
 }  // namespace vcl

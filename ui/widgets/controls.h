@@ -12,11 +12,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTabWidget>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -280,6 +283,51 @@ class StatusBar : public QWidget {
   void LayOutPanels();
   std::vector<QLabel*> panels_;
   std::vector<int> widths_;
+};
+
+// Pages on tabs. Each page is a TabSheet made with the page control as its
+// parent; activePage is the index of the page shown.
+class PageControl : public QTabWidget {
+  Q_OBJECT
+  Q_PROPERTY(int activePage READ currentIndex WRITE setCurrentIndex)
+
+ public:
+  explicit PageControl(QWidget* parent);
+};
+
+// One page of a page control; its caption is the tab's text.
+class TabSheet : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString caption READ caption WRITE setCaption)
+
+ public:
+  // Adds itself as the last page of `parent`.
+  explicit TabSheet(PageControl* parent);
+  QString caption() const;
+  void setCaption(const QString& caption);
+
+ private:
+  PageControl* pages_;
+};
+
+// A scrollable list of text lines.
+class ListBox : public QListWidget {
+  Q_OBJECT
+  Q_PROPERTY(QStringList items READ items)
+
+ public:
+  explicit ListBox(QWidget* parent);
+  QStringList items() const;
+  // Replaces all lines at once (one layout pass, not one per line).
+  void setItems(const QStringList& items);
+};
+
+// A bar that shows how far a long piece of work has come, 0..100.
+class ProgressBar : public QProgressBar {
+  Q_OBJECT
+
+ public:
+  explicit ProgressBar(QWidget* parent);
 };
 
 }  // namespace vcl

@@ -40,6 +40,14 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
       return new Shape(parent, spec.shape);
     case Kind::kScrollBar:
       return new ScrollBar(parent);
+    case Kind::kPageControl:
+      return new PageControl(parent);
+    case Kind::kTabSheet:
+      return new TabSheet(qobject_cast<PageControl*>(parent));
+    case Kind::kListBox:
+      return new ListBox(parent);
+    case Kind::kProgressBar:
+      return new ProgressBar(parent);
   }
   return nullptr;
 }
@@ -54,6 +62,7 @@ void ApplyCaption(const ControlSpec& spec, QWidget* w) {
   if (auto* c = qobject_cast<ComboBox*>(w)) c->setEditText(caption);
   if (auto* b = qobject_cast<Button*>(w)) b->setCaption(caption);
   if (auto* l = qobject_cast<Label*>(w)) l->setText(caption);
+  if (auto* t = qobject_cast<TabSheet*>(w)) t->setCaption(caption);
 }
 
 void ApplyItems(const ControlSpec& spec, QWidget* w) {
@@ -123,7 +132,10 @@ void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
     ApplyCaption(spec, w);
     ApplyRange(spec, w);
     ApplyAccessibleName(spec, w);
-    w->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    // A page takes the place its page control gives it.
+    if (spec.kind != Kind::kTabSheet) {
+      w->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    }
     if (auto* l = qobject_cast<Label*>(w)) {
       // Sized like the design-time caption, but never cutting it off.
       const QSize hint = l->sizeHint();

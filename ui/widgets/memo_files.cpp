@@ -252,8 +252,14 @@ QMenu* MemoFiles::createContextMenu() {
   menu->addSeparator();
   menu->addAction(open_);
   menu->addAction(save_);
+  if (!extra_.isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(extra_);
+  }
   return menu;
 }
+
+void MemoFiles::addMenuAction(QAction* action) { extra_.append(action); }
 
 bool MemoFiles::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
