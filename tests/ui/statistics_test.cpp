@@ -20,9 +20,6 @@ using testing_ui::Windows;
 
 namespace {
 
-const QString kNotProgrammed = QStringLiteral(
-    "Achtung: ... diese Applikation ist derzeit noch nicht programmiert!");
-
 // One histogram of the statistics window, as the tests walk it.
 struct Histogram {
   vcl::GroupBox* box;
@@ -381,15 +378,19 @@ class StatisticsTest : public QObject {
     QVERIFY(f.isVisible());
   }
 
-  void theTestsStillToComeWarnAndChangeNothing_data() {
+  void theTestButtonsOpenTheAnalysisWindowAndChangeNothing_data() {
     QTest::addColumn<QString>("button");
-    QTest::newRow("Kasiski-Test") << "BitBtn8";
-    QTest::newRow("Friedmann-Test") << "BitBtn9";
-    QTest::newRow("Kappa-Test") << "BitBtn15";
+    QTest::addColumn<int>("page");
+    QTest::newRow("Kasiski-Test") << "BitBtn8" << 0;
+    QTest::newRow("Friedmann-Test") << "BitBtn9" << 1;
+    QTest::newRow("Kappa-Test") << "BitBtn15" << 2;
   }
 
-  void theTestsStillToComeWarnAndChangeNothing() {
+  // The tests have their own window now; the statistics and the working
+  // texts stay as they were.
+  void theTestButtonsOpenTheAnalysisWindowAndChangeNothing() {
     QFETCH(QString, button);
+    QFETCH(int, page);
     Windows w;
     w.texts.InputText = "ABBBDDDD";
     w.texts.InputCount = 8;
@@ -404,7 +405,11 @@ class StatisticsTest : public QObject {
     QCOMPARE(Caption(target), QString(QTest::currentDataTag()));
 
     const QStringList boxes = AnswerWarnings([&] { QVERIFY(Click(target)); });
-    QCOMPARE(boxes, QStringList{kNotProgrammed});
+    QCOMPARE(boxes, QStringList{});
+    QVERIFY(w.form3->isVisible());
+    QCOMPARE(w.form3->PageControl1->currentIndex(), page);
+    QVERIFY(w.form3->letters() == before.InputText);  // "Eingabetext"
+    QTRY_VERIFY(!w.form3->busy());
     QVERIFY(!w.form2->isVisible());
     QCOMPARE(Shown(*w.form2), shown);
     QCOMPARE(w.texts.InputText, before.InputText);
