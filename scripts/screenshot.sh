@@ -4,8 +4,8 @@
 # With QT_SCALE_FACTOR=2 in the environment the windows are drawn at double
 # size. Steps between shots (clicks) are given by xdotool, as a user would:
 # after the start state the script clicks through a whole run and shoots the
-# main window again and the statistics window (SCREENSHOT_RUN=0: start state
-# only).
+# main window again, the statistics window and each page of the analysis
+# window (SCREENSHOT_RUN=0: start state only).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -15,6 +15,8 @@ program="$build/app/vigenere-workbench"
 [ -x "$program" ] || { echo "not built: $program" >&2; exit 1; }
 
 scale=${QT_SCALE_FACTOR:-1}
+# Centres of the analysis window's four tabs, in window coordinates.
+ANALYSIS_TAB_X=(70 170 265 360)
 width=$((1600 * ${scale%.*}))
 height=$((1000 * ${scale%.*}))
 
@@ -63,6 +65,26 @@ if [ "${INNER_RUN:-}" = 1 ]; then
       click "$stats" 108 676
       sleep 0.5
       import -window "$stats" "$out/statistics_window.png" || true
+      # Its "S&chließen", so that it no longer covers the tests panel.
+      click "$stats" 300 676
+    fi
+    # The analysis window on the output of the run: "Ausgabetext" as the
+    # reference text, then "Kasiski-Test"; the other pages by their tabs.
+    click "$win" 640 811
+    click "$win" 1100 724
+    for _ in $(seq 1 25); do
+      if xdotool search --onlyvisible --name "Kryptoanalyse" >/dev/null 2>&1; then break; fi
+      sleep 0.2
+    done
+    if ana=$(xdotool search --onlyvisible --name "Kryptoanalyse" | head -n 1) && [ -n "$ana" ]; then
+      sleep 2
+      tab=0
+      for page in kasiski friedman kappa key_search; do
+        click "$ana" $((${ANALYSIS_TAB_X[$tab]})) 228
+        sleep 0.5
+        import -window "$ana" "$out/analysis_$page.png" || true
+        tab=$((tab + 1))
+      done
     fi
   fi
   import -window root "$out/screen.png"

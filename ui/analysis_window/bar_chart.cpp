@@ -27,6 +27,8 @@ BarChart::BarChart(QWidget* box, const QString& object_name,
   if (g_.label_width <= 0) g_.label_width = g_.pitch - 1;
   const QFont label_font =
       vcl::MakeFont(QStringLiteral("Arial"), 8, vcl::FontStyle::kBold);
+  const QFont head_font =
+      vcl::MakeFont(QStringLiteral("Courier New"), 16, vcl::FontStyle::kBold);
   for (int i = 0; i < names.size(); ++i) {
     auto* bar = new vcl::Shape(box, vcl::Shape::Type::kRectangle);
     bar->setObjectName(object_name + QStringLiteral("_") + QString::number(i));
@@ -47,6 +49,16 @@ BarChart::BarChart(QWidget* box, const QString& object_name,
     label->setCaption(names[i]);
     label->show();
     labels_.push_back(label);
+
+    if (g_.heads) {
+      auto* head = new vcl::Label(box);
+      head->setFont(head_font);
+      vcl::SetTextColor(head, vcl::color::kNavy);
+      head->setCaption(names[i]);
+      head->move(g_.left + g_.pitch * i + (g_.bar_width - head->width()) / 2,
+                 g_.baseline - g_.max_height - head->height() - 6);
+      head->show();
+    }
   }
   // Bars are painted on the box, beneath its panels and fields.
   for (auto it = bars_.rbegin(); it != bars_.rend(); ++it) (*it)->lower();

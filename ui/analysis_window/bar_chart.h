@@ -25,6 +25,9 @@ class BarChart {
     int bar_width;
     int max_height;       // height of a bar at full scale
     int label_width = 0;  // width of the name panels; 0: the pitch less 1
+    // The name also above the chart, as the statistics window heads its
+    // columns with their letters.
+    bool heads = false;
   };
 
   // Makes one bar and one name panel per entry of `names` inside `box`.

@@ -54,7 +54,8 @@ QString Confidence(double confidence) {
 
 // A line of the Kasiski list: the sequence, how often it occurs, where, and
 // the distances.
-QString SequenceLine(const analysis::RepeatedSequence& s) {
+// `width` is the longest sequence in the list, so that the columns align.
+QString SequenceLine(const analysis::RepeatedSequence& s, int width) {
   QString letters =
       QString::fromLatin1(s.letters.substr(0, kShownSequenceLetters).c_str());
   if (s.letters.size() > kShownSequenceLetters) letters += u'…';
@@ -67,8 +68,8 @@ QString SequenceLine(const analysis::RepeatedSequence& s) {
     return parts.join(", ");
   };
   return QStringLiteral("%1 %2×  Abstände: %3  (Stellen %4)")
-      .arg(letters, -static_cast<int>(kShownSequenceLetters) - 1)
-      .arg(s.positions.size(), 3)
+      .arg(letters, -width)
+      .arg(s.positions.size(), 2)
       .arg(list(s.distances), list(s.positions));
 }
 
@@ -229,8 +230,9 @@ void TForm3::FormCreate() {
                          .baseline = 282,
                          .pitch = 27,
                          .bar_width = 15,
-                         .max_height = 210,
-                         .label_width = 22},
+                         .max_height = 186,
+                         .label_width = 22,
+                         .heads = true},
       QStringLiteral("Buchstabe %1 in der Spalte: %2 Prozent"));
   ShowEmpty(kNoText);
 }
@@ -400,8 +402,13 @@ void TForm3::ShowOutcome(const AnalysisOutcome& outcome) {
 void TForm3::ShowKasiski(const analysis::KasiskiResult& result) {
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(result.sequences.size()));
+  size_t width = 0;
   for (const analysis::RepeatedSequence& s : result.sequences) {
-    lines << SequenceLine(s);
+    width =
+        std::max(width, std::min(s.letters.size(), kShownSequenceLetters + 1));
+  }
+  for (const analysis::RepeatedSequence& s : result.sequences) {
+    lines << SequenceLine(s, static_cast<int>(width));
   }
   ListBox1->setItems(lines);
   if (result.total_sequences == 0) {
@@ -516,7 +523,11 @@ void TForm3::ShowBreak(const analysis::BreakResult& result) {
                 : QStringLiteral("–"));
   Label16->setCaption(result.ok ? Confidence(result.confidence)
                                 : QStringLiteral("–"));
-  if (!result.ok && !letters_.empty()) {
+  if (result.ok) {
+    Label17->setCaption(QStringLiteral(
+        "„Keyword übernehmen“ stellt das Keyword und die Einstellungen zum "
+        "Entschlüsseln ins Hauptfenster."));
+  } else if (!letters_.empty()) {
     Label17->setCaption(QStringLiteral(
         "Kein Schlüssel gefunden: Der Text ist zu kurz oder zu gleichförmig "
         "für eine Schlüsselsuche. Mehr Geheimtext hilft, oder eine andere "
