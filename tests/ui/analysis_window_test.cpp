@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -311,6 +312,30 @@ class AnalysisWindowTest : public QObject {
     CheckDecodeSettings(f, kJagdhorn, kBeaufort, kStandard);
     QCOMPARE(f.Memo1->ansiText(), cipher);  // left as the user pasted it
     QCOMPARE(DecodeWithTakenKeyword(f), plain);
+  }
+
+  // The input field's context menu names the way too.
+  void inputFieldMenuOpensTheKeySearch() {
+    Windows w;
+    emit w.form1->Memo1->customContextMenuRequested(QPoint(5, 5));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* analyse = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QStringLiteral("Geheimtext analysieren …")) {
+        analyse = action;
+      }
+    }
+    QVERIFY(analyse != nullptr);
+    QCOMPARE(analyse->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    analyse->trigger();
+    menu->close();
+    QVERIFY(w.form3->isVisible());
+    QCOMPARE(w.form3->PageControl1->currentIndex(),
+             int(AnalysisPage::kKeySearch));
+    QCOMPARE(w.form3->Label1->text(), QStringLiteral("Eingabefeld"));
+    WaitUntilDone(*w.form3);
+    QVERIFY(w.form3->letters() == core::CleanText(w.form1->Memo1->ansiText()));
   }
 
   // Without any run either: the cipher text pasted into the analysis
