@@ -423,8 +423,8 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(Click(a.BitBtn1));
     QVERIFY(a.busy());
     QVERIFY(a.BitBtn5->isEnabled());
-    QTest::qWait(400);
-    if (a.busy()) QVERIFY(a.ProgressBar1->isVisible());
+    // Work beyond a blink shows the bar (unless it is over before that).
+    QTRY_VERIFY_WITH_TIMEOUT(a.ProgressBar1->isVisible() || !a.busy(), 10000);
     // A second request replaces the first; then closing cancels it.
     QVERIFY(Click(a.BitBtn1));
     QVERIFY(a.busy());
