@@ -317,9 +317,10 @@ class AnalysisWindowTest : public QObject {
   // The input field's context menu names the way too.
   void inputFieldMenuOpensTheKeySearch() {
     Windows w;
-    emit w.form1->Memo1->customContextMenuRequested(QPoint(5, 5));
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu != nullptr);
+    auto* files = w.form1->Memo1->findChild<vcl::MemoFiles*>();
+    QVERIFY(files != nullptr);
+    std::unique_ptr<QMenu> menu(files->createContextMenu());
+    QVERIFY(menu->actions().contains(files->openAction()));
     QAction* analyse = nullptr;
     for (QAction* action : menu->actions()) {
       if (action->text() == QStringLiteral("Geheimtext analysieren …")) {
@@ -329,7 +330,6 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(analyse != nullptr);
     QCOMPARE(analyse->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     analyse->trigger();
-    menu->close();
     QVERIFY(w.form3->isVisible());
     QCOMPARE(w.form3->PageControl1->currentIndex(),
              int(AnalysisPage::kKeySearch));
