@@ -249,13 +249,13 @@ QMenu* MemoFiles::createContextMenu() {
     menu->addSeparator();
     menu->addAction(copy_without_blanks_);
   }
-  menu->addSeparator();
-  menu->addAction(open_);
-  menu->addAction(save_);
   if (!extra_.isEmpty()) {
     menu->addSeparator();
     menu->addActions(extra_);
   }
+  menu->addSeparator();
+  menu->addAction(open_);
+  menu->addAction(save_);
   return menu;
 }
 

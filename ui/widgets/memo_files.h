@@ -45,10 +45,10 @@ class MemoFiles : public QObject {
   void openWithDialog();
   void saveWithDialog();
 
-  // The memo's context menu: the standard entries, then the file entries,
-  // then the entries a window added. The caller owns it.
+  // The memo's context menu: the standard entries, the entries a window
+  // added, then the file entries last. The caller owns it.
   QMenu* createContextMenu();
-  // Adds an entry of the window's own at the end of the context menu.
+  // Adds an entry of the window's own to the context menu.
   void addMenuAction(QAction* action);
 
   QAction* openAction() const { return open_; }
