@@ -5,7 +5,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "core/key_text.h"
+#include "core/key_modes.h"
 #include "ui/main_window/form1.h"
 #include "ui/widgets/memo_files.h"
 
@@ -79,7 +79,7 @@ QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
   constexpr int kReversedEntry = 1;
 
   // Each change runs the group's own handler, as a click would.
-  RadioGroup1->setItemIndex(core::kKeyRepeater);
+  RadioGroup1->setItemIndex(static_cast<int>(core::kKeyRepeater));
   RadioGroup2->setItemIndex(kDecode);
   RadioGroup3->setItemIndex(hand_over.variant == Variant::kBeaufort
                                 ? kBeaufortProcedure
