@@ -58,6 +58,19 @@ void Paste(vcl::Memo* memo, const std::string& text) {
   QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Clean, blocks, key step, cipher with the settings as they stand: the
+// second half of every run, also the decode after a hand-over. Returns the
+// output.
+std::string RunWithSettings(TForm1& f) {
+  ExpectNoWarning([&] {
+    QVERIFY(Click(f.BitBtn1));
+    QVERIFY(Click(f.BitBtn2));
+    QVERIFY(Click(f.BitBtn6));
+    QVERIFY(Click(f.Button1));
+  });
+  return f.texts().OutputText;
+}
+
 // A cipher run as a user makes it: the text in, clean, blocks, the keyword
 // picked from the list, the key step, the cipher. Returns the output.
 std::string CipherRun(TForm1& f, const std::string& text, int keyword_item,
@@ -68,13 +81,7 @@ std::string CipherRun(TForm1& f, const std::string& text, int keyword_item,
     return "settings not reachable";
   }
   if (keyword_item >= 0) f.ComboBox1->setCurrentIndex(keyword_item);
-  ExpectNoWarning([&] {
-    QVERIFY(Click(f.BitBtn1));
-    QVERIFY(Click(f.BitBtn2));
-    QVERIFY(Click(f.BitBtn6));
-    QVERIFY(Click(f.Button1));
-  });
-  return f.texts().OutputText;
+  return RunWithSettings(f);
 }
 
 // The cipher text of `plain` under JAGDHORN, made by a run in windows of
@@ -83,18 +90,6 @@ std::string Encoded(const std::string& plain, int procedure) {
   Windows encoder;
   return CipherRun(*encoder.form1, plain, kJagdhornItem, 0, procedure,
                    kStandard);
-}
-
-// The decode with the settings the hand-over made: clean, blocks, key step,
-// decode.
-std::string DecodeWithTakenKeyword(TForm1& f) {
-  ExpectNoWarning([&] {
-    QVERIFY(Click(f.BitBtn1));
-    QVERIFY(Click(f.BitBtn2));
-    QVERIFY(Click(f.BitBtn6));
-    QVERIFY(Click(f.Button1));
-  });
-  return f.texts().OutputText;
 }
 
 void ShowPage(TForm3& f, AnalysisPage page) {
@@ -285,7 +280,7 @@ class AnalysisWindowTest : public QObject {
     CheckDecodeSettings(f, found, taken_procedure, taken_entry);
     Paste(f.Memo1, cipher);
     QVERIFY(Pick(f.RadioGroup2, 1));  // "Decode", as the user makes sure
-    QCOMPARE(DecodeWithTakenKeyword(f), plain);
+    QCOMPARE(RunWithSettings(f), plain);
     QCOMPARE(f.texts().Keyword, found.toStdString());
   }
 
@@ -311,7 +306,7 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(a.Label17->text().contains(QStringLiteral("Text bereinigen")));
     CheckDecodeSettings(f, kJagdhorn, kBeaufort, kStandard);
     QCOMPARE(f.Memo1->ansiText(), cipher);  // left as the user pasted it
-    QCOMPARE(DecodeWithTakenKeyword(f), plain);
+    QCOMPARE(RunWithSettings(f), plain);
   }
 
   // The input field's context menu names the way too.
@@ -363,7 +358,7 @@ class AnalysisWindowTest : public QObject {
     ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
     QCOMPARE(f.Memo1->ansiText(), cipher);
     CheckDecodeSettings(f, kJagdhorn, kVigenere, kStandard);
-    QCOMPARE(DecodeWithTakenKeyword(f), plain);
+    QCOMPARE(RunWithSettings(f), plain);
   }
 
   // A key letter the user picks for a column changes the key, the preview
