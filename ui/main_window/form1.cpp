@@ -43,6 +43,15 @@ TForm1::TForm1(core::WorkingTexts& texts,
 
   BuildControls();
   BindControls();
+  // Counts of large texts are drawn narrower rather than running under the
+  // control to their right.
+  auto fit_before = [this](vcl::Label* label, const char* neighbour) {
+    const QWidget* next = Control<QWidget>(QString::fromLatin1(neighbour));
+    label->setMaxCaptionWidth(next->x() - label->x() - 4);
+  };
+  fit_before(Label5, "BitBtn14");
+  fit_before(Label6, "BitBtn14");
+  fit_before(Label14, "StaticText14");
   LoadDefaultContents();
   FormCreate();
 

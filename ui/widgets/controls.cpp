@@ -40,9 +40,18 @@ void Panel::paintEvent(QPaintEvent*) {
   }
   if (!caption_.isEmpty()) {
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font());
+    painter.setFont(captionFont());
     painter.drawText(r, Qt::AlignCenter, caption_);
   }
+}
+
+void Panel::setFitCaption(bool fit) {
+  fit_caption_ = fit;
+  update();
+}
+
+QFont Panel::captionFont() const {
+  return fit_caption_ ? FittedFont(font(), caption_, captionRoom()) : font();
 }
 
 // ---------------------------------------------------------------- Label
@@ -53,8 +62,15 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 }
 
 void Label::setCaption(const QString& caption) {
+  if (room_ > 0) setFont(FittedFont(designed_font_, caption, room_));
   setText(caption);
   if (auto_size_) resize(sizeHint());
+}
+
+void Label::setMaxCaptionWidth(int room) {
+  designed_font_ = font();
+  room_ = room;
+  setCaption(text());
 }
 
 // ---------------------------------------------------------------- GroupBox
@@ -162,6 +178,10 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent) {
   down_->setArrowType(Qt::DownArrow);
   down_->setAutoRepeat(true);
   down_->setFocusPolicy(Qt::NoFocus);
+  // The arrows keep the system colours, whatever the colours of the box
+  // the spinner sits in.
+  KeepSystemColors(up_);
+  KeepSystemColors(down_);
   connect(up_, &QToolButton::clicked, this, [this] { Step(true); });
   connect(down_, &QToolButton::clicked, this, [this] { Step(false); });
 }
@@ -359,6 +379,10 @@ void Shape::paintEvent(QPaintEvent*) {
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setTracking(true);
+  KeepSystemColors(this);
+  // A click on the bar gives it the focus, so that the arrow keys step it
+  // next.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
@@ -396,7 +420,9 @@ QString StatusBar::panelText(int index) const {
 }
 
 void StatusBar::setPanelText(int index, const QString& text) {
-  if (index >= 0 && index < panelCount()) panels_[index]->setText(text);
+  if (index < 0 || index >= panelCount()) return;
+  panels_[index]->setText(text);
+  LayOutPanels();
 }
 
 QStringList StatusBar::panelTexts() const {
@@ -411,7 +437,11 @@ void StatusBar::LayOutPanels() {
   int x = 0;
   for (int i = 0; i < panelCount(); ++i) {
     const bool last = i + 1 == panelCount();
-    const int w = last ? std::max(widths_[i], width() - x) : widths_[i];
+    // Bevel, margin and indent around the text, and the gap to the next
+    // panel.
+    const int needed = panels_[i]->sizeHint().width() + 2;
+    const int own = std::max(widths_[i], needed);
+    const int w = last ? std::max(own, width() - x) : own;
     panels_[i]->setGeometry(x, 2, w - 2, height() - 2);
     x += w;
   }
