@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QScreen>
 
 #include "core/key_modes.h"
 #include "ui/main_window/form1_layout.h"
@@ -79,6 +80,10 @@ void TForm1::BuildControls() {
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setGeometry(0, 859, 1247, 19);
   vcl::NameStatusBarValues(StatusBar1);
+  // On a screen smaller than the window the content scrolls; the status
+  // bar stays at the bottom.
+  MakeScrollable(Control<QWidget>(QStringLiteral("Panel1")), StatusBar1);
+  if (QScreen* s = screen()) FitInto(s->availableGeometry());
 }
 
 void TForm1::BindControls() {

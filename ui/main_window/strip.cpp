@@ -50,7 +50,7 @@ void FitPositionRow(const AnalysisStrip::PanelRow& row) {
   for (const vcl::Panel* panel : row) {
     fits = fits &&
            QFontMetrics(panel->font()).horizontalAdvance(panel->caption()) <=
-               kPanelWidth - 4;
+               kPanelWidth - 2;
   }
   const int width = fits ? kPanelWidth : kWidePanelWidth;
   for (int c = 1; c <= core::kStripColumns; ++c) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/controls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -307,6 +308,7 @@ void RadioGroup::setItems(const QStringList& items) {
     auto* b = new RadioItem(items[i], this);
     b->setObjectName(objectName() + QStringLiteral("_Item%1").arg(i));
     buttons_.addButton(b, i);
+    b->installEventFilter(this);
     items_.push_back(b);
   }
   LayOutItems();
@@ -324,6 +326,19 @@ void RadioGroup::setItemIndex(int index) {
 
 QRadioButton* RadioGroup::item(int index) const {
   return index >= 0 && index < count() ? items_[index] : nullptr;
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    QAbstractButton* chosen = buttons_.checkedButton();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+        chosen != nullptr && chosen != watched && chosen->isEnabled()) {
+      chosen->setFocus(reason);
+      return true;
+    }
+  }
+  return QGroupBox::eventFilter(watched, event);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {

@@ -55,7 +55,7 @@ class Panel : public QFrame {
   // The font the caption is drawn in.
   QFont captionFont() const;
   // Room for the caption inside the bevel.
-  int captionRoom() const { return width() - 4; }
+  int captionRoom() const { return width() - 2; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -227,6 +227,8 @@ class RadioGroup : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The Tab key enters the group at its chosen item.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void LayOutItems();
