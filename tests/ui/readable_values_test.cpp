@@ -292,20 +292,23 @@ class ReadableValuesTest : public QObject {
     QVERIFY(!area->verticalScrollBar()->isVisible());
     QVERIFY(!area->horizontalScrollBar()->isVisible());
 
-    // 1366 x 768: the window with its frame fits the screen.
+    // 1366 x 768: the window with its frame fits the screen; it is wider
+    // by the vertical scroll bar, so that it need not scroll sideways.
     f.FitInto(QRect(0, 0, 1366, 768));
-    QTRY_COMPARE(f.size(), QSize(1247, 768 - 36));
-    QCOMPARE(f.frameGeometry().topLeft(), QPoint(1366 - 1263, 0));
-    QCOMPARE(f.StatusBar1->geometry(), QRect(0, 768 - 36 - 19, 1247, 19));
+    const int bar = f.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QTRY_COMPARE(f.size(), QSize(1247 + bar, 768 - 36));
+    QCOMPARE(f.frameGeometry().topLeft(), QPoint(1366 - 1263 - bar, 0));
+    QCOMPARE(f.StatusBar1->geometry(), QRect(0, 768 - 36 - 19, 1247 + bar, 19));
     QVERIFY(f.StatusBar1->isVisible());
     QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
     // The cipher button below the fold comes into view by scrolling.
     QVERIFY(f.Button1->visibleRegion().isEmpty());
     area->ensureWidgetVisible(f.Button1);
     QVERIFY(!f.Button1->visibleRegion().isEmpty());
     QVERIFY(area->verticalScrollBar()->value() > 0);
-    // Larger again: the content returns to its place.
-    f.resize(1247, 878);
+    // Back on a large screen the content returns to its place.
+    f.FitInto(QRect(0, 0, 1920, 1080));
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
     QCOMPARE(f.StatusBar1->geometry(), QRect(0, 859, 1247, 19));
   }

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "ui/widgets/controls.h"
@@ -44,8 +45,19 @@ void Form::MakeScrollable(QWidget* page, QWidget* bottom_bar) {
 }
 
 void Form::FitInto(const QRect& available) {
-  const QSize client(std::min(width(), available.width() - kFrameWidth),
-                     std::min(height(), available.height() - kFrameHeight));
+  const QSize room(available.width() - kFrameWidth,
+                   available.height() - kFrameHeight);
+  QSize wanted = size();
+  if (scroll_area_ != nullptr) {
+    wanted = scroll_area_->widget()->size() + QSize(0, bottom_bar_->height());
+    // Where the page must scroll one way, the window takes the width of
+    // that scroll bar more the other way, if there is room, so that it need
+    // not scroll that way as well.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    wanted += QSize(wanted.height() > room.height() ? bar : 0,
+                    wanted.width() > room.width() ? bar : 0);
+  }
+  const QSize client = wanted.boundedTo(room);
   resize(client);
   // The outer window's top-left corner, kept where it fits.
   auto inside = [](int place, int start, int room, int size) {

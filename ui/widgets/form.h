@@ -38,8 +38,8 @@ class Form : public QWidget {
   // larger nothing moves.
   void MakeScrollable(QWidget* page, QWidget* bottom_bar);
   // Makes the window no larger than `available` (a screen's work area,
-  // frame included) and moves it inside, keeping its size and place where
-  // they fit.
+  // frame included) and moves it inside, keeping its size (the page's, once
+  // scrollable) and place where they fit.
   void FitInto(const QRect& available);
 
   // Finds a control of this window by its name.
