@@ -302,6 +302,9 @@ RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {
 }
 
 void RadioGroup::setItems(const QStringList& items) {
+  // New items take the old ones' place in the tab chain.
+  QWidget* before = items_.empty() ? tab_before_.data()
+                                   : items_.front()->previousInFocusChain();
   for (QRadioButton* b : items_) delete b;
   items_.clear();
   for (int i = 0; i < items.size(); ++i) {
@@ -310,6 +313,11 @@ void RadioGroup::setItems(const QStringList& items) {
     buttons_.addButton(b, i);
     b->installEventFilter(this);
     items_.push_back(b);
+  }
+  for (QWidget* b : items_) {
+    if (before == nullptr) break;
+    QWidget::setTabOrder(before, b);
+    before = b;
   }
   LayOutItems();
 }

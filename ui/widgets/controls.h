@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -216,6 +217,8 @@ class RadioGroup : public QGroupBox {
  public:
   explicit RadioGroup(QWidget* parent);
   void setItems(const QStringList& items);
+  // Items made later go into the tab chain after `before`.
+  void setTabPlace(QWidget* before) { tab_before_ = before; }
   int itemIndex() const { return buttons_.checkedId(); }
   void setItemIndex(int index);
   QRadioButton* item(int index) const;
@@ -234,6 +237,7 @@ class RadioGroup : public QGroupBox {
   void LayOutItems();
   QButtonGroup buttons_;
   std::vector<QRadioButton*> items_;
+  QPointer<QWidget> tab_before_;
 };
 
 // Filled rectangle, circle or rounded rectangle with a black outline.

@@ -151,6 +151,7 @@ void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
   std::function<void(QWidget*)> walk = [&](QWidget* w) {
     if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
     if (auto* r = qobject_cast<RadioGroup*>(w)) {
+      r->setTabPlace(chain.empty() ? nullptr : chain.back());
       for (int i = 0; i < r->count(); ++i) chain.push_back(r->item(i));
     }
     const auto it = tab_orders.find(w);
