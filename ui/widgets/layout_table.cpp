@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QHash>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -153,9 +154,28 @@ void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
     std::stable_sort(
         entries.begin(), entries.end(),
         [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < entries.size(); ++i) {
-      QWidget::setTabOrder(entries[i - 1].second, entries[i].second);
+  }
+  // Qt links two widgets in the tab chain only when both take the focus, so
+  // the chain is laid out here in full: each parent's controls in their
+  // tab order, a group's controls at the group's place, a radio group's
+  // items at its place.
+  std::vector<QWidget*> chain;
+  std::function<void(QWidget*)> walk = [&](QWidget* w) {
+    if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
+    if (auto* r = qobject_cast<RadioGroup*>(w)) {
+      r->setTabPlace(chain.empty() ? nullptr : chain.back());
+      for (int i = 0; i < r->count(); ++i) chain.push_back(r->item(i));
     }
+    const auto it = tab_orders.find(w);
+    if (it == tab_orders.end()) return;
+    for (const auto& entry : it->second) walk(entry.second);
+  };
+  for (const ControlSpec& spec : table) {
+    if (spec.parent == nullptr)
+      walk(by_name.value(QString::fromLatin1(spec.name)));
+  }
+  for (size_t i = 1; i < chain.size(); ++i) {
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
   }
   for (auto it = painted_on_parent.rbegin(); it != painted_on_parent.rend();
        ++it) {

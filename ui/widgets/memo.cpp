@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/widgets/cp1252.h"
+#include "ui/widgets/look.h"
 
 namespace vcl {
 namespace {
@@ -123,6 +124,10 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setTabChangesFocus(true);
   document()->setDocumentMargin(1);
+  // The scroll bars keep the system colours, whatever the memo's text and
+  // face colours are.
+  KeepSystemColors(verticalScrollBar());
+  KeepSystemColors(horizontalScrollBar());
 }
 
 std::string Memo::ansiText() const {
