@@ -1,8 +1,11 @@
 // Start-up: the working texts, then the main window, then the hidden
-// statistics window, then the event loop until the main window closes.
+// statistics and analysis windows, then the event loop until the main
+// window closes.
 #include <QApplication>
 
 #include "core/working_texts.h"
+#include "ui/analysis_window/connect_windows.h"
+#include "ui/analysis_window/form3.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/memo.h"
@@ -23,6 +26,8 @@ int main(int argc, char* argv[]) {
   Form1 = &form1;
   TForm2 form2(texts);
   Form2 = &form2;
+  TForm3 form3;
+  ConnectAnalysisWindow(form1, form3);
 
   form1.show();
   const int result = application.exec();

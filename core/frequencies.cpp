@@ -8,10 +8,21 @@
 namespace core {
 namespace {
 
-// std::to_chars ignores the C locale, which a UI toolkit may have switched
-// to the user's; the separator is substituted explicitly instead.
+// At most six significant digits, always two decimals: from 10,000 % up
+// the value is first rounded to six significant digits, so 14285.714...
+// shows as 14285.70. std::to_chars ignores the C locale, which a UI toolkit
+// may have switched to the user's; the separator is substituted explicitly
+// instead.
 std::string FormatPercent(double percent, char decimal_separator) {
+  constexpr double kRoundedFrom = 10000.0;
+  constexpr int kSignificantDigits = 6;
   char buffer[512];
+  if (percent >= kRoundedFrom) {
+    const std::to_chars_result rounded =
+        std::to_chars(buffer, buffer + sizeof(buffer), percent,
+                      std::chars_format::scientific, kSignificantDigits - 1);
+    std::from_chars(buffer, rounded.ptr, percent);
+  }
   const std::to_chars_result converted = std::to_chars(
       buffer, buffer + sizeof(buffer), percent, std::chars_format::fixed, 2);
   std::string text(buffer, converted.ptr);

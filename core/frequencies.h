@@ -26,10 +26,12 @@ struct LetterFrequency {
   // False when the input count is not positive: the percentages are then 0,
   // the display texts empty and the bars flat; the UI decides what to show.
   bool percent_defined = false;
-  // Fixed-point, exactly two decimals, with the caller's decimal separator.
-  // Large percentages (possible because the output can hold more letters
-  // than the input count) keep the fixed notation rather than switching to
-  // an exponent.
+  // Fixed-point, exactly two decimals, at most six significant digits,
+  // with the caller's decimal separator. Large percentages (possible
+  // because the output can hold more letters than the input count) keep the
+  // fixed notation rather than switching to an exponent; from 10,000 up
+  // they are rounded to six significant digits first (14285.714 shows
+  // 14285.70).
   std::string input_text;
   std::string output_text;
   // Bars may reach above the group box (negative top); 64 bits so that even

@@ -24,8 +24,9 @@ int64_t Count(std::string_view text, char letter) {
 }
 
 // "123.45" with the separator in place of the point: digits, the
-// separator, exactly two digits; the value parsed back lies within half a
-// hundredth of the percentage.
+// separator, exactly two digits, at most six significant digits; the value
+// parsed back lies within half a hundredth of the percentage, or within
+// half a unit of its sixth significant digit where that is coarser.
 void CheckDisplayText(const std::string& text, double percent, char separator) {
   const size_t at = text.size() >= 3 ? text.size() - 3 : std::string::npos;
   FUZZ_CHECK(at != std::string::npos && at >= 1);
@@ -35,8 +36,15 @@ void CheckDisplayText(const std::string& text, double percent, char separator) {
   for (size_t i = 0; i < number.size(); ++i) {
     if (i != at) FUZZ_CHECK(number[i] >= '0' && number[i] <= '9');
   }
+  std::string digits = text.substr(0, at) + text.substr(at + 1);
+  digits.erase(0, digits.find_first_not_of('0'));
+  digits.erase(digits.find_last_not_of('0') + 1);
+  FUZZ_CHECK(digits.size() <= 6);
   const double parsed = std::strtod(number.c_str(), nullptr);
-  FUZZ_CHECK(std::fabs(parsed - percent) <= 0.005 + percent * 1e-12);
+  const double sixth_digit =
+      percent >= 10000.0 ? std::pow(10.0, std::floor(std::log10(percent)) - 5)
+                         : 0.01;
+  FUZZ_CHECK(std::fabs(parsed - percent) <= sixth_digit / 2 + percent * 1e-12);
 }
 
 void CheckBar(int64_t top, int64_t height, double percent) {

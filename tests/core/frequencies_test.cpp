@@ -96,6 +96,37 @@ TEST(EvaluateFrequenciesTest, LargePercentStaysFixedPoint) {
   EXPECT_EQ(result['K' - 'A'].output_text, "2000000,00");
 }
 
+struct SignificantCase {
+  int64_t output_count;
+  int64_t input_count;
+  const char* expected_text;
+};
+
+class SixSignificantDigitsTest
+    : public ::testing::TestWithParam<SignificantCase> {};
+
+// Two decimals always, but never more than six significant digits: from
+// 10,000 % up the value is rounded to six digits before it is written.
+TEST_P(SixSignificantDigitsTest, OutputPercentText) {
+  const SignificantCase& c = GetParam();
+  const auto result = EvaluateFrequencies(
+      "", std::string(static_cast<size_t>(c.output_count), 'Q'), c.input_count,
+      ',');
+  EXPECT_EQ(result['Q' - 'A'].output_text, c.expected_text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SixSignificantDigitsTest,
+    ::testing::Values(
+        // 9999.99 has six digits already.
+        SignificantCase{999999, 10000, "9999,99"},
+        SignificantCase{100, 1, "10000,00"},
+        // 14285.714..., not 14285.71.
+        SignificantCase{1000, 7, "14285,70"},
+        // 1234557.14...: the seventh digit is rounded away as well.
+        SignificantCase{86419, 7, "1234560,00"},
+        SignificantCase{3, 1, "300,00"}));
+
 TEST(EvaluateFrequenciesTest, NonPositiveInputCountLeavesPercentUndefined) {
   for (const int64_t input_count : {int64_t{0}, int64_t{-3}}) {
     const auto result = EvaluateFrequencies("AAB", "BC", input_count, ',');

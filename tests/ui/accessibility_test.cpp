@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -47,6 +48,7 @@ QString NameOf(QWidget* widget) {
 
 QWidget* Window(Windows& w, const QString& window) {
   if (window == QLatin1String("Form2")) return w.form2.get();
+  if (window == QLatin1String("Form3")) return w.form3.get();
   return w.form1.get();
 }
 
@@ -76,6 +78,7 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("window");
     QTest::newRow("main window") << QStringLiteral("Form1");
     QTest::newRow("statistics window") << QStringLiteral("Form2");
+    QTest::newRow("analysis window") << QStringLiteral("Form3");
   }
   void everyFocusableControlHasANameOfItsOwn() {
     QFETCH(QString, window);
@@ -94,8 +97,10 @@ class AccessibilityTest : public QObject {
       QVERIFY2(IsOwnName(widget, name), qPrintable(what));
       // Buttons and groups speak their captions; every other control a
       // name given to it, never the text it holds.
+      // A tab bar speaks the caption of the tab chosen.
       const bool captioned = qobject_cast<QAbstractButton*>(widget) ||
-                             qobject_cast<QGroupBox*>(widget);
+                             qobject_cast<QGroupBox*>(widget) ||
+                             qobject_cast<QTabBar*>(widget);
       if (!captioned) {
         QVERIFY2(name == widget->accessibleName(), qPrintable(what));
       }
@@ -128,6 +133,35 @@ class AccessibilityTest : public QObject {
       QVERIFY2(IsOwnName(display, name) && name == display->accessibleName(),
                qPrintable(display->objectName() + QStringLiteral(": ") + name));
     }
+  }
+
+  // The analysis window's figures, bars and state, on every page.
+  void analysisValuesHaveNamesOfTheirOwn() {
+    Windows w;
+    TForm3& a = *w.form3;
+    QList<QWidget*> displays = {a.Label1,  a.Label2,  a.Label3,      a.Label4,
+                                a.Label5,  a.Label6,  a.Label7,      a.Label8,
+                                a.Label9,  a.Label10, a.Label11,     a.Label12,
+                                a.Label13, a.Label14, a.Label15,     a.Label16,
+                                a.Label17, a.Label18, a.ProgressBar1};
+    for (const BarChart* chart :
+         {a.DivisorChart.get(), a.IndexChart.get(), a.ColumnIndexChart.get(),
+          a.KappaChart.get(), a.LetterChart.get()}) {
+      for (int i = 0; i < chart->size(); ++i) displays << chart->bar(i);
+    }
+    QCOMPARE(displays.size(), 19 + 39 + 4 + 40 + 60 + 26);
+    for (QWidget* display : displays) {
+      const QString name = SpokenName(display);
+      QVERIFY2(IsOwnName(display, name) && name == display->accessibleName(),
+               qPrintable(display->objectName() + QStringLiteral(": ") + name));
+    }
+    // A label with a name tells its caption as its value.
+    a.show();
+    a.Memo1->setPlainText(QStringLiteral("abcabcabc"));
+    QVERIFY(Click(a.BitBtn1));
+    QTRY_VERIFY(!a.busy());
+    QCOMPARE(SpokenName(a.Label2), QStringLiteral("Anzahl der Buchstaben"));
+    QCOMPARE(SpokenValue(a.Label2), QStringLiteral("9"));
   }
 
   void valueControlsSayWhatTheyShow_data() {

@@ -43,8 +43,6 @@ const QString kStreamKeyMissing = QStringLiteral(
     "Verschlüsselung in das Feld „Aktueller Gesamtschlüssel“ einfügen!");
 const QString kStreamKeyTooShort = QStringLiteral(
     "Achtung: Der eingefügte Schlüssel ist kürzer als der Eingabetext!");
-const QString kApplicationMissing = QStringLiteral(
-    "Achtung: ... diese Applikation ist derzeit noch nicht programmiert!");
 
 QString Latin1(const std::string& text) { return vcl::FromCp1252(text); }
 
@@ -400,8 +398,7 @@ class HostileInputTest : public QObject {
     };
     QStringList known_warnings = {kEmptyInput,         kInputShorterThanKey,
                                   kRunningKeyTooShort, kRunningKeyEmpty,
-                                  kStreamKeyMissing,   kStreamKeyTooShort,
-                                  kApplicationMissing};
+                                  kStreamKeyMissing,   kStreamKeyTooShort};
     for (int mode = 0; mode < 5; ++mode) {
       for (int usage = 0; usage < 2; ++usage) {
         const core::BranchChoice choice =

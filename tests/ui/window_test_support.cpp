@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "core/random_source.h"
+#include "ui/analysis_window/connect_windows.h"
 
 namespace testing_ui {
 
@@ -24,11 +25,14 @@ Windows::Windows() {
   Form1 = form1.get();
   form2 = std::make_unique<TForm2>(texts);
   Form2 = form2.get();
+  form3 = std::make_unique<TForm3>();
+  ConnectAnalysisWindow(*form1, *form3);
   form1->show();
   QApplication::setActiveWindow(form1.get());
 }
 
 Windows::~Windows() {
+  form3.reset();
   Form2 = nullptr;
   Form1 = nullptr;
 }

@@ -10,20 +10,22 @@
 #include <memory>
 
 #include "core/working_texts.h"
+#include "ui/analysis_window/form3.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
 
 namespace testing_ui {
 
-// Both windows as the start-up builds them, the main window shown. The
-// stream key draws from a seeded source.
+// The windows as the start-up builds and connects them, the main window
+// shown. The stream key draws from a seeded source.
 struct Windows {
   Windows();
   ~Windows();
   core::WorkingTexts texts;
   std::unique_ptr<TForm1> form1;
   std::unique_ptr<TForm2> form2;
+  std::unique_ptr<TForm3> form3;
 };
 
 // Every window test program runs under a guard, started with its

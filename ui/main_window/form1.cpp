@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QScreen>
 
 #include "core/key_modes.h"
 #include "ui/main_window/form1_layout.h"
@@ -43,6 +44,15 @@ TForm1::TForm1(core::WorkingTexts& texts,
 
   BuildControls();
   BindControls();
+  // Counts of large texts are drawn narrower rather than running under the
+  // control to their right.
+  auto fit_before = [this](vcl::Label* label, const char* neighbour) {
+    const QWidget* next = Control<QWidget>(QString::fromLatin1(neighbour));
+    label->setMaxCaptionWidth(next->x() - label->x() - 4);
+  };
+  fit_before(Label5, "BitBtn14");
+  fit_before(Label6, "BitBtn14");
+  fit_before(Label14, "StaticText14");
   LoadDefaultContents();
   FormCreate();
 
@@ -55,6 +65,7 @@ TForm1::TForm1(core::WorkingTexts& texts,
   WireTestPanelHandlers();
   WireMemoFiles();
   SetToolTips();
+  WireAnalysisRequests();
   Memo1->setFocus();
 }
 
@@ -70,6 +81,10 @@ void TForm1::BuildControls() {
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setGeometry(0, 859, 1247, 19);
   vcl::NameStatusBarValues(StatusBar1);
+  // On a screen smaller than the window the content scrolls; the status
+  // bar stays at the bottom.
+  MakeScrollable(Control<QWidget>(QStringLiteral("Panel1")), StatusBar1);
+  if (QScreen* s = screen()) FitInto(s->availableGeometry());
 }
 
 void TForm1::BindControls() {

@@ -6,9 +6,12 @@
 #define UI_MAIN_WINDOW_FORM1_H_
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/random_source.h"
 #include "core/working_texts.h"
+#include "ui/analysis_window/analysis_request.h"
 #include "ui/main_window/strip.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/form.h"
@@ -124,6 +127,20 @@ class TForm1 : public vcl::Form {
   void BitBtn10Click();
   void BitBtn15Click();
 
+  // --- Cryptanalysis -------------------------------------------------------
+  // The text of a source for the analysis window (Windows-1252, as it
+  // stands) and its German name.
+  std::pair<std::string, QString> AnalysisText(AnalysisSource source) const;
+  // Takes a keyword found by the analysis window, with the settings that
+  // decode with it: "Decode", the procedure and matrix entry of its
+  // variant, "Key-Repeater", "mit Keyword-Nutzung", insert position 1.
+  // Returns what the user does next, in German.
+  QString TakeFoundKeyword(const KeywordHandOver& hand_over);
+
+ signals:
+  // A test button or Ctrl+G asks for the analysis window.
+  void analysisRequested(AnalysisPage page, AnalysisSource source);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -144,6 +161,7 @@ class TForm1 : public vcl::Form {
   // German help on the key modes, procedures, matrix entry, lamps, blender
   // and branch caption.
   void SetToolTips();
+  void WireAnalysisRequests();
 
   core::WorkingTexts& texts_;
   std::unique_ptr<core::RandomSource> random_;

@@ -1,5 +1,7 @@
 #include "ui/main_window/strip.h"
 
+#include <QFontMetrics>
+
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/look.h"
 
@@ -32,6 +34,43 @@ QString Caption(const std::string& character) {
   return vcl::FromCp1252(character);
 }
 
+// A position panel is 25 pixels wide while its number fits in the row's
+// font; longer numbers widen all panels of the row to 29, around the same
+// middle, leaving one pixel between neighbours, and are drawn narrower
+// where they still need it.
+constexpr int kPanelWidth = 25;
+constexpr int kWidePanelWidth = 29;
+
+int PanelLeft(int c, int width) {
+  return 30 * (c - 1) + 10 - (width - kPanelWidth) / 2;
+}
+
+void FitPositionRow(const AnalysisStrip::PanelRow& row) {
+  bool fits = true;
+  for (const vcl::Panel* panel : row) {
+    fits = fits &&
+           QFontMetrics(panel->font()).horizontalAdvance(panel->caption()) <=
+               kPanelWidth - 2;
+  }
+  const int width = fits ? kPanelWidth : kWidePanelWidth;
+  for (int c = 1; c <= core::kStripColumns; ++c) {
+    row[c - 1]->setGeometry(PanelLeft(c, width), row[c - 1]->y(), width,
+                            row[c - 1]->height());
+  }
+}
+
+// The centre number keeps its place while it fits inside its frame from
+// there; a longer one is centred in the frame (and drawn narrower where it
+// needs it, see BuildStrip).
+void PlaceCentreNumber(vcl::Label* label, int designed_left,
+                       const QWidget* frame) {
+  const int inner_right = frame->x() + frame->width() - 2;
+  const int left = designed_left + label->width() <= inner_right
+                       ? designed_left
+                       : frame->x() + (frame->width() - label->width()) / 2;
+  label->move(left, label->y());
+}
+
 }  // namespace
 
 void AnalysisStrip::BuildStrip() {
@@ -52,8 +91,23 @@ void AnalysisStrip::BuildStrip() {
                                    .arg(QString::fromUtf8(look.accessible))
                                    .arg(c));
       panel->setProperty("tag", c - 1);
+      panel->setFitCaption(r == kPositionRow);
       panel->show();
     }
+  }
+  // Shape1 frames the centre number.
+  centre_frame_ =
+      parts_.group_box->findChild<QWidget*>(QStringLiteral("Shape1"));
+  centre_number_left_ = parts_.centre_number->x();
+  if (centre_frame_ != nullptr) {
+    parts_.centre_number->setMaxCaptionWidth(centre_frame_->width() - 4);
+  }
+}
+
+void AnalysisStrip::ShowCentreNumber(const QString& number) {
+  parts_.centre_number->setCaption(number);
+  if (centre_frame_ != nullptr) {
+    PlaceCentreNumber(parts_.centre_number, centre_number_left_, centre_frame_);
   }
 }
 
@@ -69,8 +123,8 @@ void AnalysisStrip::ScrollBar1Change() {
     rows_[kKeyRow][c]->setCaption(Caption(column.key));
     rows_[kOutputRow][c]->setCaption(Caption(column.output));
   }
-  parts_.centre_number->setCaption(
-      QString::fromStdString(window.centre.number));
+  FitPositionRow(rows_[kPositionRow]);
+  ShowCentreNumber(QString::fromStdString(window.centre.number));
   parts_.centre_input->setCaption(Caption(window.centre.input));
   parts_.centre_key->setCaption(Caption(window.centre.key));
   parts_.centre_output->setCaption(Caption(window.centre.output));
@@ -93,6 +147,7 @@ void AnalysisStrip::ResetStrip() {
     rows_[kOutputRow][c - 1]->setCaption(QStringLiteral("?"));
     rows_[kKeyRow][c - 1]->setCaption(QStringLiteral("?"));
   }
+  FitPositionRow(rows_[kPositionRow]);
   parts_.centre_input->setCaption(QStringLiteral("?"));
   parts_.centre_key->setCaption(QStringLiteral("?"));
   parts_.centre_output->setCaption(QStringLiteral("?"));

@@ -44,8 +44,13 @@ class AnalysisStrip {
   const PanelRow& row(Row r) const { return rows_[r]; }
 
  private:
+  // Label9 shows the number, kept inside its frame.
+  void ShowCentreNumber(const QString& number);
+
   const core::WorkingTexts& texts_;
   Parts parts_{};
+  const QWidget* centre_frame_ = nullptr;
+  int centre_number_left_ = 0;
   std::array<PanelRow, kRowCount> rows_{};
 };
 

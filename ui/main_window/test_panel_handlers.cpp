@@ -1,14 +1,11 @@
-// The tests panel: statistics window and the tests still to come.
+// The tests panel: the statistics window and the three tests, which open
+// the analysis window on their page with the chosen reference text.
 #include <QPushButton>
 
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
-#include "ui/widgets/warning_box.h"
 
 namespace {
-
-const QString kNotProgrammed = QStringLiteral(
-    "... diese Applikation ist derzeit noch nicht programmiert!");
 
 // The statistics window stands beside the main window, which stays usable;
 // showing it does not evaluate anything.
@@ -35,8 +32,16 @@ void TForm1::BitBtn7Click() { ShowStatisticsWindow(); }
 // the input with the output text; the choice is not read.
 void TForm1::BitBtn10Click() { ShowStatisticsWindow(); }
 
-void TForm1::BitBtn8Click() { vcl::ShowWarning(this, kNotProgrammed); }
+void TForm1::BitBtn8Click() {
+  emit analysisRequested(AnalysisPage::kKasiski,
+                         AnalysisSource::kReferenceText);
+}
 
-void TForm1::BitBtn9Click() { vcl::ShowWarning(this, kNotProgrammed); }
+void TForm1::BitBtn9Click() {
+  emit analysisRequested(AnalysisPage::kFriedman,
+                         AnalysisSource::kReferenceText);
+}
 
-void TForm1::BitBtn15Click() { vcl::ShowWarning(this, kNotProgrammed); }
+void TForm1::BitBtn15Click() {
+  emit analysisRequested(AnalysisPage::kKappa, AnalysisSource::kReferenceText);
+}

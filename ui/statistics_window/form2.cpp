@@ -25,6 +25,12 @@ const QString kNotDefined = QStringLiteral("–");
 
 QString Letter(int i) { return QString(QChar(u'A' + i)); }
 
+// The font of the count and percentage fields.
+QFont FieldFont() {
+  return vcl::MakeFont(QStringLiteral("Courier New"), 13,
+                       vcl::FontStyle::kBold);
+}
+
 // The component library sizes an edit's height to its font, whatever height
 // was set before the font: the font's line height plus the 3-D border.
 int EditHeightForFont(const QFont& font) {
@@ -52,6 +58,19 @@ void ShowText(vcl::Edit* edit, const QString& text) {
   edit->setCursorPosition(0);
 }
 
+// A count or percentage field spans its letter's column but for a pixel
+// between neighbours, around the same middle as the letter, and draws its
+// text right inside its frame.
+constexpr int kFieldWidth = kColumnPitch - 1;
+int FieldLeft(int i) { return 20 - (kFieldWidth - 30) / 2 + kColumnPitch * i; }
+
+// Counts up to 99,999,999 and percentages such as 14285,70 are shown in
+// full: a text wider than the field is drawn narrower (see FittedFont).
+void ShowNumber(vcl::Edit* edit, const QFont& designed, const QString& text) {
+  edit->setFont(vcl::FittedFont(designed, text, vcl::EditTextRoom(edit)));
+  ShowText(edit, text);
+}
+
 }  // namespace
 
 TForm2::TForm2(const core::WorkingTexts& texts) : texts_(texts) {
@@ -62,7 +81,10 @@ TForm2::TForm2(const core::WorkingTexts& texts) : texts_(texts) {
   setFont(vcl::MakeFont(QStringLiteral("MS Sans Serif"), 11));
   vcl::SetTextColor(this, vcl::color::kWindowText);
   vcl::SetBackground(this, vcl::color::kNavy);
-  resize(1106, 743);
+  // 1106 x 743 is the outer size, frame and title bar included, as for the
+  // main window (outer 1263 x 914 around a client area of 1247 x 878): the
+  // client area holds Panel1 with the navy margin of 8 pixels around it.
+  resize(1106 - 16, 743 - 36);
   move(382, 123);
 
   vcl::BuildFromTable(this, Form2Controls());
@@ -93,8 +115,7 @@ void TForm2::BindControls() {
 void TForm2::FormCreate() {
   const QFont label_font =
       vcl::MakeFont(QStringLiteral("Courier New"), 16, vcl::FontStyle::kBold);
-  const QFont edit_font =
-      vcl::MakeFont(QStringLiteral("Courier New"), 13, vcl::FontStyle::kBold);
+  const QFont edit_font = FieldFont();
   const QFont panel_font =
       vcl::MakeFont(QStringLiteral("Arial"), 8, vcl::FontStyle::kBold);
 
@@ -126,7 +147,8 @@ void TForm2::FormCreate() {
     for (int i = 0; i < kLetters; ++i) {
       auto* edit = new vcl::Edit(box);
       edits[i] = edit;
-      edit->setGeometry(20 + kColumnPitch * i, top, 30, 8);
+      edit->setGeometry(FieldLeft(i), top, kFieldWidth, 8);
+      vcl::SetNarrowMargins(edit);
       vcl::SetBackground(edit, vcl::color::kWindow);
       vcl::SetTextColor(edit, vcl::color::kNavy);
       edit->setFont(edit_font);
@@ -210,16 +232,19 @@ void TForm2::BitBtn2Click() {
     return shown;
   };
 
+  const QFont designed = FieldFont();
   ShowText(Edit1, QString::number(texts_.InputCount));
   for (int i = 0; i < kLetters; ++i) {
-    ShowText(InputCountEdits[i], QString::number(frequencies[i].input_count));
-    ShowText(OutputCountEdits[i], QString::number(frequencies[i].output_count));
+    ShowNumber(InputCountEdits[i], designed,
+               QString::number(frequencies[i].input_count));
+    ShowNumber(OutputCountEdits[i], designed,
+               QString::number(frequencies[i].output_count));
   }
   // Without an input count the core leaves the bars flat on the baseline.
   for (int i = 0; i < kLetters; ++i) {
     const core::LetterFrequency& f = frequencies[i];
-    ShowText(InputPercentEdits[i], percent_text(f, f.input_text));
-    ShowText(OutputPercentEdits[i], percent_text(f, f.output_text));
+    ShowNumber(InputPercentEdits[i], designed, percent_text(f, f.input_text));
+    ShowNumber(OutputPercentEdits[i], designed, percent_text(f, f.output_text));
     PlaceBar(InputBars[i], f.bar_top_in, f.bar_height_in);
     PlaceBar(OutputBars[i], f.bar_top_out, f.bar_height_out);
   }

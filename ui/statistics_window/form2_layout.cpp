@@ -1,5 +1,6 @@
 // The fixed controls of the statistics window, in creation order. The
-// histogram columns inside the two group boxes are made by FormCreate.
+// histogram columns inside the two group boxes are made by FormCreate. Tab
+// numbers follow the reading order: left to right along the buttons' line.
 #include "ui/statistics_window/form2_layout.h"
 
 namespace {
@@ -28,7 +29,7 @@ const ControlSpec kForm2Controls[] = {
      .top = 16,
      .width = 418,
      .height = 28,
-     .tab = 4,
+     .tab = 0,
      .caption = "Frequenzanalyse für den Ein- und Ausgabetext",
      .font = "Times New Roman",
      .font_px = 21,
@@ -41,7 +42,7 @@ const ControlSpec kForm2Controls[] = {
      .top = 48,
      .width = 1041,
      .height = 290,
-     .tab = 0,
+     .tab = 1,
      .caption = "Frequenzanalyse Eingabetext"},
     {.name = "GroupBox2",
      .kind = Kind::kGroupBox,
@@ -50,7 +51,7 @@ const ControlSpec kForm2Controls[] = {
      .top = 344,
      .width = 1041,
      .height = 290,
-     .tab = 1,
+     .tab = 2,
      .caption = "Frequenzanalyse Ausgabetext"},
     {.name = "BitBtn2",
      .kind = Kind::kBitBtn,
@@ -70,7 +71,7 @@ const ControlSpec kForm2Controls[] = {
      .top = 656,
      .width = 169,
      .height = 25,
-     .tab = 2,
+     .tab = 4,
      .button_kind = BitBtn::Kind::kClose},
     {.name = "StaticText2",
      .kind = Kind::kStaticText,
@@ -79,7 +80,7 @@ const ControlSpec kForm2Controls[] = {
      .top = 664,
      .width = 161,
      .height = 17,
-     .tab = 6,
+     .tab = 5,
      .caption = "Anzahl der verarbeiteten Zeichen"},
     {.name = "Edit1",
      .kind = Kind::kEdit,
@@ -88,7 +89,7 @@ const ControlSpec kForm2Controls[] = {
      .top = 656,
      .width = 121,
      .height = 29,
-     .tab = 5,
+     .tab = 6,
      .caption = "???",
      .accessible = "Anzahl der verarbeiteten Zeichen",
      .font = "Courier New",

@@ -1,5 +1,6 @@
 #include "ui/widgets/controls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -40,9 +41,18 @@ void Panel::paintEvent(QPaintEvent*) {
   }
   if (!caption_.isEmpty()) {
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font());
+    painter.setFont(captionFont());
     painter.drawText(r, Qt::AlignCenter, caption_);
   }
+}
+
+void Panel::setFitCaption(bool fit) {
+  fit_caption_ = fit;
+  update();
+}
+
+QFont Panel::captionFont() const {
+  return fit_caption_ ? FittedFont(font(), caption_, captionRoom()) : font();
 }
 
 // ---------------------------------------------------------------- Label
@@ -53,8 +63,15 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 }
 
 void Label::setCaption(const QString& caption) {
+  if (room_ > 0) setFont(FittedFont(designed_font_, caption, room_));
   setText(caption);
   if (auto_size_) resize(sizeHint());
+}
+
+void Label::setMaxCaptionWidth(int room) {
+  designed_font_ = font();
+  room_ = room;
+  setCaption(text());
 }
 
 // ---------------------------------------------------------------- GroupBox
@@ -162,6 +179,10 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent) {
   down_->setArrowType(Qt::DownArrow);
   down_->setAutoRepeat(true);
   down_->setFocusPolicy(Qt::NoFocus);
+  // The arrows keep the system colours, whatever the colours of the box
+  // the spinner sits in.
+  KeepSystemColors(up_);
+  KeepSystemColors(down_);
   connect(up_, &QToolButton::clicked, this, [this] { Step(true); });
   connect(down_, &QToolButton::clicked, this, [this] { Step(false); });
 }
@@ -281,13 +302,22 @@ RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent) {
 }
 
 void RadioGroup::setItems(const QStringList& items) {
+  // New items take the old ones' place in the tab chain.
+  QWidget* before = items_.empty() ? tab_before_.data()
+                                   : items_.front()->previousInFocusChain();
   for (QRadioButton* b : items_) delete b;
   items_.clear();
   for (int i = 0; i < items.size(); ++i) {
     auto* b = new RadioItem(items[i], this);
     b->setObjectName(objectName() + QStringLiteral("_Item%1").arg(i));
     buttons_.addButton(b, i);
+    b->installEventFilter(this);
     items_.push_back(b);
+  }
+  for (QWidget* b : items_) {
+    if (before == nullptr) break;
+    QWidget::setTabOrder(before, b);
+    before = b;
   }
   LayOutItems();
 }
@@ -304,6 +334,19 @@ void RadioGroup::setItemIndex(int index) {
 
 QRadioButton* RadioGroup::item(int index) const {
   return index >= 0 && index < count() ? items_[index] : nullptr;
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    QAbstractButton* chosen = buttons_.checkedButton();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+        chosen != nullptr && chosen != watched && chosen->isEnabled()) {
+      chosen->setFocus(reason);
+      return true;
+    }
+  }
+  return QGroupBox::eventFilter(watched, event);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
@@ -359,6 +402,10 @@ void Shape::paintEvent(QPaintEvent*) {
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setTracking(true);
+  KeepSystemColors(this);
+  // A click on the bar gives it the focus, so that the arrow keys step it
+  // next.
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
@@ -396,7 +443,9 @@ QString StatusBar::panelText(int index) const {
 }
 
 void StatusBar::setPanelText(int index, const QString& text) {
-  if (index >= 0 && index < panelCount()) panels_[index]->setText(text);
+  if (index < 0 || index >= panelCount()) return;
+  panels_[index]->setText(text);
+  LayOutPanels();
 }
 
 QStringList StatusBar::panelTexts() const {
@@ -411,10 +460,62 @@ void StatusBar::LayOutPanels() {
   int x = 0;
   for (int i = 0; i < panelCount(); ++i) {
     const bool last = i + 1 == panelCount();
-    const int w = last ? std::max(widths_[i], width() - x) : widths_[i];
+    // Bevel, margin and indent around the text, and the gap to the next
+    // panel.
+    const int needed = panels_[i]->sizeHint().width() + 2;
+    const int own = std::max(widths_[i], needed);
+    const int w = last ? std::max(own, width() - x) : own;
     panels_[i]->setGeometry(x, 2, w - 2, height() - 2);
     x += w;
   }
+}
+
+// ---------------------------------------------------------------- PageControl
+
+PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
+  setDocumentMode(false);
+}
+
+TabSheet::TabSheet(PageControl* parent) : QWidget(parent), pages_(parent) {
+  setAutoFillBackground(true);
+  pages_->addTab(this, QString());
+}
+
+QString TabSheet::caption() const {
+  return pages_->tabText(pages_->indexOf(const_cast<TabSheet*>(this)));
+}
+
+void TabSheet::setCaption(const QString& caption) {
+  pages_->setTabText(pages_->indexOf(this), caption);
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QStringList ListBox::items() const {
+  QStringList lines;
+  lines.reserve(count());
+  for (int i = 0; i < count(); ++i) lines << item(i)->text();
+  return lines;
+}
+
+void ListBox::setItems(const QStringList& items) {
+  setUpdatesEnabled(false);
+  clear();
+  addItems(items);
+  setUpdatesEnabled(true);
+}
+
+// ---------------------------------------------------------------- ProgressBar
+
+ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
+  setRange(0, 100);
+  setValue(0);
+  setTextVisible(true);
 }
 
 }  // namespace vcl

@@ -12,11 +12,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTabWidget>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -49,6 +53,13 @@ class Panel : public QFrame {
   void setCaption(const QString& caption);
   // Draw only the face colour, without a bevel.
   void setBevel(bool raised);
+  // A caption wider than the panel is drawn in a narrower font (see
+  // FittedFont) instead of being cut off at both ends.
+  void setFitCaption(bool fit);
+  // The font the caption is drawn in.
+  QFont captionFont() const;
+  // Room for the caption inside the bevel.
+  int captionRoom() const { return width() - 2; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,6 +67,7 @@ class Panel : public QFrame {
  private:
   QString caption_;
   bool bevel_ = true;
+  bool fit_caption_ = false;
 };
 
 // Text that sizes itself to its caption unless told otherwise.
@@ -68,9 +80,15 @@ class Label : public QLabel {
   QString caption() const { return text(); }
   void setCaption(const QString& caption);
   void setAutoSize(bool auto_size) { auto_size_ = auto_size; }
+  // From now on a caption wider than `room` pixels is shown in a narrower
+  // font (see FittedFont), based on the font the label has now. 0: never.
+  void setMaxCaptionWidth(int room);
+  int maxCaptionWidth() const { return room_; }
 
  private:
   bool auto_size_ = true;
+  int room_ = 0;
+  QFont designed_font_;
 };
 
 // A label that is a window of its own; here it behaves like a label.
@@ -202,6 +220,8 @@ class RadioGroup : public QGroupBox {
  public:
   explicit RadioGroup(QWidget* parent);
   void setItems(const QStringList& items);
+  // Items made later go into the tab chain after `before`.
+  void setTabPlace(QWidget* before) { tab_before_ = before; }
   int itemIndex() const { return buttons_.checkedId(); }
   void setItemIndex(int index);
   QRadioButton* item(int index) const;
@@ -213,11 +233,14 @@ class RadioGroup : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The Tab key enters the group at its chosen item.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void LayOutItems();
   QButtonGroup buttons_;
   std::vector<QRadioButton*> items_;
+  QPointer<QWidget> tab_before_;
 };
 
 // Filled rectangle, circle or rounded rectangle with a black outline.
@@ -269,7 +292,10 @@ class StatusBar : public QWidget {
   };
   StatusBar(QWidget* parent, const std::vector<PanelSpec>& panels);
   QString panelText(int index) const;
+  // A panel grows beyond its set width when its text needs it, moving the
+  // panels to its right along.
   void setPanelText(int index, const QString& text);
+  const QLabel* panel(int index) const { return panels_.at(index); }
   QStringList panelTexts() const;
   int panelCount() const { return static_cast<int>(panels_.size()); }
 
@@ -280,6 +306,51 @@ class StatusBar : public QWidget {
   void LayOutPanels();
   std::vector<QLabel*> panels_;
   std::vector<int> widths_;
+};
+
+// Pages on tabs. Each page is a TabSheet made with the page control as its
+// parent; activePage is the index of the page shown.
+class PageControl : public QTabWidget {
+  Q_OBJECT
+  Q_PROPERTY(int activePage READ currentIndex WRITE setCurrentIndex)
+
+ public:
+  explicit PageControl(QWidget* parent);
+};
+
+// One page of a page control; its caption is the tab's text.
+class TabSheet : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString caption READ caption WRITE setCaption)
+
+ public:
+  // Adds itself as the last page of `parent`.
+  explicit TabSheet(PageControl* parent);
+  QString caption() const;
+  void setCaption(const QString& caption);
+
+ private:
+  PageControl* pages_;
+};
+
+// A scrollable list of text lines.
+class ListBox : public QListWidget {
+  Q_OBJECT
+  Q_PROPERTY(QStringList items READ items)
+
+ public:
+  explicit ListBox(QWidget* parent);
+  QStringList items() const;
+  // Replaces all lines at once (one layout pass, not one per line).
+  void setItems(const QStringList& items);
+};
+
+// A bar that shows how far a long piece of work has come, 0..100.
+class ProgressBar : public QProgressBar {
+  Q_OBJECT
+
+ public:
+  explicit ProgressBar(QWidget* parent);
 };
 
 }  // namespace vcl

@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "ui/widgets/controls.h"
 #include "ui/widgets/look.h"
@@ -17,6 +22,73 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
 Form::~Form() { qApp->removeEventFilter(this); }
 
 void Form::RegisterButton(Button* button) { buttons_.push_back(button); }
+
+void Form::MakeScrollable(QWidget* page, QWidget* bottom_bar) {
+  auto* area = new QScrollArea(this);
+  area->setObjectName(QStringLiteral("ScrollBox"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(false);
+  // The Tab key goes through the controls; the area follows the focus.
+  area->setFocusPolicy(Qt::NoFocus);
+  auto* holder = new QWidget;
+  holder->resize(width(), height() - bottom_bar->height());
+  page->setParent(holder);
+  page->move(0, 0);
+  area->setWidget(holder);
+  // Its scroll bars are the window's, in the system colours.
+  KeepSystemColors(area->verticalScrollBar());
+  KeepSystemColors(area->horizontalScrollBar());
+  area->lower();
+  scroll_area_ = area;
+  bottom_bar_ = bottom_bar;
+  LayOutScrollArea();
+}
+
+void Form::FitInto(const QRect& available) {
+  const QSize room(available.width() - kFrameWidth,
+                   available.height() - kFrameHeight);
+  QSize wanted = size();
+  if (scroll_area_ != nullptr) {
+    wanted = scroll_area_->widget()->size() + QSize(0, bottom_bar_->height());
+    // Where the page must scroll one way, the window takes the width of
+    // that scroll bar more the other way, if there is room, so that it need
+    // not scroll that way as well.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    wanted += QSize(wanted.height() > room.height() ? bar : 0,
+                    wanted.width() > room.width() ? bar : 0);
+  }
+  const QSize client = wanted.boundedTo(room);
+  resize(client);
+  // The outer window's top-left corner, kept where it fits.
+  auto inside = [](int place, int start, int room, int size) {
+    return std::clamp(place, start, std::max(start, start + room - size));
+  };
+  const QPoint place = frameGeometry().topLeft();
+  move(inside(place.x(), available.left(), available.width(),
+              client.width() + kFrameWidth),
+       inside(place.y(), available.top(), available.height(),
+              client.height() + kFrameHeight));
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOutScrollArea();
+}
+
+void Form::LayOutScrollArea() {
+  if (scroll_area_ == nullptr) return;
+  const int bar = bottom_bar_->height();
+  // Scroll bars only where the page does not fit; Qt's own choice would
+  // keep them once shown, as they take room from the page themselves.
+  const QSize page = scroll_area_->widget()->size();
+  const bool fits = width() >= page.width() && height() - bar >= page.height();
+  const Qt::ScrollBarPolicy policy =
+      fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  scroll_area_->setHorizontalScrollBarPolicy(policy);
+  scroll_area_->setVerticalScrollBarPolicy(policy);
+  scroll_area_->setGeometry(0, 0, width(), height() - bar);
+  bottom_bar_->setGeometry(0, height() - bar, width(), bar);
+}
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {

@@ -10,9 +10,16 @@
 #include <QWidget>
 #include <vector>
 
+class QScrollArea;
+
 namespace vcl {
 
 class Button;
+
+// What the frame and title bar add to a window's client area, as the
+// windows' sizes are given: outer 1263 x 914 around 1247 x 878.
+inline constexpr int kFrameWidth = 16;
+inline constexpr int kFrameHeight = 36;
 
 class Form : public QWidget {
   Q_OBJECT
@@ -24,6 +31,17 @@ class Form : public QWidget {
   // Buttons take part in the keyboard roles in the order registered here.
   void RegisterButton(Button* button);
 
+  // Puts the window's fixed layout above `bottom_bar` (everything inside
+  // `page`, a child at 0, 0) on a page of the present client size inside a
+  // scroll area, so that a window smaller than that scrolls its content
+  // while `bottom_bar` stays along the bottom edge. At the present size or
+  // larger nothing moves.
+  void MakeScrollable(QWidget* page, QWidget* bottom_bar);
+  // Makes the window no larger than `available` (a screen's work area,
+  // frame included) and moves it inside, keeping its size (the page's, once
+  // scrollable) and place where they fit.
+  void FitInto(const QRect& available);
+
   // Finds a control of this window by its name.
   template <typename T>
   T* Control(const QString& name) const {
@@ -32,10 +50,14 @@ class Form : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   bool HandleKey(QKeyEvent* event);
+  void LayOutScrollArea();
   std::vector<Button*> buttons_;
+  QScrollArea* scroll_area_ = nullptr;
+  QWidget* bottom_bar_ = nullptr;
 };
 
 }  // namespace vcl

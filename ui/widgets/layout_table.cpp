@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QHash>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -40,6 +41,14 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
       return new Shape(parent, spec.shape);
     case Kind::kScrollBar:
       return new ScrollBar(parent);
+    case Kind::kPageControl:
+      return new PageControl(parent);
+    case Kind::kTabSheet:
+      return new TabSheet(qobject_cast<PageControl*>(parent));
+    case Kind::kListBox:
+      return new ListBox(parent);
+    case Kind::kProgressBar:
+      return new ProgressBar(parent);
   }
   return nullptr;
 }
@@ -54,6 +63,7 @@ void ApplyCaption(const ControlSpec& spec, QWidget* w) {
   if (auto* c = qobject_cast<ComboBox*>(w)) c->setEditText(caption);
   if (auto* b = qobject_cast<Button*>(w)) b->setCaption(caption);
   if (auto* l = qobject_cast<Label*>(w)) l->setText(caption);
+  if (auto* t = qobject_cast<TabSheet*>(w)) t->setCaption(caption);
 }
 
 void ApplyItems(const ControlSpec& spec, QWidget* w) {
@@ -123,7 +133,10 @@ void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
     ApplyCaption(spec, w);
     ApplyRange(spec, w);
     ApplyAccessibleName(spec, w);
-    w->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    // A page takes the place its page control gives it.
+    if (spec.kind != Kind::kTabSheet) {
+      w->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    }
     if (auto* l = qobject_cast<Label*>(w)) {
       // Sized like the design-time caption, but never cutting it off.
       const QSize hint = l->sizeHint();
@@ -141,9 +154,28 @@ void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
     std::stable_sort(
         entries.begin(), entries.end(),
         [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < entries.size(); ++i) {
-      QWidget::setTabOrder(entries[i - 1].second, entries[i].second);
+  }
+  // Qt links two widgets in the tab chain only when both take the focus, so
+  // the chain is laid out here in full: each parent's controls in their
+  // tab order, a group's controls at the group's place, a radio group's
+  // items at its place.
+  std::vector<QWidget*> chain;
+  std::function<void(QWidget*)> walk = [&](QWidget* w) {
+    if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
+    if (auto* r = qobject_cast<RadioGroup*>(w)) {
+      r->setTabPlace(chain.empty() ? nullptr : chain.back());
+      for (int i = 0; i < r->count(); ++i) chain.push_back(r->item(i));
     }
+    const auto it = tab_orders.find(w);
+    if (it == tab_orders.end()) return;
+    for (const auto& entry : it->second) walk(entry.second);
+  };
+  for (const ControlSpec& spec : table) {
+    if (spec.parent == nullptr)
+      walk(by_name.value(QString::fromLatin1(spec.name)));
+  }
+  for (size_t i = 1; i < chain.size(); ++i) {
+    QWidget::setTabOrder(chain[i - 1], chain[i]);
   }
   for (auto it = painted_on_parent.rbegin(); it != painted_on_parent.rend();
        ++it) {

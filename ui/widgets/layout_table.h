@@ -27,6 +27,10 @@ enum class Kind {
   kLabel,
   kShape,
   kScrollBar,
+  kPageControl,
+  kTabSheet,  // its parent is a page control; place and size are the page's
+  kListBox,
+  kProgressBar,
 };
 
 struct ControlSpec {

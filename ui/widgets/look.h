@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace vcl {
@@ -50,6 +51,19 @@ void InstallFontSubstitutions();
 QFont MakeFont(const QString& family, int pixel_size,
                FontStyle style = FontStyle::kRegular);
 
+// The font to draw `text` in within `room` pixels: the designed font where
+// the text fits; otherwise Arial in the same weight (its digits stay
+// legible when narrowed), narrowed down to 60 % of its width and, where
+// that is not enough, smaller, until it fits. Numbers of eight digits keep
+// a height of about 10 px in a 27 px room this way.
+QFont FittedFont(const QFont& designed, const QString& text, int room);
+
+// Pixels a one-line edit has for its text without scrolling it.
+int EditTextRoom(const QLineEdit* edit);
+// Lets a one-line edit draw its text right inside its frame, without the
+// two pixels Qt keeps free on either side.
+void SetNarrowMargins(QLineEdit* edit);
+
 // Text colour for the enabled states only, so that a disabled control still
 // greys its text.
 void SetTextColor(QWidget* widget, const QColor& color);
@@ -57,6 +71,10 @@ void SetTextColor(QWidget* widget, const QColor& color);
 void SetDisabledTextColor(QWidget* widget);
 // Fills the widget's background with the colour.
 void SetBackground(QWidget* widget, const QColor& color);
+// Gives the widget (a scroll bar, a spinner) the system colours in every
+// role, so that it does not take the text or face colours of the control
+// it belongs to.
+void KeepSystemColors(QWidget* widget);
 
 }  // namespace vcl
 

@@ -23,6 +23,7 @@
 #endif
 
 #include "ui/widgets/cp1252.h"
+#include "ui/widgets/look.h"
 
 namespace vcl {
 namespace {
@@ -157,6 +158,10 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setTabChangesFocus(true);
   document()->setDocumentMargin(1);
+  // The scroll bars keep the system colours, whatever the memo's text and
+  // face colours are.
+  KeepSystemColors(verticalScrollBar());
+  KeepSystemColors(horizontalScrollBar());
 }
 
 std::string Memo::ansiText() const {

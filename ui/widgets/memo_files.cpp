@@ -249,11 +249,17 @@ QMenu* MemoFiles::createContextMenu() {
     menu->addSeparator();
     menu->addAction(copy_without_blanks_);
   }
+  if (!extra_.isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(extra_);
+  }
   menu->addSeparator();
   menu->addAction(open_);
   menu->addAction(save_);
   return menu;
 }
+
+void MemoFiles::addMenuAction(QAction* action) { extra_.append(action); }
 
 bool MemoFiles::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {

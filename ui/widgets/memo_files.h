@@ -5,6 +5,7 @@
 #ifndef UI_WIDGETS_MEMO_FILES_H_
 #define UI_WIDGETS_MEMO_FILES_H_
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -44,9 +45,11 @@ class MemoFiles : public QObject {
   void openWithDialog();
   void saveWithDialog();
 
-  // The memo's context menu: the standard entries, then the file entries.
-  // The caller owns it.
+  // The memo's context menu: the standard entries, the entries a window
+  // added, then the file entries last. The caller owns it.
   QMenu* createContextMenu();
+  // Adds an entry of the window's own to the context menu.
+  void addMenuAction(QAction* action);
 
   QAction* openAction() const { return open_; }
   QAction* saveAction() const { return save_; }
@@ -61,6 +64,7 @@ class MemoFiles : public QObject {
   QAction* open_;
   QAction* save_;
   QAction* copy_without_blanks_ = nullptr;
+  QList<QAction*> extra_;
 };
 
 }  // namespace vcl

@@ -1,0 +1,435 @@
+// The analysis window: the three test buttons open their pages with the
+// figures of a known cipher text, texts without enough letters get German
+// messages, and a cipher text is broken and decoded through the main
+// window's normal controls, with and without a run before.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+#include <string>
+
+#include "core/text_cleaning.h"
+#include "ui/analysis_window/form3.h"
+#include "ui/widgets/look.h"
+#include "ui/widgets/memo_files.h"
+#include "window_test_support.h"
+
+using testing_ui::Caption;
+using testing_ui::Click;
+using testing_ui::ExpectNoWarning;
+using testing_ui::Pick;
+using testing_ui::Windows;
+
+namespace {
+
+// JAGDHORN, a preset with a J, which the keyword box does not let anyone
+// type.
+constexpr int kJagdhornItem = 6;
+const QString kJagdhorn = QStringLiteral("JAGDHORN");
+
+enum Procedure { kVigenere = 0, kBeaufort = 1 };
+enum Entry { kStandard = 0, kReversed = 1 };
+
+// German prose the language tables were not built from.
+std::string HeldOutGerman(size_t letters) {
+  QFile file(QStringLiteral(WORKBENCH_SOURCE_DIR "/data/heldout_german.txt"));
+  if (!file.open(QIODevice::ReadOnly)) return std::string();
+  std::string text;
+  while (!file.atEnd() && text.size() < letters) {
+    const QByteArray line = file.readLine();
+    if (line.startsWith('#')) continue;
+    text += core::CleanText(line.toStdString());
+  }
+  return text.substr(0, letters);
+}
+
+void WaitUntilDone(TForm3& f) { QTRY_VERIFY_WITH_TIMEOUT(!f.busy(), 60000); }
+
+// Puts the text on the clipboard and pastes it over the memo's content, as
+// Ctrl+A, Ctrl+V do.
+void Paste(vcl::Memo* memo, const std::string& text) {
+  QApplication::clipboard()->setText(QString::fromLatin1(text.c_str()));
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Clean, blocks, key step, cipher with the settings as they stand: the
+// second half of every run, also the decode after a hand-over. Returns the
+// output.
+std::string RunWithSettings(TForm1& f) {
+  ExpectNoWarning([&] {
+    QVERIFY(Click(f.BitBtn1));
+    QVERIFY(Click(f.BitBtn2));
+    QVERIFY(Click(f.BitBtn6));
+    QVERIFY(Click(f.Button1));
+  });
+  return f.texts().OutputText;
+}
+
+// A cipher run as a user makes it: the text in, clean, blocks, the keyword
+// picked from the list, the key step, the cipher. Returns the output.
+std::string CipherRun(TForm1& f, const std::string& text, int keyword_item,
+                      int direction, int procedure, int entry) {
+  Paste(f.Memo1, text);
+  if (!Pick(f.RadioGroup2, direction) || !Pick(f.RadioGroup3, procedure) ||
+      !Pick(f.RadioGroup6, entry)) {
+    return "settings not reachable";
+  }
+  if (keyword_item >= 0) f.ComboBox1->setCurrentIndex(keyword_item);
+  return RunWithSettings(f);
+}
+
+// The cipher text of `plain` under JAGDHORN, made by a run in windows of
+// their own, which are gone again before the test's windows start.
+std::string Encoded(const std::string& plain, int procedure) {
+  Windows encoder;
+  return CipherRun(*encoder.form1, plain, kJagdhornItem, 0, procedure,
+                   kStandard);
+}
+
+void ShowPage(TForm3& f, AnalysisPage page) {
+  QTabBar* tabs = f.PageControl1->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {},
+                    tabs->tabRect(static_cast<int>(page)).center());
+}
+
+// The settings a hand-over leaves in the main window, by variant.
+void CheckDecodeSettings(TForm1& f, const QString& keyword, int procedure,
+                         int entry) {
+  QCOMPARE(f.ComboBox1->currentText(), keyword);
+  QCOMPARE(f.Edit3->text(), keyword);
+  QCOMPARE(f.StatusBar1->panelText(1), keyword);
+  QCOMPARE(f.RadioGroup1->itemIndex(), 0);  // "Key-Repeater"
+  QCOMPARE(f.RadioGroup2->itemIndex(), 1);  // "Decode"
+  QCOMPARE(f.RadioGroup3->itemIndex(), procedure);
+  QCOMPARE(f.RadioGroup5->itemIndex(), 1);  // "mit Keyword-Nutzung"
+  QCOMPARE(f.RadioGroup6->itemIndex(), entry);
+  QCOMPARE(f.Edit1->text(), QStringLiteral("1"));
+  QCOMPARE(f.UpDown1->position(), 1);
+  QCOMPARE(f.Button1->text(), QStringLiteral("Entschlüsseln"));
+}
+
+}  // namespace
+
+class AnalysisWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachTestButtonOpensItsPageWithTheFigures_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Kasiski-Test") << "BitBtn8" << int(AnalysisPage::kKasiski);
+    QTest::newRow("Friedmann-Test")
+        << "BitBtn9" << int(AnalysisPage::kFriedman);
+    QTest::newRow("Kappa-Test") << "BitBtn15" << int(AnalysisPage::kKappa);
+  }
+  void eachTestButtonOpensItsPageWithTheFigures() {
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    Windows w;
+    TForm1& f = *w.form1;
+    TForm3& a = *w.form3;
+    const std::string plain = HeldOutGerman(640);
+    QCOMPARE(plain.size(), size_t{640});
+    const std::string cipher =
+        CipherRun(f, plain, kJagdhornItem, 0, kVigenere, kStandard);
+    QCOMPARE(cipher.size(), plain.size());
+    QVERIFY(Pick(f.RadioGroup4, 2));  // "Ausgabetext"
+
+    auto* target = f.findChild<vcl::BitBtn*>(button);
+    QCOMPARE(Caption(target), QString(QTest::currentDataTag()));
+    ExpectNoWarning([&] { QVERIFY(Click(target)); });
+    QVERIFY(a.isVisible());
+    QCOMPARE(a.PageControl1->currentIndex(), page);
+    WaitUntilDone(a);
+    QCOMPARE(a.letters(), cipher);
+    QCOMPARE(a.Label1->text(), QStringLiteral("Ausgabetext"));
+    QCOMPARE(a.Label2->text(), QStringLiteral("640"));
+
+    // Kasiski: repeats whose distances the key length divides.
+    QVERIFY(a.ListBox1->count() > 0);
+    QVERIFY(a.Label5->text().startsWith(QStringLiteral("8")));
+    QCOMPARE(a.DivisorChart->bar(8 - 2)->brushColor(), vcl::color::kRed);
+    // Friedman: a polyalphabetic text lies between random and German, the
+    // columns of the right length lie near German.
+    const double index = QLocale().toDouble(a.Label6->text());
+    QVERIFY(index > core::analysis::kRandomIndexOfCoincidence);
+    QVERIFY(index < core::analysis::StatsFor(core::analysis::Language::kGerman)
+                        .index_of_coincidence);
+    QVERIFY(a.Label10->text() != QStringLiteral("nicht bestimmbar"));
+    QCOMPARE(a.Label11->text().toInt() % 8, 0);
+    // Kappa: peaks at the multiples of the key length.
+    QCOMPARE(a.Label14->text(), QStringLiteral("8"));
+    QVERIFY(a.Label13->text().contains(QStringLiteral("16")));
+    QCOMPARE(a.KappaChart->bar(16 - 1)->brushColor(), vcl::color::kRed);
+    // And the key, on its own page.
+    QCOMPARE(a.Edit2->text(), kJagdhorn);
+    QCOMPARE(a.Label15->text(), QStringLiteral("Vigenère"));
+    QVERIFY(a.Label16->text().startsWith(QStringLiteral("hoch")));
+    QVERIFY(a.Memo2->unicodeText().startsWith(
+        QString::fromLatin1(plain.substr(0, 200).c_str())));
+    // The main window's texts are only read.
+    QCOMPARE(f.texts().OutputText, cipher);
+  }
+
+  // Texts the tests cannot say much about get a sentence, not a crash.
+  void textsWithoutEnoughLettersGetGermanMessages_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kasiski");
+    QTest::addColumn<QString>("friedman");
+    QTest::addColumn<QString>("key");
+    const QString no_text = QStringLiteral("Kein Text");
+    QTest::newRow("empty") << QString() << no_text << no_text << no_text;
+    QTest::newRow("only signs and blanks")
+        << QStringLiteral("!?  ...\n") << no_text << no_text << no_text;
+    QTest::newRow("one letter")
+        << QStringLiteral("q") << QStringLiteral("Keine wiederholten Folgen")
+        << QStringLiteral("Zu wenig Text")
+        << QStringLiteral("Kein Schlüssel gefunden");
+    // Three different letters: an index of 0, below any language.
+    QTest::newRow("shorter than a key")
+        << QStringLiteral("abc") << QStringLiteral("Keine wiederholten Folgen")
+        << QStringLiteral("nicht bestimmbar")
+        << QStringLiteral("Kein Schlüssel gefunden");
+  }
+  void textsWithoutEnoughLettersGetGermanMessages() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, kasiski);
+    QFETCH(QString, friedman);
+    QFETCH(QString, key);
+    Windows w;
+    TForm3& a = *w.form3;
+    a.show();
+    a.Memo1->setUnicodeText(pasted);
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
+    WaitUntilDone(a);
+    QVERIFY2(a.Label4->text().startsWith(kasiski),
+             qPrintable(a.Label4->text()));
+    QVERIFY2(a.Label12->text().contains(friedman),
+             qPrintable(a.Label12->text()));
+    QVERIFY2(a.Label17->text().startsWith(key), qPrintable(a.Label17->text()));
+    QCOMPARE(a.Edit2->text(), QString());
+    QVERIFY(!a.BitBtn6->isEnabled());
+    QCOMPARE(a.Memo2->unicodeText(), QString());
+  }
+
+  // A constant text: every sequence repeats, the index is 1; the window
+  // shows what the tests say and offers what the search finds.
+  void constantTextIsAnalysedWithoutFault() {
+    Windows w;
+    TForm3& a = *w.form3;
+    a.show();
+    a.Memo1->setUnicodeText(QString(300, u'e'));
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
+    WaitUntilDone(a);
+    QCOMPARE(a.Label2->text(), QStringLiteral("300"));
+    QCOMPARE(a.Label6->text(), QLocale().toString(1.0, 'f', 4));
+    QVERIFY(!a.Label4->text().isEmpty());
+    QCOMPARE(a.Label3->text(), QStringLiteral("Fertig."));
+    for (int shift = 1; shift <= 60; ++shift) {
+      QCOMPARE(a.KappaChart->bar(shift - 1)->height(),
+               a.KappaChart->bar(0)->height());
+    }
+  }
+
+  // The whole way of the issue: encode with a known keyword, break the
+  // output, take the keyword over, reset, paste the cipher text, decode.
+  void brokenOutputDecodesThroughTheMainWindow_data() {
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("taken_procedure");
+    QTest::addColumn<int>("taken_entry");
+    QTest::newRow("Vigenère")
+        << int(kVigenere) << int(kStandard) << int(kVigenere) << int(kStandard);
+    // c = p - k is c = p + (-k): found as Vigenère with the opposite key.
+    QTest::newRow("Vigenère revers")
+        << int(kVigenere) << int(kReversed) << int(kVigenere) << int(kStandard);
+    QTest::newRow("Beaufort")
+        << int(kBeaufort) << int(kStandard) << int(kBeaufort) << int(kStandard);
+  }
+  void brokenOutputDecodesThroughTheMainWindow() {
+    QFETCH(int, procedure);
+    QFETCH(int, entry);
+    QFETCH(int, taken_procedure);
+    QFETCH(int, taken_entry);
+    Windows w;
+    TForm1& f = *w.form1;
+    TForm3& a = *w.form3;
+    const std::string plain = HeldOutGerman(400);
+    const std::string cipher =
+        CipherRun(f, plain, kJagdhornItem, 0, procedure, entry);
+    QCOMPARE(cipher.size(), plain.size());
+
+    QVERIFY(Pick(f.RadioGroup4, 2));  // "Ausgabetext"
+    QVERIFY(Click(f.BitBtn8));
+    WaitUntilDone(a);
+    ShowPage(a, AnalysisPage::kKeySearch);
+    const QString found = a.Edit2->text();
+    if (entry == kStandard) QCOMPARE(found, kJagdhorn);
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
+    // The run is still frozen: the window says what comes first.
+    QVERIFY(a.Label17->text().contains(QStringLiteral("Alles Wiederholen")));
+    CheckDecodeSettings(f, found, taken_procedure, taken_entry);
+
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
+    CheckDecodeSettings(f, found, taken_procedure, taken_entry);
+    Paste(f.Memo1, cipher);
+    QVERIFY(Pick(f.RadioGroup2, 1));  // "Decode", as the user makes sure
+    QCOMPARE(RunWithSettings(f), plain);
+    QCOMPARE(f.texts().Keyword, found.toStdString());
+  }
+
+  // Without any run: a received cipher text pasted into the input field,
+  // Ctrl+G, "Keyword übernehmen", decode.
+  void pastedCipherBreaksFromTheInputField() {
+    const std::string plain = HeldOutGerman(360);
+    const std::string cipher = Encoded(plain, kBeaufort);
+    Windows w;
+    TForm1& f = *w.form1;
+    TForm3& a = *w.form3;
+    QVERIFY(!f.GroupBox6->isEnabled());  // no run yet: the tests panel is shut
+
+    Paste(f.Memo1, cipher);
+    QTest::keyClick(f.Memo1, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(a.isVisible());
+    QCOMPARE(a.PageControl1->currentIndex(), int(AnalysisPage::kKeySearch));
+    QCOMPARE(a.Label1->text(), QStringLiteral("Eingabefeld"));
+    WaitUntilDone(a);
+    QCOMPARE(a.Edit2->text(), kJagdhorn);
+    QCOMPARE(a.Label15->text(), QStringLiteral("Beaufort"));
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
+    QVERIFY(a.Label17->text().contains(QStringLiteral("Text bereinigen")));
+    CheckDecodeSettings(f, kJagdhorn, kBeaufort, kStandard);
+    QCOMPARE(f.Memo1->ansiText(), cipher);  // left as the user pasted it
+    QCOMPARE(RunWithSettings(f), plain);
+  }
+
+  // The input field's context menu names the way too.
+  void inputFieldMenuOpensTheKeySearch() {
+    Windows w;
+    auto* files = w.form1->Memo1->findChild<vcl::MemoFiles*>();
+    QVERIFY(files != nullptr);
+    std::unique_ptr<QMenu> menu(files->createContextMenu());
+    QVERIFY(menu->actions().contains(files->openAction()));
+    QAction* analyse = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text() == QStringLiteral("Geheimtext analysieren …")) {
+        analyse = action;
+      }
+    }
+    QVERIFY(analyse != nullptr);
+    QCOMPARE(analyse->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    analyse->trigger();
+    QVERIFY(w.form3->isVisible());
+    QCOMPARE(w.form3->PageControl1->currentIndex(),
+             int(AnalysisPage::kKeySearch));
+    QCOMPARE(w.form3->Label1->text(), QStringLiteral("Eingabefeld"));
+    WaitUntilDone(*w.form3);
+    QVERIFY(w.form3->letters() == core::CleanText(w.form1->Memo1->ansiText()));
+  }
+
+  // Without any run either: the cipher text pasted into the analysis
+  // window's own field; the hand-over brings it into the input field.
+  void cipherPastedIntoTheWindowIsHandedOverWithTheKeyword() {
+    const std::string plain = HeldOutGerman(360);
+    const std::string cipher = Encoded(plain, kVigenere);
+    Windows w;
+    TForm1& f = *w.form1;
+    TForm3& a = *w.form3;
+    // Opened by keyboard before any run; then the user's own text.
+    QTest::keyClick(f.Memo1, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(a.isVisible());
+    std::string pasted;
+    for (size_t i = 0; i < cipher.size(); ++i) {
+      pasted += static_cast<char>(i % 2 ? cipher[i] : cipher[i] + 32);
+      if (i % 5 == 4) pasted += ' ';
+    }
+    Paste(a.Memo1, pasted);  // as received: blocks, mixed case
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
+    QCOMPARE(a.Memo1->ansiText(), cipher);  // cleaned
+    QCOMPARE(a.Label1->text(), QStringLiteral("eigener Text"));
+    WaitUntilDone(a);
+    QCOMPARE(a.Edit2->text(), kJagdhorn);
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
+    QCOMPARE(f.Memo1->ansiText(), cipher);
+    CheckDecodeSettings(f, kJagdhorn, kVigenere, kStandard);
+    QCOMPARE(RunWithSettings(f), plain);
+  }
+
+  // A key letter the user picks for a column changes the key, the preview
+  // and the column's bars; the hand-over takes the key as shown.
+  void aChosenKeyLetterChangesKeyAndPreview() {
+    Windows w;
+    TForm3& a = *w.form3;
+    const std::string plain = HeldOutGerman(300);
+    const std::string cipher =
+        CipherRun(*w.form1, plain, kJagdhornItem, 0, kVigenere, kStandard);
+    QVERIFY(Pick(w.form1->RadioGroup4, 2));
+    QVERIFY(Click(w.form1->BitBtn15));
+    WaitUntilDone(a);
+    ShowPage(a, AnalysisPage::kKeySearch);
+    QCOMPARE(a.Edit2->text(), kJagdhorn);
+    QCOMPARE(a.Edit4->text(), QStringLiteral("J"));
+    const int e_height = a.LetterChart->bar('E' - 'A')->height();
+    QVERIFY(Click(a.UpDown3->upButton()));
+    QCOMPARE(a.Edit4->text(), QStringLiteral("K"));
+    QCOMPARE(a.Edit2->text(), QStringLiteral("KAGDHORN"));
+    QCOMPARE(a.LetterChart->bar('D' - 'A')->height(), e_height);
+    QCOMPARE(a.Memo2->unicodeText().at(0),
+             QChar(static_cast<char>(plain[0] - 1)));
+    QCOMPARE(a.Memo2->unicodeText().at(1), QChar(plain[1]));
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
+    QCOMPARE(w.form1->ComboBox1->currentText(), QStringLiteral("KAGDHORN"));
+  }
+
+  // A chosen key length runs the search again for that length.
+  void aChosenKeyLengthSearchesAgain() {
+    Windows w;
+    TForm3& a = *w.form3;
+    const std::string plain = HeldOutGerman(400);
+    CipherRun(*w.form1, plain, kJagdhornItem, 0, kVigenere, kStandard);
+    QVERIFY(Pick(w.form1->RadioGroup4, 2));
+    QVERIFY(Click(w.form1->BitBtn9));
+    WaitUntilDone(a);
+    ShowPage(a, AnalysisPage::kKeySearch);
+    QCOMPARE(a.Edit1->text(), QStringLiteral("8"));
+    for (int i = 0; i < 8; ++i) {
+      QVERIFY(Click(a.UpDown1->upButton()));
+    }
+    QCOMPARE(a.Edit1->text(), QStringLiteral("16"));
+    WaitUntilDone(a);
+    QCOMPARE(a.Edit2->text(), kJagdhorn + kJagdhorn);
+    QCOMPARE(a.UpDown2->max(), 16);
+  }
+
+  // Long work runs off the user-interface thread with a progress bar, and
+  // closing the window or a new request cancels it.
+  void longWorkShowsProgressAndIsCancelled() {
+    Windows w;
+    TForm3& a = *w.form3;
+    a.show();
+    const std::string plain = HeldOutGerman(150000);
+    a.Memo1->setAnsiText(plain);
+    QVERIFY(Click(a.BitBtn1));
+    QVERIFY(a.busy());
+    QVERIFY(a.BitBtn5->isEnabled());
+    // Work beyond a blink shows the bar (unless it is over before that).
+    QTRY_VERIFY_WITH_TIMEOUT(a.ProgressBar1->isVisible() || !a.busy(), 10000);
+    // A second request replaces the first; then closing cancels it.
+    QVERIFY(Click(a.BitBtn1));
+    QVERIFY(a.busy());
+    QVERIFY(Click(a.BitBtn4));
+    QVERIFY(!a.isVisible());
+    QVERIFY(!a.busy());
+    QVERIFY(!a.ProgressBar1->isVisible());
+    QVERIFY(a.Label3->text().startsWith(QStringLiteral("Abgebrochen")));
+  }
+};
+
+QTEST_MAIN(AnalysisWindowTest)
+#include "analysis_window_test.moc"

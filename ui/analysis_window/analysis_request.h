@@ -1,0 +1,37 @@
+// What the main window asks of the analysis window: which page to show and
+// which text to analyse.
+#ifndef UI_ANALYSIS_WINDOW_ANALYSIS_REQUEST_H_
+#define UI_ANALYSIS_WINDOW_ANALYSIS_REQUEST_H_
+
+#include <string>
+
+#include "core/analysis/key_recovery.h"
+
+enum class AnalysisPage {
+  kKasiski = 0,
+  kFriedman = 1,
+  kKappa = 2,
+  kKeySearch = 3
+};
+
+enum class AnalysisSource {
+  // The working text chosen in "Bezugstext für die Statistik"; only its
+  // letters A..Z count.
+  kReferenceText,
+  // Whatever stands in the main window's input field, cleaned as "Text
+  // bereinigen" cleans it.
+  kInputField,
+};
+
+// A found keyword on its way to the main window.
+struct KeywordHandOver {
+  std::string keyword;  // A..Z, J included
+  core::analysis::Variant variant = core::analysis::Variant::kVigenere;
+  // The cipher text when it was pasted into the analysis window and is not
+  // in the main window yet; empty otherwise.
+  std::string cipher_text;
+  // The analysed text came from the main window's input field.
+  bool text_in_input_field = false;
+};
+
+#endif  // UI_ANALYSIS_WINDOW_ANALYSIS_REQUEST_H_

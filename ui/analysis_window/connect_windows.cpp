@@ -1,0 +1,16 @@
+#include "ui/analysis_window/connect_windows.h"
+
+#include "ui/analysis_window/form3.h"
+#include "ui/main_window/form1.h"
+
+void ConnectAnalysisWindow(TForm1& form1, TForm3& form3) {
+  TForm3::Host host;
+  host.text = [&form1](AnalysisSource source) {
+    return form1.AnalysisText(source);
+  };
+  host.hand_over = [&form1](const KeywordHandOver& hand_over) {
+    return form1.TakeFoundKeyword(hand_over);
+  };
+  form3.SetHost(std::move(host));
+  QObject::connect(&form1, &TForm1::analysisRequested, &form3, &TForm3::Open);
+}

@@ -1,0 +1,618 @@
+#include "ui/analysis_window/form3.h"
+
+#include <QCloseEvent>
+#include <QLocale>
+#include <QTabBar>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <type_traits>
+#include <vector>
+
+#include "core/text_cleaning.h"
+#include "ui/analysis_window/form3_layout.h"
+#include "ui/widgets/accessibility.h"
+#include "ui/widgets/cp1252.h"
+#include "ui/widgets/glyphs.h"
+#include "ui/widgets/layout_table.h"
+#include "ui/widgets/look.h"
+
+namespace analysis = core::analysis;
+
+namespace {
+
+// The progress bar shows up only for work that takes longer than a blink.
+constexpr int kProgressDelayMs = 150;
+constexpr int kProgressTickMs = 50;
+// Of a repeated sequence the list shows this many letters and positions.
+constexpr size_t kShownSequenceLetters = 20;
+constexpr size_t kShownPositions = 6;
+
+const QString kNoText = QStringLiteral(
+    "Kein Text: Geheimtext oben einfügen und „Analysieren“ drücken, oder "
+    "„Bezugstext holen“ bzw. „Eingabefeld holen“.");
+
+QString Decimal(double value, int decimals) {
+  return QLocale().toString(value, 'f', decimals);
+}
+
+QString JoinNumbers(const std::vector<int>& numbers, size_t at_most) {
+  QStringList parts;
+  for (size_t i = 0; i < numbers.size() && i < at_most; ++i) {
+    parts << QString::number(numbers[i]);
+  }
+  return parts.isEmpty() ? QStringLiteral("keine") : parts.join(", ");
+}
+
+QString Confidence(double confidence) {
+  const QString words = confidence >= 0.8   ? QStringLiteral("hoch")
+                        : confidence >= 0.5 ? QStringLiteral("mittel")
+                                            : QStringLiteral("gering");
+  return words + QStringLiteral(" (") +
+         QString::number(std::lround(confidence * 100)) + QStringLiteral(" %)");
+}
+
+// A line of the Kasiski list: the sequence, how often it occurs, where, and
+// the distances.
+// `width` is the longest sequence in the list, so that the columns align.
+QString SequenceLine(const analysis::RepeatedSequence& s, int width) {
+  QString letters =
+      QString::fromLatin1(s.letters.substr(0, kShownSequenceLetters).c_str());
+  if (s.letters.size() > kShownSequenceLetters) letters += u'…';
+  auto list = [](const std::vector<int64_t>& values) {
+    QStringList parts;
+    for (size_t i = 0; i < values.size() && i < kShownPositions; ++i) {
+      parts << QString::number(values[i]);
+    }
+    if (values.size() > kShownPositions) parts << QStringLiteral("…");
+    return parts.join(", ");
+  };
+  return QStringLiteral("%1 %2×  Abstände: %3  (Stellen %4)")
+      .arg(letters, -width)
+      .arg(s.positions.size(), 2)
+      .arg(list(s.distances), list(s.positions));
+}
+
+QStringList NumberNames(int first, int last) {
+  QStringList names;
+  for (int i = first; i <= last; ++i) names << QString::number(i);
+  return names;
+}
+
+template <typename Array>
+double MaxOf(const Array& values, double floor) {
+  double m = floor;
+  for (double v : values) m = std::max(m, v);
+  return m;
+}
+
+}  // namespace
+
+TForm3::TForm3() {
+  vcl::InstallFontSubstitutions();
+  setObjectName(QStringLiteral("Form3"));
+  setWindowTitle(QStringLiteral("Kryptoanalyse"));
+  setWindowIcon(vcl::WindowIcon());
+  setFont(vcl::MakeFont(QStringLiteral("MS Sans Serif"), 11));
+  vcl::SetTextColor(this, vcl::color::kWindowText);
+  vcl::SetBackground(this, vcl::color::kNavy);
+  resize(1106, 743);
+  move(300, 90);
+
+  vcl::BuildFromTable(this, Form3Controls());
+  BindControls();
+  FormCreate();
+
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &TForm3::BitBtn5Click);
+  connect(BitBtn6, &QPushButton::clicked, this, &TForm3::BitBtn6Click);
+  connect(RadioGroup1, &vcl::RadioGroup::changed, this,
+          &TForm3::RadioGroup1Click);
+  connect(RadioGroup2, &vcl::RadioGroup::changed, this,
+          &TForm3::RadioGroup2Click);
+  connect(UpDown1, &vcl::UpDown::clicked, this, &TForm3::UpDown1Click);
+  connect(UpDown2, &vcl::UpDown::clicked, this, &TForm3::UpDown2Click);
+  connect(UpDown3, &vcl::UpDown::clicked, this, &TForm3::UpDown3Click);
+  progress_timer_.setInterval(kProgressTickMs);
+  connect(&progress_timer_, &QTimer::timeout, this, &TForm3::ShowProgress);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::BindControls() {
+  auto bind = [this](auto*& member, const char* name) {
+    using T = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
+    member = Control<T>(QString::fromLatin1(name));
+    Q_ASSERT(member != nullptr);
+  };
+  bind(Memo1, "Memo1");
+  bind(BitBtn1, "BitBtn1");
+  bind(BitBtn2, "BitBtn2");
+  bind(BitBtn3, "BitBtn3");
+  bind(RadioGroup1, "RadioGroup1");
+  bind(Label1, "Label1");
+  bind(Label2, "Label2");
+  bind(PageControl1, "PageControl1");
+  bind(ListBox1, "ListBox1");
+  bind(Label4, "Label4");
+  bind(GroupBox2, "GroupBox2");
+  bind(Label5, "Label5");
+  bind(GroupBox3, "GroupBox3");
+  bind(Label6, "Label6");
+  bind(Label7, "Label7");
+  bind(Label8, "Label8");
+  bind(Label9, "Label9");
+  bind(Label10, "Label10");
+  bind(Label11, "Label11");
+  bind(GroupBox4, "GroupBox4");
+  bind(Label12, "Label12");
+  bind(GroupBox5, "GroupBox5");
+  bind(Label13, "Label13");
+  bind(Label14, "Label14");
+  bind(Edit1, "Edit1");
+  bind(UpDown1, "UpDown1");
+  bind(RadioGroup2, "RadioGroup2");
+  bind(Edit2, "Edit2");
+  bind(Label15, "Label15");
+  bind(Label16, "Label16");
+  bind(BitBtn6, "BitBtn6");
+  bind(Label17, "Label17");
+  bind(GroupBox6, "GroupBox6");
+  bind(Edit3, "Edit3");
+  bind(UpDown2, "UpDown2");
+  bind(Edit4, "Edit4");
+  bind(UpDown3, "UpDown3");
+  bind(Label18, "Label18");
+  bind(Memo2, "Memo2");
+  bind(BitBtn4, "BitBtn4");
+  bind(BitBtn5, "BitBtn5");
+  bind(ProgressBar1, "ProgressBar1");
+  bind(Label3, "Label3");
+}
+
+void TForm3::FormCreate() {
+  // Values the program writes are read, not typed.
+  for (vcl::Edit* edit : {Edit1, Edit2, Edit3, Edit4}) edit->setReadOnly(true);
+  Memo2->setReadOnly(true);
+  Label17->setAutoSize(false);
+  Label17->setWordWrap(true);
+  Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label17->resize(280, 120);
+  PageControl1->tabBar()->setAccessibleName(
+      QStringLiteral("Seiten der Analyse"));
+  ProgressBar1->hide();
+
+  DivisorChart = std::make_unique<BarChart>(
+      GroupBox2, QStringLiteral("DivisorBars"), NumberNames(2, 40),
+      BarChart::Geometry{.left = 14,
+                         .baseline = 362,
+                         .pitch = 14,
+                         .bar_width = 10,
+                         .max_height = 320,
+                         .label_width = 13},
+      QStringLiteral("Schlüssellänge %1: %2 Abstände"));
+  IndexChart = std::make_unique<BarChart>(
+      GroupBox3, QStringLiteral("IndexBars"),
+      QStringList{QStringLiteral("Text"), QStringLiteral("Deutsch"),
+                  QStringLiteral("Englisch"), QStringLiteral("Zufall")},
+      BarChart::Geometry{.left = 36,
+                         .baseline = 372,
+                         .pitch = 72,
+                         .bar_width = 40,
+                         .max_height = 180,
+                         .label_width = 62},
+      QStringLiteral("Koinzidenzindex %1: %2"));
+  ColumnIndexChart = std::make_unique<BarChart>(
+      GroupBox4, QStringLiteral("ColumnIndexBars"), NumberNames(1, 40),
+      BarChart::Geometry{.left = 14,
+                         .baseline = 362,
+                         .pitch = 15,
+                         .bar_width = 10,
+                         .max_height = 320,
+                         .label_width = 14},
+      QStringLiteral("Schlüssellänge %1: mittlerer Index %2"));
+  KappaChart = std::make_unique<BarChart>(
+      GroupBox5, QStringLiteral("KappaBars"), NumberNames(1, 60),
+      BarChart::Geometry{.left = 14,
+                         .baseline = 362,
+                         .pitch = 15,
+                         .bar_width = 10,
+                         .max_height = 320,
+                         .label_width = 14},
+      QStringLiteral("Verschiebung %1: Koinzidenzrate %2"));
+  QStringList letters;
+  for (char c = 'A'; c <= 'Z'; ++c) letters << QString(QChar(c));
+  LetterChart = std::make_unique<BarChart>(
+      GroupBox6, QStringLiteral("LetterBars"), letters,
+      BarChart::Geometry{.left = 22,
+                         .baseline = 282,
+                         .pitch = 27,
+                         .bar_width = 15,
+                         .max_height = 186,
+                         .label_width = 22,
+                         .heads = true},
+      QStringLiteral("Buchstabe %1 in der Spalte: %2 Prozent"));
+  ShowEmpty(kNoText);
+}
+
+// ---------------------------------------------------------------- Text
+
+void TForm3::Open(AnalysisPage page, AnalysisSource source) {
+  PageControl1->setCurrentIndex(static_cast<int>(page));
+  show();
+  raise();
+  activateWindow();
+  Fetch(source);
+}
+
+void TForm3::Fetch(AnalysisSource source) {
+  if (!host_.text) return;
+  auto [text, name] = host_.text(source);
+  // A working text counts by its letters as they stand; the input field is
+  // cleaned as "Text bereinigen" cleans it.
+  std::string letters = source == AnalysisSource::kReferenceText
+                            ? analysis::ExtractLetters(text)
+                            : core::CleanText(text);
+  Load(std::move(letters), name,
+       source == AnalysisSource::kReferenceText ? Origin::kReferenceText
+                                                : Origin::kInputField);
+}
+
+void TForm3::BitBtn1Click() {
+  Load(core::CleanText(Memo1->ansiText()), QStringLiteral("eigener Text"),
+       Origin::kOwnField);
+}
+
+void TForm3::BitBtn2Click() { Fetch(AnalysisSource::kReferenceText); }
+
+void TForm3::BitBtn3Click() { Fetch(AnalysisSource::kInputField); }
+
+void TForm3::Load(std::string letters, const QString& source_name,
+                  Origin origin) {
+  letters_ = std::move(letters);
+  origin_ = origin;
+  chosen_length_ = 0;
+  Memo1->setAnsiText(letters_);
+  Memo1->moveCursor(QTextCursor::Start);
+  Label1->setCaption(source_name);
+  Label2->setCaption(QString::number(letters_.size()));
+  Analyse(true);
+}
+
+// ---------------------------------------------------------------- Work
+
+analysis::Language TForm3::language() const {
+  return RadioGroup1->itemIndex() == 1 ? analysis::Language::kEnglish
+                                       : analysis::Language::kGerman;
+}
+
+std::optional<analysis::Variant> TForm3::chosen_variant() const {
+  switch (RadioGroup2->itemIndex()) {
+    case 1:
+      return analysis::Variant::kVigenere;
+    case 2:
+      return analysis::Variant::kVigenereReversed;
+    case 3:
+      return analysis::Variant::kBeaufort;
+    default:
+      return std::nullopt;
+  }
+}
+
+void TForm3::Analyse(bool with_tests) {
+  runner_.Cancel();
+  if (letters_.empty()) {
+    ShowEmpty(kNoText);
+    return;
+  }
+  if (with_tests) ShowEmpty(QString());
+  Label17->setCaption(QString());
+  BitBtn6->setEnabled(false);
+  AnalysisRequest request;
+  request.letters = letters_;
+  request.language = language();
+  request.key_length = chosen_length_;
+  request.variant = chosen_variant();
+  request.with_tests = with_tests;
+  Label3->setCaption(QStringLiteral("Analyse läuft …"));
+  BitBtn5->setEnabled(true);
+  started_.start();
+  progress_timer_.start();
+  runner_.Start(std::move(request), [this](const AnalysisOutcome& outcome) {
+    progress_timer_.stop();
+    ProgressBar1->hide();
+    BitBtn5->setEnabled(false);
+    ShowOutcome(outcome);
+  });
+}
+
+void TForm3::ShowProgress() {
+  if (!runner_.busy()) return;
+  if (started_.elapsed() < kProgressDelayMs) return;
+  ProgressBar1->show();
+  ProgressBar1->setValue(static_cast<int>(runner_.progress() * 100));
+}
+
+void TForm3::Cancel(const QString& state) {
+  if (!runner_.busy()) return;
+  runner_.Cancel();
+  progress_timer_.stop();
+  ProgressBar1->hide();
+  BitBtn5->setEnabled(false);
+  Label3->setCaption(state);
+}
+
+void TForm3::BitBtn5Click() {
+  Cancel(QStringLiteral("Abgebrochen: Schlüsselsuche angehalten."));
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+  Cancel(QStringLiteral("Abgebrochen: Fenster geschlossen."));
+  event->accept();
+}
+
+void TForm3::RadioGroup1Click() {
+  if (!letters_.empty()) Analyse(true);
+}
+
+void TForm3::RadioGroup2Click() {
+  if (!letters_.empty()) Analyse(false);
+}
+
+void TForm3::UpDown1Click(bool /*up*/) {
+  chosen_length_ = UpDown1->position();
+  Edit1->setText(QString::number(chosen_length_));
+  if (!letters_.empty()) Analyse(false);
+}
+
+// ---------------------------------------------------------------- Display
+
+void TForm3::ShowEmpty(const QString& message) {
+  ListBox1->setItems({});
+  Label4->setCaption(message);
+  Label5->setCaption(QStringLiteral("–"));
+  DivisorChart->Clear();
+  for (vcl::Label* l : {Label6, Label7, Label8, Label9, Label10, Label11}) {
+    l->setCaption(QStringLiteral("–"));
+  }
+  IndexChart->Clear();
+  ColumnIndexChart->Clear();
+  Label12->setCaption(message);
+  KappaChart->Clear();
+  Label13->setCaption(QStringLiteral("–"));
+  Label14->setCaption(QStringLiteral("–"));
+  ShowBreak(analysis::BreakResult{});
+  Label17->setCaption(message);
+  Label3->setCaption(QString());
+}
+
+void TForm3::ShowOutcome(const AnalysisOutcome& outcome) {
+  if (outcome.with_tests) {
+    ShowKasiski(outcome.kasiski);
+    ShowFriedman(outcome.friedman);
+    ShowKappa(outcome.kappa);
+  }
+  ShowBreak(outcome.broken);
+  Label3->setCaption(outcome.cancelled ? QStringLiteral("Abgebrochen.")
+                                       : QStringLiteral("Fertig."));
+}
+
+void TForm3::ShowKasiski(const analysis::KasiskiResult& result) {
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(result.sequences.size()));
+  size_t width = 0;
+  for (const analysis::RepeatedSequence& s : result.sequences) {
+    width =
+        std::max(width, std::min(s.letters.size(), kShownSequenceLetters + 1));
+  }
+  for (const analysis::RepeatedSequence& s : result.sequences) {
+    lines << SequenceLine(s, static_cast<int>(width));
+  }
+  ListBox1->setItems(lines);
+  if (result.total_sequences == 0) {
+    Label4->setCaption(QStringLiteral(
+        "Keine wiederholten Folgen von drei oder mehr Buchstaben gefunden."));
+  } else if (result.total_sequences > static_cast<int64_t>(lines.size())) {
+    Label4->setCaption(QStringLiteral("%1 Folgen gefunden, die ersten %2 "
+                                      "angezeigt.")
+                           .arg(result.total_sequences)
+                           .arg(lines.size()));
+  } else {
+    Label4->setCaption(
+        QStringLiteral("%1 Folgen gefunden.").arg(result.total_sequences));
+  }
+  std::vector<double> counts;
+  for (int length = 2; length <= analysis::kMaxKeyLength; ++length) {
+    counts.push_back(static_cast<double>(result.divisor_counts[length]));
+  }
+  std::vector<int> best;
+  if (!result.ranked_lengths.empty() && result.total_sequences > 0) {
+    best.push_back(result.ranked_lengths.front() - 2);
+  }
+  DivisorChart->SetValues(counts, MaxOf(counts, 1), best, [](double v) {
+    return QString::number(std::llround(v));
+  });
+  Label5->setCaption(result.total_sequences > 0
+                         ? JoinNumbers(result.ranked_lengths, 5)
+                         : QStringLiteral("keine"));
+}
+
+void TForm3::ShowFriedman(const analysis::FriedmanResult& result) {
+  const auto index = [](double v) { return Decimal(v, 4); };
+  const bool defined = result.letter_count >= 2;
+  Label6->setCaption(defined ? index(result.index_of_coincidence)
+                             : QStringLiteral("–"));
+  Label7->setCaption(index(result.expected_german));
+  Label8->setCaption(index(result.expected_english));
+  Label9->setCaption(index(result.expected_random));
+  Label10->setCaption(result.estimated_key_length > 0
+                          ? Decimal(result.estimated_key_length, 1)
+                          : QStringLiteral("nicht bestimmbar"));
+  Label11->setCaption(result.best_length > 0
+                          ? QString::number(result.best_length)
+                          : QStringLiteral("–"));
+  const std::array<double, 4> references = {
+      defined ? result.index_of_coincidence : 0, result.expected_german,
+      result.expected_english, result.expected_random};
+  IndexChart->SetValues(references, MaxOf(references, 0.01) * 1.1, {0}, index);
+
+  std::vector<double> columns(result.column_index.begin() + 1,
+                              result.column_index.end());
+  const double expected = language() == analysis::Language::kEnglish
+                              ? result.expected_english
+                              : result.expected_german;
+  const double scale = std::max(MaxOf(columns, 0.01), expected) * 1.15;
+  std::vector<int> best;
+  if (result.best_length > 0) best.push_back(result.best_length - 1);
+  ColumnIndexChart->SetValues(columns, scale, best, index);
+  ColumnIndexChart->SetLine(0, expected, vcl::color::kRed,
+                            analysis::LanguageName(language()));
+  ColumnIndexChart->SetLine(1, result.expected_random, vcl::color::kGray,
+                            QStringLiteral("Zufall"));
+  if (!defined) {
+    Label12->setCaption(QStringLiteral(
+        "Zu wenig Text: Der Koinzidenzindex braucht mindestens zwei "
+        "Buchstaben."));
+  } else if (result.estimated_key_length <= 0) {
+    Label12->setCaption(QStringLiteral(
+        "Der Index liegt außerhalb der Formel: Die Schlüssellänge ist so "
+        "nicht bestimmbar."));
+  } else {
+    Label12->setCaption(
+        QStringLiteral("%1 Buchstaben ausgewertet.").arg(result.letter_count));
+  }
+}
+
+void TForm3::ShowKappa(const analysis::KappaResult& result) {
+  std::vector<double> rates(result.rate.begin() + 1, result.rate.end());
+  std::vector<int> peaks;
+  for (int shift : result.peaks) peaks.push_back(shift - 1);
+  const analysis::LanguageStats& stats = analysis::StatsFor(language());
+  const double scale =
+      std::max(MaxOf(rates, 0.01), stats.index_of_coincidence) * 1.15;
+  KappaChart->SetValues(rates, scale, peaks,
+                        [](double v) { return Decimal(v, 4); });
+  KappaChart->SetLine(0, stats.index_of_coincidence, vcl::color::kRed,
+                      analysis::LanguageName(language()));
+  KappaChart->SetLine(1, analysis::kRandomIndexOfCoincidence, vcl::color::kGray,
+                      QStringLiteral("Zufall"));
+  Label13->setCaption(letters_.size() < 2 ? QStringLiteral("zu wenig Text")
+                                          : JoinNumbers(result.peaks, 12));
+  Label14->setCaption(result.estimated_period > 0
+                          ? QString::number(result.estimated_period)
+                          : QStringLiteral("nicht erkennbar"));
+}
+
+void TForm3::ShowBreak(const analysis::BreakResult& result) {
+  broken_ = result;
+  key_ = result.ok ? result.key : std::string();
+  const int length = result.ok ? result.key_length : 0;
+  if (length > 0) {
+    UpDown1->setPosition(length);
+    Edit1->setText(QString::number(length));
+    UpDown2->setRange(1, length);
+    UpDown2->setPosition(1);
+  } else {
+    Edit1->setText(chosen_length_ > 0 ? QString::number(chosen_length_)
+                                      : QStringLiteral("–"));
+  }
+  Label15->setCaption(
+      result.ok ? QString::fromUtf8(analysis::VariantName(result.variant))
+                : QStringLiteral("–"));
+  Label16->setCaption(result.ok ? Confidence(result.confidence)
+                                : QStringLiteral("–"));
+  if (result.ok) {
+    Label17->setCaption(QStringLiteral(
+        "„Keyword übernehmen“ stellt das Keyword und die Einstellungen zum "
+        "Entschlüsseln ins Hauptfenster."));
+  } else if (!letters_.empty()) {
+    Label17->setCaption(QStringLiteral(
+        "Kein Schlüssel gefunden: Der Text ist zu kurz oder zu gleichförmig "
+        "für eine Schlüsselsuche. Mehr Geheimtext hilft, oder eine andere "
+        "Schlüssellänge."));
+  }
+  ShowKey();
+}
+
+void TForm3::ShowKey() {
+  const bool found = !key_.empty();
+  Edit2->setText(QString::fromLatin1(key_.c_str()));
+  BitBtn6->setEnabled(found);
+  const std::string preview =
+      found ? analysis::Decrypt(
+                  std::string_view(letters_).substr(0, kPreviewLetters), key_,
+                  broken_.variant)
+            : std::string();
+  Memo2->setAnsiText(preview);
+  ShowColumn();
+}
+
+void TForm3::UpDown2Click(bool /*up*/) { ShowColumn(); }
+
+// A different key letter for the shown column: the key, the preview and the
+// bars follow at once; the search is not run again.
+void TForm3::UpDown3Click(bool /*up*/) {
+  const int column = UpDown2->position() - 1;
+  if (column < 0 || column >= static_cast<int>(key_.size())) return;
+  key_[column] = static_cast<char>(UpDown3->position());
+  Label17->setCaption(QString());
+  ShowKey();
+}
+
+void TForm3::ShowColumn() {
+  const int column = UpDown2->position() - 1;
+  const bool shown = column >= 0 && column < static_cast<int>(key_.size()) &&
+                     column < static_cast<int>(broken_.columns.size());
+  if (!shown) {
+    Edit3->setText(QStringLiteral("–"));
+    Edit4->setText(QStringLiteral("–"));
+    Label18->setCaption(QString());
+    LetterChart->Clear();
+    return;
+  }
+  const char key_letter = key_[column];
+  Edit3->setText(QString::number(column + 1));
+  Edit4->setText(QString(QChar(key_letter)));
+  UpDown3->setPosition(key_letter);
+  const analysis::ColumnFit& fit = broken_.columns[column];
+  Label18->setCaption(
+      QStringLiteral("Chi-Quadrat: bester Buchstabe %1 (%2), zweitbester %3 "
+                     "(%4)")
+          .arg(QChar(fit.best.key_letter))
+          .arg(Decimal(fit.best.score, 1))
+          .arg(QChar(fit.second.key_letter))
+          .arg(Decimal(fit.second.score, 1)));
+
+  // The column's cipher letters decrypted with the chosen key letter.
+  std::array<double, 26> plain{};
+  int64_t total = 0;
+  for (int c = 0; c < 26; ++c) total += fit.counts[c];
+  const std::string key(1, key_letter);
+  for (int c = 0; c < 26; ++c) {
+    const std::string cipher(1, static_cast<char>('A' + c));
+    const std::string p = analysis::Decrypt(cipher, key, broken_.variant);
+    if (p.size() == 1 && p[0] >= 'A' && p[0] <= 'Z' && total > 0) {
+      plain[p[0] - 'A'] += 100.0 * static_cast<double>(fit.counts[c]) /
+                           static_cast<double>(total);
+    }
+  }
+  std::array<double, 26> expected{};
+  const analysis::LanguageStats& stats = analysis::StatsFor(language());
+  for (int i = 0; i < 26; ++i) expected[i] = 100.0 * stats.letter_frequency[i];
+  const double scale = std::max(MaxOf(plain, 1), MaxOf(expected, 1)) * 1.1;
+  LetterChart->SetValues(plain, scale, {},
+                         [](double v) { return Decimal(v, 1); });
+  LetterChart->SetMarks(expected);
+}
+
+void TForm3::BitBtn6Click() {
+  if (key_.empty() || !host_.hand_over) return;
+  KeywordHandOver hand_over;
+  hand_over.keyword = key_;
+  hand_over.variant = broken_.variant;
+  if (origin_ == Origin::kOwnField) hand_over.cipher_text = letters_;
+  hand_over.text_in_input_field = origin_ == Origin::kInputField;
+  Label17->setCaption(host_.hand_over(hand_over));
+}

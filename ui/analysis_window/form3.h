@@ -1,0 +1,156 @@
+// The analysis window: the Kasiski, Friedman and Kappa tests of a text and
+// the search for the keyword of a Vigenère or Beaufort cipher, one page
+// each. It analyses the text in its own field, which the user can paste
+// into or fill from the main window (the chosen reference text or the input
+// field), and hands a found keyword to the main window through its host.
+#ifndef UI_ANALYSIS_WINDOW_FORM3_H_
+#define UI_ANALYSIS_WINDOW_FORM3_H_
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/analysis/key_recovery.h"
+#include "core/analysis/language.h"
+#include "ui/analysis_window/analysis_request.h"
+#include "ui/analysis_window/analysis_runner.h"
+#include "ui/analysis_window/bar_chart.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/form.h"
+
+class TForm3 : public vcl::Form {
+  Q_OBJECT
+
+ public:
+  // What the window needs of the main window; the start-up connects it.
+  struct Host {
+    // The raw text of a source (Windows-1252) and its German name.
+    std::function<std::pair<std::string, QString>(AnalysisSource)> text;
+    // Takes the keyword over; returns what to tell the user.
+    std::function<QString(const KeywordHandOver&)> hand_over;
+  };
+
+  // The letters of the decrypted text the preview shows at most.
+  static constexpr size_t kPreviewLetters = 3000;
+
+  TForm3();
+  ~TForm3() override;
+
+  void SetHost(Host host) { host_ = std::move(host); }
+
+  // Fetches the text of `source`, shows the window on `page` and analyses.
+  void Open(AnalysisPage page, AnalysisSource source);
+
+  // The work still runs (on a worker thread).
+  bool busy() const { return runner_.busy(); }
+  const std::string& letters() const { return letters_; }
+
+  // --- Controls (created from the layout table) -------------------------
+  vcl::Memo* Memo1 = nullptr;
+  vcl::BitBtn* BitBtn1 = nullptr;          // "&Analysieren"
+  vcl::BitBtn* BitBtn2 = nullptr;          // "Be&zugstext holen"
+  vcl::BitBtn* BitBtn3 = nullptr;          // "&Eingabefeld holen"
+  vcl::RadioGroup* RadioGroup1 = nullptr;  // language
+  vcl::Label* Label1 = nullptr;            // source
+  vcl::Label* Label2 = nullptr;            // letter count
+  vcl::PageControl* PageControl1 = nullptr;
+  vcl::ListBox* ListBox1 = nullptr;
+  vcl::Label* Label4 = nullptr;
+  vcl::GroupBox* GroupBox2 = nullptr;
+  vcl::Label* Label5 = nullptr;
+  vcl::GroupBox* GroupBox3 = nullptr;
+  vcl::Label* Label6 = nullptr;
+  vcl::Label* Label7 = nullptr;
+  vcl::Label* Label8 = nullptr;
+  vcl::Label* Label9 = nullptr;
+  vcl::Label* Label10 = nullptr;
+  vcl::Label* Label11 = nullptr;
+  vcl::GroupBox* GroupBox4 = nullptr;
+  vcl::Label* Label12 = nullptr;
+  vcl::GroupBox* GroupBox5 = nullptr;
+  vcl::Label* Label13 = nullptr;
+  vcl::Label* Label14 = nullptr;
+  vcl::Edit* Edit1 = nullptr;
+  vcl::UpDown* UpDown1 = nullptr;
+  vcl::RadioGroup* RadioGroup2 = nullptr;  // variant
+  vcl::Edit* Edit2 = nullptr;              // keyword
+  vcl::Label* Label15 = nullptr;
+  vcl::Label* Label16 = nullptr;
+  vcl::BitBtn* BitBtn6 = nullptr;  // "&Keyword übernehmen"
+  vcl::Label* Label17 = nullptr;
+  vcl::GroupBox* GroupBox6 = nullptr;
+  vcl::Edit* Edit3 = nullptr;
+  vcl::UpDown* UpDown2 = nullptr;
+  vcl::Edit* Edit4 = nullptr;
+  vcl::UpDown* UpDown3 = nullptr;
+  vcl::Label* Label18 = nullptr;
+  vcl::Memo* Memo2 = nullptr;
+  vcl::BitBtn* BitBtn4 = nullptr;  // "S&chließen"
+  vcl::BitBtn* BitBtn5 = nullptr;  // "Ab&brechen"
+  vcl::ProgressBar* ProgressBar1 = nullptr;
+  vcl::Label* Label3 = nullptr;  // state of the work
+
+  // Bar charts (created by FormCreate).
+  std::unique_ptr<BarChart> DivisorChart;      // Kasiski, lengths 2..40
+  std::unique_ptr<BarChart> IndexChart;        // Friedman: text and languages
+  std::unique_ptr<BarChart> ColumnIndexChart;  // Friedman, lengths 1..40
+  std::unique_ptr<BarChart> KappaChart;        // shifts 1..60
+  std::unique_ptr<BarChart> LetterChart;       // key search, A..Z
+
+  // --- Handlers ------------------------------------------------------------
+  void FormCreate();
+  void BitBtn1Click();  // clean the field's text and analyse it
+  void BitBtn2Click();  // fetch the reference text
+  void BitBtn3Click();  // fetch the input field
+  void BitBtn5Click();  // cancel
+  void BitBtn6Click();  // hand the keyword over
+  void RadioGroup1Click();
+  void RadioGroup2Click();
+  void UpDown1Click(bool up);
+  void UpDown2Click(bool up);
+  void UpDown3Click(bool up);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Where the analysed text came from.
+  enum class Origin { kNone, kOwnField, kInputField, kReferenceText };
+
+  void BindControls();
+  void Fetch(AnalysisSource source);
+  // Shows `letters` in the field and analyses them.
+  void Load(std::string letters, const QString& source_name, Origin origin);
+  void Analyse(bool with_tests);
+  void Cancel(const QString& state);
+  void ShowProgress();
+  void ShowOutcome(const AnalysisOutcome& outcome);
+  void ShowEmpty(const QString& message);
+  void ShowKasiski(const core::analysis::KasiskiResult& result);
+  void ShowFriedman(const core::analysis::FriedmanResult& result);
+  void ShowKappa(const core::analysis::KappaResult& result);
+  void ShowBreak(const core::analysis::BreakResult& result);
+  void ShowColumn();
+  void ShowKey();
+  core::analysis::Language language() const;
+  std::optional<core::analysis::Variant> chosen_variant() const;
+
+  Host host_;
+  AnalysisRunner runner_;
+  QTimer progress_timer_;
+  QElapsedTimer started_;
+
+  std::string letters_;
+  Origin origin_ = Origin::kNone;
+  // The key length the user chose; 0 while the estimate stands.
+  int chosen_length_ = 0;
+  // The key search as found, and the key as the user corrected it.
+  core::analysis::BreakResult broken_;
+  std::string key_;
+};
+
+#endif  // UI_ANALYSIS_WINDOW_FORM3_H_

@@ -1,0 +1,137 @@
+// The main window's side of the cryptanalysis: the texts it offers to the
+// analysis window, the way to open that window before any run, and the
+// keyword that comes back.
+#include <QAction>
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "core/key_modes.h"
+#include "ui/main_window/form1.h"
+#include "ui/widgets/memo_files.h"
+
+namespace {
+
+// Ctrl+G, "Geheimtext analysieren": text edits leave it unused.
+const QKeySequence kAnalyseShortcut(Qt::CTRL | Qt::Key_G);
+
+QString VariantSettings(core::analysis::Variant variant) {
+  switch (variant) {
+    case core::analysis::Variant::kVigenereReversed:
+      return QStringLiteral("Vigenère, Matrix-Eintrag „Revers“");
+    case core::analysis::Variant::kBeaufort:
+      return QStringLiteral("Beaufort, Matrix-Eintrag „Standard“");
+    case core::analysis::Variant::kVigenere:
+      break;
+  }
+  return QStringLiteral("Vigenère, Matrix-Eintrag „Standard“");
+}
+
+}  // namespace
+
+void TForm1::WireAnalysisRequests() {
+  // A user who received a cipher text pastes it into the input field and
+  // breaks it from there, before any run has opened the tests panel.
+  auto* shortcut = new QShortcut(kAnalyseShortcut, this);
+  shortcut->setObjectName(QStringLiteral("AnalyseShortcut"));
+  connect(shortcut, &QShortcut::activated, this, [this] {
+    emit analysisRequested(AnalysisPage::kKeySearch,
+                           AnalysisSource::kInputField);
+  });
+  Memo1->setToolTip(QStringLiteral(
+      "Geheimtext erhalten? Hier einfügen und mit Strg+G analysieren."));
+  // Also in the input field's context menu, beside opening a file.
+  auto* analyse = new QAction(QStringLiteral("Geheimtext analysieren …"), this);
+  analyse->setObjectName(QStringLiteral("AnalyseAction"));
+  analyse->setShortcut(kAnalyseShortcut);
+  // The window's shortcut above does the work; the menu only shows it.
+  analyse->setShortcutContext(Qt::WidgetShortcut);
+  connect(analyse, &QAction::triggered, this, [this] {
+    emit analysisRequested(AnalysisPage::kKeySearch,
+                           AnalysisSource::kInputField);
+  });
+  if (auto* files = Memo1->findChild<vcl::MemoFiles*>()) {
+    files->addMenuAction(analyse);
+  }
+}
+
+std::pair<std::string, QString> TForm1::AnalysisText(
+    AnalysisSource source) const {
+  if (source == AnalysisSource::kInputField) {
+    return {Memo1->ansiText(), QStringLiteral("Eingabefeld")};
+  }
+  switch (RadioGroup4->itemIndex()) {
+    case 1:
+      return {texts_.KeyText, QStringLiteral("Keytext")};
+    case 2:
+      return {texts_.OutputText, QStringLiteral("Ausgabetext")};
+    default:
+      return {texts_.InputText, QStringLiteral("Eingabetext")};
+  }
+}
+
+QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
+  using core::analysis::Variant;
+  constexpr int kDecode = 1;
+  constexpr int kVigenereProcedure = 0;
+  constexpr int kBeaufortProcedure = 1;
+  constexpr int kWithKeyword = 1;
+  constexpr int kStandardEntry = 0;
+  constexpr int kReversedEntry = 1;
+
+  // Each change runs the group's own handler, as a click would.
+  RadioGroup1->setItemIndex(static_cast<int>(core::kKeyRepeater));
+  RadioGroup2->setItemIndex(kDecode);
+  RadioGroup3->setItemIndex(hand_over.variant == Variant::kBeaufort
+                                ? kBeaufortProcedure
+                                : kVigenereProcedure);
+  RadioGroup5->setItemIndex(kWithKeyword);
+  RadioGroup6->setItemIndex(hand_over.variant == Variant::kVigenereReversed
+                                ? kReversedEntry
+                                : kStandardEntry);
+  UpDown1->setPosition(1);
+  UpDown1Click(false);
+  // Set whole, like a preset from the list: the filter for typed
+  // characters would drop a J, and a found key may well hold one.
+  ComboBox1->setAnsiText(hand_over.keyword);
+
+  const QString keyword = QString::fromLatin1(hand_over.keyword.c_str());
+  const QString taken =
+      QStringLiteral(
+          "Keyword „%1“ übernommen: Key-Repeater ab Position 1, "
+          "Decode, %2.")
+          .arg(keyword, VariantSettings(hand_over.variant));
+  const QString steps = QStringLiteral(
+      "„Text bereinigen“, „Fünfer Blöcke generieren“, „Alle Eingaben "
+      "gültig???“ und „Entschlüsseln“.");
+  // "Text bereinigen" is open only before a run is prepared; during a run
+  // the input field belongs to it until "&Alles Wiederholen".
+  if (!BitBtn1->isEnabled()) {
+    const QString text =
+        hand_over.cipher_text.empty()
+            ? QStringLiteral("den Geheimtext ins Eingabefeld")
+            : QStringLiteral(
+                  "hier noch einmal „Keyword übernehmen“ (bringt "
+                  "den Geheimtext ins Eingabefeld)");
+    return taken +
+           QStringLiteral(
+               " Im Hauptfenster zuerst „Alles Wiederholen“, dann ") +
+           text + QStringLiteral(" und weiter mit ") + steps;
+  }
+  if (!hand_over.cipher_text.empty()) {
+    Memo1->setAnsiText(hand_over.cipher_text);
+    Memo1->moveCursor(QTextCursor::Start);
+    return taken +
+           QStringLiteral(
+               " Der Geheimtext steht im Eingabefeld. Im "
+               "Hauptfenster weiter mit ") +
+           steps;
+  }
+  if (hand_over.text_in_input_field) {
+    return taken + QStringLiteral(" Im Hauptfenster weiter mit ") + steps;
+  }
+  return taken +
+         QStringLiteral(
+             " Im Hauptfenster den Geheimtext ins Eingabefeld, dann "
+             "weiter mit ") +
+         steps;
+}
