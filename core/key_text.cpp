@@ -20,6 +20,31 @@ size_t InsertPositionOf(const KeySettings& settings) {
              : static_cast<size_t>(settings.InsertPosition);
 }
 
+// A text made of a short head and the long rest of another text, read in
+// place so that the rest is copied only once, into the result.
+struct TwoPartText {
+  std::string_view head;
+  std::string_view tail;
+
+  size_t size() const { return head.size() + tail.size(); }
+  char operator[](size_t i) const {
+    return i < head.size() ? head[i] : tail[i - head.size()];
+  }
+  // Copies positions [from, to) (0-based) to out and returns the end.
+  char* CopyTo(size_t from, size_t to, char* out) const {
+    if (from < head.size()) {
+      const size_t cut = std::min(to, head.size());
+      out = std::copy(head.data() + from, head.data() + cut, out);
+      from = cut;
+    }
+    if (from < to) {
+      out = std::copy(tail.data() + (from - head.size()),
+                      tail.data() + (to - head.size()), out);
+    }
+    return out;
+  }
+};
+
 // The result of ReplaceAt(first), ReplaceAt(first + 1), ..., ReplaceAt(last)
 // on text, where source(i) gives the character put at position i or nullopt
 // for an empty replacement. ReplaceAt(i, X) removes the character at
@@ -28,27 +53,27 @@ size_t InsertPositionOf(const KeySettings& settings) {
 // positions up to i are final; the text is therefore copied once behind a
 // read cursor instead of being shifted at every removal.
 template <typename Source>
-std::string ReplaceRun(std::string_view text, size_t first, size_t last,
-                       Source source) {
-  std::string out;
-  out.reserve(text.size() + (last >= first ? last - first + 1 : 0));
+void ReplaceRun(const TwoPartText& text, size_t first, size_t last,
+                Source source, std::string& result) {
+  const size_t steps = last >= first ? last - first + 1 : 0;
+  char* const begin = PrepareOverwrite(result, text.size() + steps);
   size_t next = std::min(first - 1, text.size());
-  out.append(text.substr(0, next));
+  char* out = text.CopyTo(0, next, begin);
   for (size_t i = first; i <= last; ++i) {
     const std::optional<char> x = source(i);
     if (next < text.size()) {
       ++next;  // the character at position i goes
       if (x) {
-        out += *x;
+        *out++ = *x;
       } else if (next < text.size()) {
-        out += text[next++];  // its successor moves up into position i
+        *out++ = text[next++];  // its successor moves up into position i
       }
     } else if (x) {
-      out += *x;
+      *out++ = *x;
     }
   }
-  out.append(text.substr(next));
-  return out;
+  out = text.CopyTo(next, text.size(), out);
+  result.resize(static_cast<size_t>(out - begin));
 }
 
 // out[i] = word[(start + i) mod word.size()] for i < count; word is not
@@ -114,12 +139,12 @@ KeyBuildResult BuildClassicAutoKey(const KeySettings& settings,
                                    std::string_view input,
                                    RandomSource& /*random*/) {
   KeyBuildResult result;
-  result.KeyText = settings.PrimerText;
-  if (settings.Direction == kDecode) {
-    result.KeyText.append(kAutoKeyDecodeNotice);
-  } else {
-    result.KeyText.append(input);
-  }
+  const std::string_view rest =
+      settings.Direction == kDecode ? kAutoKeyDecodeNotice : input;
+  const std::string& primer = settings.PrimerText;
+  char* key = PrepareOverwrite(result.KeyText, primer.size() + rest.size());
+  std::copy(rest.begin(), rest.end(),
+            std::copy(primer.begin(), primer.end(), key));
   return result;
 }
 
@@ -157,7 +182,8 @@ KeyBuildResult BuildRunningKey(const KeySettings& settings,
     result.Warning = KeyWarning::kRunningKeyTooShort;
     return result;
   }
-  result.KeyText = running.substr(0, input.size());
+  std::copy_n(running.data(), input.size(),
+              PrepareOverwrite(result.KeyText, input.size()));
   return result;
 }
 
@@ -180,15 +206,18 @@ KeyBuildResult BuildExtendedAutoKey(const KeySettings& settings,
     if (k < 1 || k > n) return std::nullopt;
     return input[k - 1];
   };
+  // The block, then the input from position max(m, 1) to n - 1.
+  TwoPartText text{key, {}};
   size_t e = m;
   if (n >= m + 1) {
     const size_t from = std::max<size_t>(m, 1);
-    key.append(input.substr(from - 1, n - from));
+    text.tail = input.substr(from - 1, n - from);
     e = n;
   }
-  result.KeyText = ReplaceRun(
-      key, 1, std::max<size_t>(p - 1, 1),
-      [&](size_t j) { return j == 1 ? input_at(e) : input_at(j - 1); });
+  ReplaceRun(
+      text, 1, std::max<size_t>(p - 1, 1),
+      [&](size_t j) { return j == 1 ? input_at(e) : input_at(j - 1); },
+      result.KeyText);
   return result;
 }
 

@@ -255,7 +255,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       branch, input, key, keyword, blender, key + input + keyword);
   FUZZ_CHECK(reused.OutputText == copied.OutputText);
   FUZZ_CHECK(reused.KeyText == copied.KeyText);
-  std::string spare = input;
+  // On the heap, so that moving it hands over the very bytes in_spare
+  // shows (a short string would be copied out of its inline buffer).
+  std::string spare;
+  spare.reserve(std::max<size_t>(input.size(), 2 * sizeof(std::string)));
+  spare = input;
   const std::string_view in_spare = spare;
   const core::CipherResult aliased = core::RunBranch(
       branch, in_spare, key, keyword, blender, std::move(spare));
