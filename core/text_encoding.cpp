@@ -1,36 +1,14 @@
 #include "core/text_encoding.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "core/windows1252.h"
 
 namespace core {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-// Code points of 0x80..0x9F; the rest of the byte range equals Latin-1.
-constexpr std::array<char32_t, 32> kHighTable = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t ToCodePoint(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return kHighTable[byte - 0x80];
-  return byte;
-}
-
-// The Windows-1252 byte of a code point, or -1 when it has none.
-int ToByte(char32_t code_point) {
-  if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
-    return static_cast<int>(code_point);
-  }
-  for (std::size_t i = 0; i < kHighTable.size(); ++i) {
-    if (kHighTable[i] == code_point) return static_cast<int>(0x80 + i);
-  }
-  return -1;
-}
 
 // Reads one UTF-8 sequence at `i`. Returns its length and sets
 // `code_point`, or returns 0 for a malformed or truncated sequence.
@@ -111,7 +89,7 @@ void AppendAsMemo(std::string& out, char32_t code_point, bool after_cr) {
       out += ' ';
       return;
     default: {
-      const int byte = ToByte(code_point);
+      const int byte = CodePointToWindows1252(code_point);
       out += byte < 0 ? '?' : static_cast<char>(byte);
     }
   }
@@ -141,7 +119,7 @@ std::string DecodeText(std::string_view bytes) {
   while (i < text.size()) {
     char32_t code_point;
     if (encoding == TextEncoding::kWindows1252) {
-      code_point = ToCodePoint(static_cast<unsigned char>(text[i]));
+      code_point = Windows1252ToCodePoint(static_cast<unsigned char>(text[i]));
       ++i;
     } else {
       // Valid throughout, as the detection found.
@@ -157,7 +135,7 @@ std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
   for (const char c : text) {
-    const char32_t cp = ToCodePoint(static_cast<unsigned char>(c));
+    const char32_t cp = Windows1252ToCodePoint(static_cast<unsigned char>(c));
     if (cp < 0x80) {
       out += static_cast<char>(cp);
     } else if (cp < 0x800) {

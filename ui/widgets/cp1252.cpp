@@ -1,6 +1,6 @@
 #include "ui/widgets/cp1252.h"
 
-#include <array>
+#include "core/windows1252.h"
 
 #if defined(__SSE2__)
 #define CP1252_WITH_SSE2 1
@@ -12,27 +12,8 @@
 namespace vcl {
 namespace {
 
-// Code points of 0x80..0x9F; the rest of the range equals Latin-1.
-constexpr std::array<char16_t, 32> kHighTable = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 char16_t ToUnicode(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return kHighTable[byte - 0x80];
-  return byte;
-}
-
-// Returns the byte for a code point, or -1 when it has none.
-int FromUnicode(char32_t code_point) {
-  if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
-    return static_cast<int>(code_point);
-  }
-  for (int i = 0; i < 32; ++i) {
-    if (kHighTable[i] == code_point) return 0x80 + i;
-  }
-  return -1;
+  return core::Windows1252ToCodePoint(byte);
 }
 
 template <typename Sink>
@@ -51,7 +32,7 @@ void EncodeCodePoints(const QString& text, Sink sink) {
 }
 
 char EncodeOne(char32_t cp) {
-  const int byte = FromUnicode(cp);
+  const int byte = core::CodePointToWindows1252(cp);
   return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
