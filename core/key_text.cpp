@@ -30,18 +30,16 @@ struct TwoPartText {
   char operator[](size_t i) const {
     return i < head.size() ? head[i] : tail[i - head.size()];
   }
-  // Copies positions [from, to) (0-based) to out and returns the end.
-  char* CopyTo(size_t from, size_t to, char* out) const {
+  // Appends positions [from, to) (0-based) to out.
+  void AppendTo(std::string& out, size_t from, size_t to) const {
     if (from < head.size()) {
       const size_t cut = std::min(to, head.size());
-      out = std::copy(head.data() + from, head.data() + cut, out);
+      out.append(head.substr(from, cut - from));
       from = cut;
     }
     if (from < to) {
-      out = std::copy(tail.data() + (from - head.size()),
-                      tail.data() + (to - head.size()), out);
+      out.append(tail.substr(from - head.size(), to - from));
     }
-    return out;
   }
 };
 
@@ -54,26 +52,24 @@ struct TwoPartText {
 // read cursor instead of being shifted at every removal.
 template <typename Source>
 void ReplaceRun(const TwoPartText& text, size_t first, size_t last,
-                Source source, std::string& result) {
-  const size_t steps = last >= first ? last - first + 1 : 0;
-  char* const begin = PrepareOverwrite(result, text.size() + steps);
+                Source source, std::string& out) {
+  PrepareAppend(out, text.size() + (last >= first ? last - first + 1 : 0));
   size_t next = std::min(first - 1, text.size());
-  char* out = text.CopyTo(0, next, begin);
+  text.AppendTo(out, 0, next);
   for (size_t i = first; i <= last; ++i) {
     const std::optional<char> x = source(i);
     if (next < text.size()) {
       ++next;  // the character at position i goes
       if (x) {
-        *out++ = *x;
+        out += *x;
       } else if (next < text.size()) {
-        *out++ = text[next++];  // its successor moves up into position i
+        out += text[next++];  // its successor moves up into position i
       }
     } else if (x) {
-      *out++ = *x;
+      out += *x;
     }
   }
-  out = text.CopyTo(next, text.size(), out);
-  result.resize(static_cast<size_t>(out - begin));
+  text.AppendTo(out, next, text.size());
 }
 
 // out[i] = word[(start + i) mod word.size()] for i < count; word is not
@@ -141,10 +137,8 @@ KeyBuildResult BuildClassicAutoKey(const KeySettings& settings,
   KeyBuildResult result;
   const std::string_view rest =
       settings.Direction == kDecode ? kAutoKeyDecodeNotice : input;
-  const std::string& primer = settings.PrimerText;
-  char* key = PrepareOverwrite(result.KeyText, primer.size() + rest.size());
-  std::copy(rest.begin(), rest.end(),
-            std::copy(primer.begin(), primer.end(), key));
+  PrepareAppend(result.KeyText, settings.PrimerText.size() + rest.size());
+  result.KeyText.append(settings.PrimerText).append(rest);
   return result;
 }
 
@@ -182,8 +176,8 @@ KeyBuildResult BuildRunningKey(const KeySettings& settings,
     result.Warning = KeyWarning::kRunningKeyTooShort;
     return result;
   }
-  std::copy_n(running.data(), input.size(),
-              PrepareOverwrite(result.KeyText, input.size()));
+  PrepareAppend(result.KeyText, input.size());
+  result.KeyText.append(running, 0, input.size());
   return result;
 }
 

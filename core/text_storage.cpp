@@ -39,13 +39,19 @@ bool SharesStorage(std::string_view view, const std::string& text) {
          before(text.data(), view.data() + view.size());
 }
 
-char* PrepareOverwrite(std::string& text, std::size_t n) {
+void PrepareAppend(std::string& text, std::size_t n) {
   if (text.capacity() < n) {
     // Releasing first keeps one large block less alive at the peak.
     text = std::string();
     text.reserve(n);
     if (n >= kHugePage) AdviseHugePages(text.data(), n);
+  } else {
+    text.clear();
   }
+}
+
+char* PrepareOverwrite(std::string& text, std::size_t n) {
+  PrepareAppend(text, n);
 #if defined(__cpp_lib_string_resize_and_overwrite)
   text.resize_and_overwrite(n, [](char*, std::size_t size) { return size; });
 #else

@@ -24,6 +24,12 @@ bool SharesStorage(std::string_view view, const std::string& text);
 // is unspecified.
 char* PrepareOverwrite(std::string& text, std::size_t n);
 
+// Empties `text` and gives it room for n bytes, to be appended without a
+// further allocation; storage as with PrepareOverwrite. Appending writes
+// each byte once, where PrepareOverwrite's text is first filled (until the
+// library can leave a resized string's bytes as they are).
+void PrepareAppend(std::string& text, std::size_t n);
+
 // Takes the storage of `spare` for a result, unless one of `views` lies in
 // it: a caller may hand in the very text it asks to be read, which `spare`
 // then keeps alive and unchanged.

@@ -44,6 +44,22 @@ TEST(PrepareOverwriteTest, KeepsStorageWithRoomAndGrowsOtherwise) {
   EXPECT_EQ(text.back(), 'z');
 }
 
+TEST(PrepareAppendTest, EmptiesAndLeavesRoomForTheAppends) {
+  std::string text(1000, 'x');
+  const char* storage = text.data();
+  PrepareAppend(text, 1000);
+  EXPECT_TRUE(text.empty());
+  text.append(1000, 'y');
+  EXPECT_EQ(text.data(), storage);
+  PrepareAppend(text, 5 << 20);
+  EXPECT_TRUE(text.empty());
+  EXPECT_GE(text.capacity(), size_t{5} << 20);
+  const char* grown = text.data();
+  text.append(size_t{5} << 20, 'z');
+  EXPECT_EQ(text.data(), grown);
+  EXPECT_EQ(text.back(), 'z');
+}
+
 // One operation with a spare: how to run it, and the text it reads.
 struct SpareCase {
   const char* name;
