@@ -16,35 +16,72 @@ char16_t ToUnicode(unsigned char byte) {
   return core::Windows1252ToCodePoint(byte);
 }
 
-template <typename Sink>
-void EncodeCodePoints(const QString& text, Sink sink) {
-  const qsizetype n = text.size();
-  const QChar* data = text.constData();
-  for (qsizetype i = 0; i < n; ++i) {
-    char32_t cp = data[i].unicode();
-    if (data[i].isHighSurrogate() && i + 1 < n &&
-        data[i + 1].isLowSurrogate()) {
-      cp = QChar::surrogateToUcs4(data[i], data[i + 1]);
-      ++i;
-    }
-    sink(cp);
-  }
-}
-
 char EncodeOne(char32_t cp) {
   const int byte = core::CodePointToWindows1252(cp);
   return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
-// Written through a pointer into a string of the longest possible length
-// (`most` bytes per UTF-16 unit), then cut to size.
+// Appends the encoding of `text` to `result`: written through a pointer
+// into room for the longest possible length (`most` bytes per UTF-16 unit),
+// then cut to size. `put` writes one code point; plain ASCII without a line
+// feed (which `put` may widen) goes sixteen units at a time, as most of a
+// text is.
 template <typename Put>
-std::string EncodeInto(const QString& text, std::size_t most, Put put) {
-  std::string result(static_cast<std::size_t>(text.size()) * most, '\0');
-  char* out = result.data();
-  EncodeCodePoints(text, [&](char32_t cp) { out = put(cp, out); });
-  result.resize(static_cast<std::size_t>(out - result.data()));
-  return result;
+void AppendEncoded(std::string& result, QStringView text, std::size_t most,
+                   Put put) {
+  const std::size_t from = result.size();
+  result.resize(from + static_cast<std::size_t>(text.size()) * most);
+  char* const first = result.data() + from;
+  char* out = first;
+  const char16_t* in = text.utf16();
+  const char16_t* const end = in + text.size();
+  // One code point: a surrogate pair is one, a lone surrogate too.
+  auto put_one = [&] {
+    char32_t cp = *in++;
+    if (QChar::isHighSurrogate(cp) && in != end && QChar::isLowSurrogate(*in)) {
+      cp = QChar::surrogateToUcs4(static_cast<char16_t>(cp), *in++);
+    }
+    out = put(cp, out);
+  };
+#if CP1252_WITH_SSE2
+  const __m128i not_ascii = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i line_feed = _mm_set1_epi16('\n');
+  const __m128i zero = _mm_setzero_si128();
+  while (end - in >= 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+    const __m128i wide = _mm_and_si128(_mm_or_si128(a, b), not_ascii);
+    const __m128i feeds = _mm_or_si128(_mm_cmpeq_epi16(a, line_feed),
+                                       _mm_cmpeq_epi16(b, line_feed));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(wide, zero)) != 0xFFFF ||
+        _mm_movemask_epi8(feeds) != 0) {
+      const char16_t* const stop = in + 16;
+      while (in < stop) put_one();
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(a, b));
+    in += 16;
+    out += 16;
+  }
+#endif
+  while (in != end) put_one();
+  result.resize(from + static_cast<std::size_t>(out - first));
+}
+
+char* PutOne(char32_t cp, char* out) {
+  *out++ = EncodeOne(cp);
+  return out;
+}
+
+char* PutOneWithCrLf(char32_t cp, char* out) {
+  // The text document reports paragraph ends as U+2029, plain text as LF.
+  if (cp == u'\n' || cp == 0x2029 || cp == 0x2028) {
+    *out++ = '\r';
+    *out++ = '\n';
+  } else {
+    *out++ = EncodeOne(cp);
+  }
+  return out;
 }
 
 }  // namespace
@@ -59,23 +96,19 @@ QString FromCp1252(std::string_view bytes) {
 }
 
 std::string ToCp1252(const QString& text) {
-  return EncodeInto(text, 1, [](char32_t cp, char* out) {
-    *out++ = EncodeOne(cp);
-    return out;
-  });
+  std::string result;
+  AppendEncoded(result, text, 1, PutOne);
+  return result;
 }
 
 std::string ToCp1252CrLf(const QString& text) {
-  return EncodeInto(text, 2, [](char32_t cp, char* out) {
-    // The text document reports paragraph ends as U+2029, plain text as LF.
-    if (cp == u'\n' || cp == 0x2029 || cp == 0x2028) {
-      *out++ = '\r';
-      *out++ = '\n';
-    } else {
-      *out++ = EncodeOne(cp);
-    }
-    return out;
-  });
+  std::string result;
+  AppendCp1252CrLf(result, text);
+  return result;
+}
+
+void AppendCp1252CrLf(std::string& out, QStringView text) {
+  AppendEncoded(out, text, 2, PutOneWithCrLf);
 }
 
 QString FromCp1252Lines(std::string_view bytes) {

@@ -4,6 +4,7 @@
 #define UI_WIDGETS_CP1252_H_
 
 #include <QString>
+#include <QStringView>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ std::string ToCp1252(const QString& text);
 // Memo boundary: a line break of the widget reads as CR LF; on the way in,
 // CR LF, a lone CR and a lone LF all become one line break.
 std::string ToCp1252CrLf(const QString& text);
+// The same, appended to `out`.
+void AppendCp1252CrLf(std::string& out, QStringView text);
 QString FromCp1252Lines(std::string_view bytes);
 
 }  // namespace vcl

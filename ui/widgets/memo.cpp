@@ -176,7 +176,7 @@ std::string Memo::ansiText() const {
     if (block != doc->begin() && !is_piece(block)) bytes += "\r\n";
     block_text.clear();
     AppendAsPlainText(block_text, block.text());
-    bytes += ToCp1252CrLf(block_text);
+    AppendCp1252CrLf(bytes, block_text);
   }
   return bytes;
 }
