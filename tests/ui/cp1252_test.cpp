@@ -60,15 +60,20 @@ class Cp1252Test : public QObject {
 
   void toCp1252() {
     QFETCH(QString, special);
+    auto check = [&](int length, int at) {
+      const QString text = AsciiWith(length, at, special);
+      QCOMPARE(vcl::ToCp1252(text), Reference(text, false));
+      QCOMPARE(vcl::ToCp1252CrLf(text), Reference(text, true));
+      std::string appended = "vorher";
+      vcl::AppendCp1252CrLf(appended, text);
+      QCOMPARE(appended, "vorher" + Reference(text, true));
+    };
     for (int length : {0, 1, 15, 16, 17, 31, 32, 33, 47}) {
-      for (int at = 0; at <= length; ++at) {
-        const QString text = AsciiWith(length, at, special);
-        QCOMPARE(vcl::ToCp1252(text), Reference(text, false));
-        QCOMPARE(vcl::ToCp1252CrLf(text), Reference(text, true));
-        std::string appended = "vorher";
-        vcl::AppendCp1252CrLf(appended, text);
-        QCOMPARE(appended, "vorher" + Reference(text, true));
-      }
+      for (int at = 0; at <= length; ++at) check(length, at);
+    }
+    // Around the ends of the conversion's steps of 1024 units.
+    for (int at : {1007, 1008, 1022, 1023, 1024, 1025, 2047, 2048, 2100}) {
+      check(2100, at);
     }
   }
 

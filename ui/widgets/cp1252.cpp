@@ -1,5 +1,8 @@
 #include "ui/widgets/cp1252.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "core/windows1252.h"
 
 #if defined(__SSE2__)
@@ -21,51 +24,58 @@ char EncodeOne(char32_t cp) {
   return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
-// Appends the encoding of `text` to `result`: written through a pointer
-// into room for the longest possible length (`most` bytes per UTF-16 unit),
-// then cut to size. `put` writes one code point; plain ASCII without a line
-// feed (which `put` may widen) goes sixteen units at a time, as most of a
-// text is.
+// Appends the encoding of `text` to `result`, a step of kAppendStep units
+// at a time: each step is written through a pointer into room for its
+// longest possible length (`most` bytes per UTF-16 unit, one unit more for
+// a surrogate pair across the step's end), then cut to size. `put` writes
+// one code point; plain ASCII without a line feed (which `put` may widen)
+// goes sixteen units at a time, as most of a text is.
 template <typename Put>
 void AppendEncoded(std::string& result, QStringView text, std::size_t most,
                    Put put) {
-  const std::size_t from = result.size();
-  result.resize(from + static_cast<std::size_t>(text.size()) * most);
-  char* const first = result.data() + from;
-  char* out = first;
   const char16_t* in = text.utf16();
   const char16_t* const end = in + text.size();
-  // One code point: a surrogate pair is one, a lone surrogate too.
-  auto put_one = [&] {
-    char32_t cp = *in++;
-    if (QChar::isHighSurrogate(cp) && in != end && QChar::isLowSurrogate(*in)) {
-      cp = QChar::surrogateToUcs4(static_cast<char16_t>(cp), *in++);
-    }
-    out = put(cp, out);
-  };
+  while (in != end) {
+    const std::ptrdiff_t step = std::min<std::ptrdiff_t>(kAppendStep, end - in);
+    const char16_t* const stop = in + step;
+    const std::size_t from = result.size();
+    result.resize(from + static_cast<std::size_t>(step + 1) * most);
+    char* const first = result.data() + from;
+    char* out = first;
+    // One code point: a surrogate pair is one, a lone surrogate too.
+    auto put_one = [&] {
+      char32_t cp = *in++;
+      if (QChar::isHighSurrogate(cp) && in != end &&
+          QChar::isLowSurrogate(*in)) {
+        cp = QChar::surrogateToUcs4(static_cast<char16_t>(cp), *in++);
+      }
+      out = put(cp, out);
+    };
 #if CP1252_WITH_SSE2
-  const __m128i not_ascii = _mm_set1_epi16(static_cast<short>(0xFF80));
-  const __m128i line_feed = _mm_set1_epi16('\n');
-  const __m128i zero = _mm_setzero_si128();
-  while (end - in >= 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
-    const __m128i wide = _mm_and_si128(_mm_or_si128(a, b), not_ascii);
-    const __m128i feeds = _mm_or_si128(_mm_cmpeq_epi16(a, line_feed),
-                                       _mm_cmpeq_epi16(b, line_feed));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(wide, zero)) != 0xFFFF ||
-        _mm_movemask_epi8(feeds) != 0) {
-      const char16_t* const stop = in + 16;
-      while (in < stop) put_one();
-      continue;
+    const __m128i not_ascii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i line_feed = _mm_set1_epi16('\n');
+    const __m128i zero = _mm_setzero_si128();
+    while (stop - in >= 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+      const __m128i b =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+      const __m128i wide = _mm_and_si128(_mm_or_si128(a, b), not_ascii);
+      const __m128i feeds = _mm_or_si128(_mm_cmpeq_epi16(a, line_feed),
+                                         _mm_cmpeq_epi16(b, line_feed));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(wide, zero)) != 0xFFFF ||
+          _mm_movemask_epi8(feeds) != 0) {
+        const char16_t* const group_end = in + 16;
+        while (in < group_end) put_one();
+        continue;
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(a, b));
+      in += 16;
+      out += 16;
     }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(a, b));
-    in += 16;
-    out += 16;
-  }
 #endif
-  while (in != end) put_one();
-  result.resize(from + static_cast<std::size_t>(out - first));
+    while (in < stop) put_one();
+    result.resize(from + static_cast<std::size_t>(out - first));
+  }
 }
 
 char* PutOne(char32_t cp, char* out) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,11 @@ std::string ToCp1252(const QString& text);
 // Memo boundary: a line break of the widget reads as CR LF; on the way in,
 // CR LF, a lone CR and a lone LF all become one line break.
 std::string ToCp1252CrLf(const QString& text);
-// The same, appended to `out`.
+// The same, appended to `out`. On the way `out` is at most
+// kAppendSlack bytes longer than it ends: a caller that reserved room for
+// the result and that much more appends without a new allocation.
+inline constexpr std::ptrdiff_t kAppendStep = 1024;
+inline constexpr std::size_t kAppendSlack = 2 * (kAppendStep + 1);
 void AppendCp1252CrLf(std::string& out, QStringView text);
 QString FromCp1252Lines(std::string_view bytes);
 

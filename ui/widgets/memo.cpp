@@ -169,7 +169,9 @@ std::string Memo::ansiText() const {
   // memory a large text needs for a moment.
   const QTextDocument* doc = document();
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(doc->characterCount()) + 64);
+  // A line break takes two bytes where the document counts one character.
+  bytes.reserve(static_cast<size_t>(doc->characterCount()) +
+                static_cast<size_t>(doc->blockCount()) + kAppendSlack);
   PieceTest is_piece;
   QString block_text;
   for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
