@@ -7,6 +7,7 @@
 #include "ui/analysis_window/connect_windows.h"
 #include "ui/analysis_window/form3.h"
 #include "ui/main_window/form1.h"
+#include "ui/statistics_window/connect_windows.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/translations.h"
@@ -23,15 +24,11 @@ int main(int argc, char* argv[]) {
   vcl::InstallQtTranslations(QLocale::system());
 
   TForm1 form1(texts);
-  Form1 = &form1;
   TForm2 form2(texts);
-  Form2 = &form2;
   TForm3 form3;
+  ConnectStatisticsWindow(form1, form2);
   ConnectAnalysisWindow(form1, form3);
 
   form1.show();
-  const int result = application.exec();
-  Form2 = nullptr;
-  Form1 = nullptr;
-  return result;
+  return application.exec();
 }

@@ -35,6 +35,7 @@
 #include "core/random_source.h"
 #include "core/working_texts.h"
 #include "ui/main_window/form1.h"
+#include "ui/statistics_window/connect_windows.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
@@ -302,9 +303,8 @@ int main(int argc, char** argv) {
   core::WorkingTexts texts;
   auto form1 = std::make_unique<TForm1>(
       texts, std::make_unique<core::SeededRandomSource>(2024));
-  Form1 = form1.get();
   auto form2 = std::make_unique<TForm2>(texts);
-  Form2 = form2.get();
+  ConnectStatisticsWindow(*form1, *form2);
   form1->show();
   form2->show();
   QCoreApplication::processEvents();
@@ -390,7 +390,5 @@ int main(int argc, char** argv) {
         mib, per_char, per_char <= 32 ? "met" : "missed");
     std::fflush(stdout);
   }
-  Form2 = nullptr;
-  Form1 = nullptr;
   return 0;
 }

@@ -16,26 +16,22 @@
 
 #include "core/random_source.h"
 #include "ui/analysis_window/connect_windows.h"
+#include "ui/statistics_window/connect_windows.h"
 
 namespace testing_ui {
 
 Windows::Windows() {
   form1 = std::make_unique<TForm1>(
       texts, std::make_unique<core::SeededRandomSource>(2024));
-  Form1 = form1.get();
   form2 = std::make_unique<TForm2>(texts);
-  Form2 = form2.get();
   form3 = std::make_unique<TForm3>();
+  ConnectStatisticsWindow(*form1, *form2);
   ConnectAnalysisWindow(*form1, *form3);
   form1->show();
   QApplication::setActiveWindow(form1.get());
 }
 
-Windows::~Windows() {
-  form3.reset();
-  Form2 = nullptr;
-  Form1 = nullptr;
-}
+Windows::~Windows() { form3.reset(); }
 
 namespace {
 

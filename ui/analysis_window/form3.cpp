@@ -1,12 +1,13 @@
 #include "ui/analysis_window/form3.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLocale>
 #include <QTabBar>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/text_cleaning.h"
@@ -100,76 +101,39 @@ TForm3::TForm3() {
   move(300, 90);
 
   vcl::BuildFromTable(this, Form3Controls());
-  BindControls();
   FormCreate();
 
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &TForm3::BitBtn5Click);
-  connect(BitBtn6, &QPushButton::clicked, this, &TForm3::BitBtn6Click);
-  connect(RadioGroup1, &vcl::RadioGroup::changed, this,
-          &TForm3::RadioGroup1Click);
-  connect(RadioGroup2, &vcl::RadioGroup::changed, this,
-          &TForm3::RadioGroup2Click);
-  connect(UpDown1, &vcl::UpDown::clicked, this, &TForm3::UpDown1Click);
-  connect(UpDown2, &vcl::UpDown::clicked, this, &TForm3::UpDown2Click);
-  connect(UpDown3, &vcl::UpDown::clicked, this, &TForm3::UpDown3Click);
+  WireHandlers();
   progress_timer_.setInterval(kProgressTickMs);
   connect(&progress_timer_, &QTimer::timeout, this, &TForm3::ShowProgress);
 }
 
 TForm3::~TForm3() = default;
 
-void TForm3::BindControls() {
-  auto bind = [this](auto*& member, const char* name) {
-    using T = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
-    member = Control<T>(QString::fromLatin1(name));
-    Q_ASSERT(member != nullptr);
+void TForm3::WireHandlers() {
+  const std::pair<QAbstractButton*, void (TForm3::*)()> clicks[] = {
+      {BitBtn1, &TForm3::BitBtn1Click}, {BitBtn2, &TForm3::BitBtn2Click},
+      {BitBtn3, &TForm3::BitBtn3Click}, {BitBtn5, &TForm3::BitBtn5Click},
+      {BitBtn6, &TForm3::BitBtn6Click},
   };
-  bind(Memo1, "Memo1");
-  bind(BitBtn1, "BitBtn1");
-  bind(BitBtn2, "BitBtn2");
-  bind(BitBtn3, "BitBtn3");
-  bind(RadioGroup1, "RadioGroup1");
-  bind(Label1, "Label1");
-  bind(Label2, "Label2");
-  bind(PageControl1, "PageControl1");
-  bind(ListBox1, "ListBox1");
-  bind(Label4, "Label4");
-  bind(GroupBox2, "GroupBox2");
-  bind(Label5, "Label5");
-  bind(GroupBox3, "GroupBox3");
-  bind(Label6, "Label6");
-  bind(Label7, "Label7");
-  bind(Label8, "Label8");
-  bind(Label9, "Label9");
-  bind(Label10, "Label10");
-  bind(Label11, "Label11");
-  bind(GroupBox4, "GroupBox4");
-  bind(Label12, "Label12");
-  bind(GroupBox5, "GroupBox5");
-  bind(Label13, "Label13");
-  bind(Label14, "Label14");
-  bind(Edit1, "Edit1");
-  bind(UpDown1, "UpDown1");
-  bind(RadioGroup2, "RadioGroup2");
-  bind(Edit2, "Edit2");
-  bind(Label15, "Label15");
-  bind(Label16, "Label16");
-  bind(BitBtn6, "BitBtn6");
-  bind(Label17, "Label17");
-  bind(GroupBox6, "GroupBox6");
-  bind(Edit3, "Edit3");
-  bind(UpDown2, "UpDown2");
-  bind(Edit4, "Edit4");
-  bind(UpDown3, "UpDown3");
-  bind(Label18, "Label18");
-  bind(Memo2, "Memo2");
-  bind(BitBtn4, "BitBtn4");
-  bind(BitBtn5, "BitBtn5");
-  bind(ProgressBar1, "ProgressBar1");
-  bind(Label3, "Label3");
+  for (const auto& [button, handler] : clicks) {
+    connect(button, &QAbstractButton::clicked, this, handler);
+  }
+  const std::pair<vcl::RadioGroup*, void (TForm3::*)()> choices[] = {
+      {RadioGroup1, &TForm3::RadioGroup1Click},
+      {RadioGroup2, &TForm3::RadioGroup2Click},
+  };
+  for (const auto& [group, handler] : choices) {
+    connect(group, &vcl::RadioGroup::changed, this, handler);
+  }
+  const std::pair<vcl::UpDown*, void (TForm3::*)(bool)> spins[] = {
+      {UpDown1, &TForm3::UpDown1Click},
+      {UpDown2, &TForm3::UpDown2Click},
+      {UpDown3, &TForm3::UpDown3Click},
+  };
+  for (const auto& [spinner, handler] : spins) {
+    connect(spinner, &vcl::UpDown::clicked, this, handler);
+  }
 }
 
 void TForm3::FormCreate() {

@@ -121,7 +121,8 @@ class TForm3 : public vcl::Form {
   // Where the analysed text came from.
   enum class Origin { kNone, kOwnField, kInputField, kReferenceText };
 
-  void BindControls();
+  // Connects every control to its handler.
+  void WireHandlers();
   void Fetch(AnalysisSource source);
   // Shows `letters` in the field and analyses them.
   void Load(std::string letters, const QString& source_name, Origin origin);

@@ -9,10 +9,6 @@
 #include "ui/main_window/form1_layout.h"
 #include "ui/widgets/warning_box.h"
 
-void TForm1::WireCipherHandlers() {
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-}
-
 void TForm1::Button1Click() {
   // A run consumes the key step: only a new key build enables the button
   // again.

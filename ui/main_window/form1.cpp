@@ -1,19 +1,18 @@
 #include "ui/main_window/form1.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QScreen>
+#include <utility>
 
 #include "core/key_modes.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/glyphs.h"
 #include "ui/widgets/look.h"
-
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
 
 namespace {
 
@@ -43,34 +42,22 @@ TForm1::TForm1(core::WorkingTexts& texts,
   move(236, 62);
 
   BuildControls();
-  BindControls();
   // Counts of large texts are drawn narrower rather than running under the
   // control to their right.
-  auto fit_before = [this](vcl::Label* label, const char* neighbour) {
-    const QWidget* next = Control<QWidget>(QString::fromLatin1(neighbour));
+  auto fit_before = [](vcl::Label* label, const QWidget* next) {
     label->setMaxCaptionWidth(next->x() - label->x() - 4);
   };
-  fit_before(Label5, "BitBtn14");
-  fit_before(Label6, "BitBtn14");
-  fit_before(Label14, "StaticText14");
+  fit_before(Label5, BitBtn14);
+  fit_before(Label6, BitBtn14);
+  fit_before(Label14, StaticText14);
   LoadDefaultContents();
   FormCreate();
 
-  connect(ScrollBar1, &QScrollBar::valueChanged, this,
-          &TForm1::ScrollBar1Change);
-  WireTextHandlers();
-  WireKeyHandlers();
-  WireCipherHandlers();
-  WireResetHandlers();
-  WireTestPanelHandlers();
+  WireHandlers();
   WireMemoFiles();
   SetToolTips();
   WireAnalysisRequests();
   Memo1->setFocus();
-}
-
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
 }
 
 void TForm1::BuildControls() {
@@ -83,77 +70,54 @@ void TForm1::BuildControls() {
   vcl::NameStatusBarValues(StatusBar1);
   // On a screen smaller than the window the content scrolls; the status
   // bar stays at the bottom.
-  MakeScrollable(Control<QWidget>(QStringLiteral("Panel1")), StatusBar1);
+  MakeScrollable(Panel1, StatusBar1);
   if (QScreen* s = screen()) FitInto(s->availableGeometry());
 }
 
-void TForm1::BindControls() {
-  auto bind = [this](auto*& member, const char* name) {
-    using T = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
-    member = Control<T>(QString::fromLatin1(name));
-    Q_ASSERT(member != nullptr);
+void TForm1::WireHandlers() {
+  using Handler = void (TForm1::*)();
+  const std::pair<QAbstractButton*, Handler> clicks[] = {
+      // Text preparation
+      {BitBtn1, &TForm1::BitBtn1Click},
+      {BitBtn5, &TForm1::BitBtn5Click},
+      {BitBtn11, &TForm1::BitBtn11Click},
+      {BitBtn13, &TForm1::BitBtn13Click},
+      {BitBtn2, &TForm1::BitBtn2Click},
+      {BitBtn12, &TForm1::BitBtn12Click},
+      {BitBtn14, &TForm1::BitBtn14Click},
+      // Key text, cipher run, reset
+      {BitBtn6, &TForm1::BitBtn6Click},
+      {Button1, &TForm1::Button1Click},
+      {BitBtn3, &TForm1::BitBtn3Click},
+      // Tests panel
+      {BitBtn7, &TForm1::BitBtn7Click},
+      {BitBtn8, &TForm1::BitBtn8Click},
+      {BitBtn9, &TForm1::BitBtn9Click},
+      {BitBtn10, &TForm1::BitBtn10Click},
+      {BitBtn15, &TForm1::BitBtn15Click},
   };
-  bind(Panel1, "Panel1");
-  bind(GroupBox1, "GroupBox1");
-  bind(GroupBox2, "GroupBox2");
-  bind(GroupBox3, "GroupBox3");
-  bind(GroupBox4, "GroupBox4");
-  bind(GroupBox5, "GroupBox5");
-  bind(GroupBox6, "GroupBox6");
-  bind(GroupBox7, "GroupBox7");
-  bind(GroupBox8, "GroupBox8");
-  bind(Memo1, "Memo1");
-  bind(Memo2, "Memo2");
-  bind(Memo3, "Memo3");
-  bind(Memo4, "Memo4");
-  bind(ComboBox1, "ComboBox1");
-  bind(Edit1, "Edit1");
-  bind(Edit2, "Edit2");
-  bind(Edit3, "Edit3");
-  bind(Edit4, "Edit4");
-  bind(UpDown1, "UpDown1");
-  bind(UpDown2, "UpDown2");
-  bind(UpDown3, "UpDown3");
-  bind(BitBtn1, "BitBtn1");
-  bind(BitBtn2, "BitBtn2");
-  bind(BitBtn3, "BitBtn3");
-  bind(BitBtn4, "BitBtn4");
-  bind(BitBtn5, "BitBtn5");
-  bind(BitBtn6, "BitBtn6");
-  bind(BitBtn7, "BitBtn7");
-  bind(BitBtn8, "BitBtn8");
-  bind(BitBtn9, "BitBtn9");
-  bind(BitBtn10, "BitBtn10");
-  bind(BitBtn11, "BitBtn11");
-  bind(BitBtn12, "BitBtn12");
-  bind(BitBtn13, "BitBtn13");
-  bind(BitBtn14, "BitBtn14");
-  bind(BitBtn15, "BitBtn15");
-  bind(Button1, "Button1");
-  bind(RadioGroup1, "RadioGroup1");
-  bind(RadioGroup2, "RadioGroup2");
-  bind(RadioGroup3, "RadioGroup3");
-  bind(RadioGroup4, "RadioGroup4");
-  bind(RadioGroup5, "RadioGroup5");
-  bind(RadioGroup6, "RadioGroup6");
-  bind(RadioGroup7, "RadioGroup7");
-  bind(Label1, "Label1");
-  bind(Label3, "Label3");
-  bind(Label4, "Label4");
-  bind(Label5, "Label5");
-  bind(Label6, "Label6");
-  bind(Label8, "Label8");
-  bind(Label9, "Label9");
-  bind(Label10, "Label10");
-  bind(Label11, "Label11");
-  bind(Label12, "Label12");
-  bind(Label13, "Label13");
-  bind(Label14, "Label14");
-  bind(Label15, "Label15");
-  bind(Shape6, "Shape6");
-  bind(Shape7, "Shape7");
-  bind(Shape8, "Shape8");
-  bind(ScrollBar1, "ScrollBar1");
+  for (const auto& [button, handler] : clicks) {
+    connect(button, &QAbstractButton::clicked, this, handler);
+  }
+  const std::pair<vcl::RadioGroup*, Handler> choices[] = {
+      {RadioGroup1, &TForm1::RadioGroup1Click},
+      {RadioGroup2, &TForm1::RadioGroup2Click},
+  };
+  for (const auto& [group, handler] : choices) {
+    connect(group, &vcl::RadioGroup::changed, this, handler);
+  }
+  const std::pair<vcl::UpDown*, void (TForm1::*)(bool)> spins[] = {
+      {UpDown1, &TForm1::UpDown1Click},
+      {UpDown2, &TForm1::UpDown2Click},
+  };
+  for (const auto& [spinner, handler] : spins) {
+    connect(spinner, &vcl::UpDown::clicked, this, handler);
+  }
+  connect(ComboBox1, &vcl::ComboBox::changed, this, &TForm1::ComboBox1Change);
+  connect(ScrollBar1, &QScrollBar::valueChanged, this,
+          &TForm1::ScrollBar1Change);
+  ComboBox1->onKeyPress = [this](char& key) { ComboBox1KeyPress(key); };
+  Edit3->onKeyPress = [this](char& key) { Edit3KeyPress(key); };
 }
 
 void TForm1::LoadDefaultContents() {

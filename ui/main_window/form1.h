@@ -16,8 +16,6 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/form.h"
 
-class TForm2;
-
 class TForm1 : public vcl::Form {
   Q_OBJECT
 
@@ -26,7 +24,6 @@ class TForm1 : public vcl::Form {
   // the stream key (the system generator unless a test passes its own).
   explicit TForm1(core::WorkingTexts& texts,
                   std::unique_ptr<core::RandomSource> random = nullptr);
-  ~TForm1() override;
 
   core::WorkingTexts& texts() { return texts_; }
   AnalysisStrip& strip() { return strip_; }
@@ -89,6 +86,7 @@ class TForm1 : public vcl::Form {
   vcl::Label* Label13 = nullptr;
   vcl::Label* Label14 = nullptr;
   vcl::Label* Label15 = nullptr;
+  vcl::StaticText* StaticText14 = nullptr;
   vcl::Shape* Shape6 = nullptr;
   vcl::Shape* Shape7 = nullptr;
   vcl::Shape* Shape8 = nullptr;
@@ -140,6 +138,12 @@ class TForm1 : public vcl::Form {
  signals:
   // A test button or Ctrl+G asks for the analysis window.
   void analysisRequested(AnalysisPage page, AnalysisSource source);
+  // "Frequenzanalyse" or "Statistische Auswertung" asks for the statistics
+  // window.
+  void statisticsRequested();
+  // "&Alles Wiederholen": a new run starts, the statistics window forgets
+  // its count.
+  void runReset();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -148,14 +152,9 @@ class TForm1 : public vcl::Form {
   void BuildControls();
   // The key memo asks for the key when the key step takes it from there.
   void ShowKeyEntryHint();
-  void BindControls();
   void LoadDefaultContents();
-  // Each handler group connects its own controls.
-  void WireTextHandlers();
-  void WireKeyHandlers();
-  void WireCipherHandlers();
-  void WireResetHandlers();
-  void WireTestPanelHandlers();
+  // Connects every control to its handler.
+  void WireHandlers();
   // Open, save and drop of text files in the four memos.
   void WireMemoFiles();
   // German help on the key modes, procedures, matrix entry, lamps, blender
@@ -167,9 +166,5 @@ class TForm1 : public vcl::Form {
   std::unique_ptr<core::RandomSource> random_;
   AnalysisStrip strip_;
 };
-
-// The two windows of the program run, as the handlers reach them.
-extern TForm1* Form1;
-extern TForm2* Form2;
 
 #endif  // UI_MAIN_WINDOW_FORM1_H_

@@ -44,17 +44,6 @@ void ApplyKeywordFilter(char& key) {
 
 }  // namespace
 
-void TForm1::WireKeyHandlers() {
-  connect(RadioGroup1, &vcl::RadioGroup::changed, this,
-          &TForm1::RadioGroup1Click);
-  connect(ComboBox1, &vcl::ComboBox::changed, this, &TForm1::ComboBox1Change);
-  ComboBox1->onKeyPress = [this](char& key) { ComboBox1KeyPress(key); };
-  Edit3->onKeyPress = [this](char& key) { Edit3KeyPress(key); };
-  connect(UpDown1, &vcl::UpDown::clicked, this, &TForm1::UpDown1Click);
-  connect(UpDown2, &vcl::UpDown::clicked, this, &TForm1::UpDown2Click);
-  connect(BitBtn6, &QPushButton::clicked, this, &TForm1::BitBtn6Click);
-}
-
 void TForm1::RadioGroup1Click() {
   const core::KeyMode key_mode = KeyModeOf(RadioGroup1);
   // A value that is no key mode is treated as the key repeater.

@@ -1,7 +1,6 @@
 // Reset for a new run, and the working direction.
 #include "ui/main_window/form1.h"
 #include "ui/main_window/form1_layout.h"
-#include "ui/statistics_window/form2.h"
 #include "ui/widgets/look.h"
 
 namespace {
@@ -35,12 +34,6 @@ DirectionCaptions CaptionsFor(int direction) {
 
 }  // namespace
 
-void TForm1::WireResetHandlers() {
-  connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-  connect(RadioGroup2, &vcl::RadioGroup::changed, this,
-          &TForm1::RadioGroup2Click);
-}
-
 void TForm1::RadioGroup2Click() {
   const DirectionCaptions captions = CaptionsFor(RadioGroup2->itemIndex());
   Label3->setCaption(captions.input_row);
@@ -52,7 +45,7 @@ void TForm1::RadioGroup2Click() {
 }
 
 void TForm1::BitBtn3Click() {
-  if (Form2 != nullptr) Form2->Edit1->setText(QStringLiteral("???"));
+  emit runReset();
   UpDown1->setEnabled(true);
   Shape6->setBrushColor(vcl::color::kGray);
   Shape7->setBrushColor(vcl::color::kGray);

@@ -43,16 +43,6 @@ void ToggleBlocks(vcl::BitBtn* button, vcl::Memo* memo, std::string& block_text,
 
 }  // namespace
 
-void TForm1::WireTextHandlers() {
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &TForm1::BitBtn5Click);
-  connect(BitBtn11, &QPushButton::clicked, this, &TForm1::BitBtn11Click);
-  connect(BitBtn13, &QPushButton::clicked, this, &TForm1::BitBtn13Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-  connect(BitBtn12, &QPushButton::clicked, this, &TForm1::BitBtn12Click);
-  connect(BitBtn14, &QPushButton::clicked, this, &TForm1::BitBtn14Click);
-}
-
 void TForm1::BitBtn1Click() {
   BitBtn1->setEnabled(false);
   BitBtn3->setEnabled(false);

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "core/frequencies.h"
@@ -88,28 +87,11 @@ TForm2::TForm2(const core::WorkingTexts& texts) : texts_(texts) {
   move(382, 123);
 
   vcl::BuildFromTable(this, Form2Controls());
-  BindControls();
   FormCreate();
 
   connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
   // BitBtn1 and the title bar's close button hide the window (a close of a
   // top-level widget hides it); it is not destroyed and keeps its values.
-}
-
-void TForm2::BindControls() {
-  auto bind = [this](auto*& member, const char* name) {
-    using T = std::remove_pointer_t<std::remove_reference_t<decltype(member)>>;
-    member = Control<T>(QString::fromLatin1(name));
-    Q_ASSERT(member != nullptr);
-  };
-  bind(Panel1, "Panel1");
-  bind(StaticText1, "StaticText1");
-  bind(GroupBox1, "GroupBox1");
-  bind(GroupBox2, "GroupBox2");
-  bind(BitBtn2, "BitBtn2");
-  bind(BitBtn1, "BitBtn1");
-  bind(StaticText2, "StaticText2");
-  bind(Edit1, "Edit1");
 }
 
 void TForm2::FormCreate() {
@@ -214,6 +196,14 @@ void TForm2::FormCreate() {
     (*it)->lower();
   }
 }
+
+void TForm2::Open() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm2::ResetCount() { Edit1->setText(QStringLiteral("???")); }
 
 void TForm2::BitBtn2Click() {
   // The core writes one ASCII separator; a locale whose separator is not

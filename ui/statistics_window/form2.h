@@ -49,9 +49,14 @@ class TForm2 : public vcl::Form {
   // percentages and bars.
   void BitBtn2Click();
 
- private:
-  void BindControls();
+  // Shows the window beside the main window, which stays usable; showing it
+  // evaluates nothing.
+  void Open();
+  // A new run: the count of processed characters reads "???" until the
+  // next evaluation.
+  void ResetCount();
 
+ private:
   const core::WorkingTexts& texts_;
 };
 

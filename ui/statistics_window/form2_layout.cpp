@@ -3,6 +3,8 @@
 // numbers follow the reading order: left to right along the buttons' line.
 #include "ui/statistics_window/form2_layout.h"
 
+#include "ui/statistics_window/form2.h"
+
 namespace {
 
 using vcl::BitBtn;
@@ -11,92 +13,43 @@ using vcl::FontStyle;
 using vcl::Kind;
 namespace color = vcl::color;
 
+// A control that TForm2 keeps in the member of its name.
+#define MEMBER(name) VCL_MEMBER(TForm2, name)
+
 const ControlSpec kForm2Controls[] = {
     // The window itself is navy; the panel gives the controls their usual
     // face and leaves a navy frame around it.
-    {.name = "Panel1",
-     .kind = Kind::kPanel,
-     .parent = nullptr,
-     .left = 8,
-     .top = 8,
-     .width = 1081,
-     .height = 697,
-     .back_color = &color::kBtnFace},
-    {.name = "StaticText1",
-     .kind = Kind::kStaticText,
-     .parent = "Panel1",
-     .left = 16,
-     .top = 16,
-     .width = 418,
-     .height = 28,
-     .tab = 0,
+    {MEMBER(Panel1), .kind = Kind::kPanel, .parent = nullptr, .left = 8,
+     .top = 8, .width = 1081, .height = 697, .back_color = &color::kBtnFace},
+    {MEMBER(StaticText1), .kind = Kind::kStaticText, .parent = "Panel1",
+     .left = 16, .top = 16, .width = 418, .height = 28, .tab = 0,
      .caption = "Frequenzanalyse für den Ein- und Ausgabetext",
-     .font = "Times New Roman",
-     .font_px = 21,
-     .style = FontStyle::kBoldItalic,
+     .font = "Times New Roman", .font_px = 21, .style = FontStyle::kBoldItalic,
      .text_color = &color::kMaroon},
-    {.name = "GroupBox1",
-     .kind = Kind::kGroupBox,
-     .parent = "Panel1",
-     .left = 16,
-     .top = 48,
-     .width = 1041,
-     .height = 290,
-     .tab = 1,
+    {MEMBER(GroupBox1), .kind = Kind::kGroupBox, .parent = "Panel1", .left = 16,
+     .top = 48, .width = 1041, .height = 290, .tab = 1,
      .caption = "Frequenzanalyse Eingabetext"},
-    {.name = "GroupBox2",
-     .kind = Kind::kGroupBox,
-     .parent = "Panel1",
-     .left = 16,
-     .top = 344,
-     .width = 1041,
-     .height = 290,
-     .tab = 2,
+    {MEMBER(GroupBox2), .kind = Kind::kGroupBox, .parent = "Panel1", .left = 16,
+     .top = 344, .width = 1041, .height = 290, .tab = 2,
      .caption = "Frequenzanalyse Ausgabetext"},
-    {.name = "BitBtn2",
-     .kind = Kind::kBitBtn,
-     .parent = "Panel1",
-     .left = 16,
-     .top = 656,
-     .width = 169,
-     .height = 25,
-     .tab = 3,
-     .caption = "Statistische Auswertung",
-     .button_kind = BitBtn::Kind::kOK},
+    {MEMBER(BitBtn2), .kind = Kind::kBitBtn, .parent = "Panel1", .left = 16,
+     .top = 656, .width = 169, .height = 25, .tab = 3,
+     .caption = "Statistische Auswertung", .button_kind = BitBtn::Kind::kOK},
     // No caption: the close kind brings "S&chließen".
-    {.name = "BitBtn1",
-     .kind = Kind::kBitBtn,
-     .parent = "Panel1",
-     .left = 208,
-     .top = 656,
-     .width = 169,
-     .height = 25,
-     .tab = 4,
+    {MEMBER(BitBtn1), .kind = Kind::kBitBtn, .parent = "Panel1", .left = 208,
+     .top = 656, .width = 169, .height = 25, .tab = 4,
      .button_kind = BitBtn::Kind::kClose},
-    {.name = "StaticText2",
-     .kind = Kind::kStaticText,
-     .parent = "Panel1",
-     .left = 752,
-     .top = 664,
-     .width = 161,
-     .height = 17,
-     .tab = 5,
+    {MEMBER(StaticText2), .kind = Kind::kStaticText, .parent = "Panel1",
+     .left = 752, .top = 664, .width = 161, .height = 17, .tab = 5,
      .caption = "Anzahl der verarbeiteten Zeichen"},
-    {.name = "Edit1",
-     .kind = Kind::kEdit,
-     .parent = "Panel1",
-     .left = 936,
-     .top = 656,
-     .width = 121,
-     .height = 29,
-     .tab = 6,
-     .caption = "???",
-     .accessible = "Anzahl der verarbeiteten Zeichen",
-     .font = "Courier New",
-     .font_px = 19,
-     .text_color = &color::kWindowText,
+    {MEMBER(Edit1), .kind = Kind::kEdit, .parent = "Panel1", .left = 936,
+     .top = 656, .width = 121, .height = 29, .tab = 6, .caption = "???",
+     .accessible = "Anzahl der verarbeiteten Zeichen", .font = "Courier New",
+     .font_px = 19, .text_color = &color::kWindowText,
      .back_color = &color::kWindow},
 };
+
+#undef MEMBER
 
 }  // namespace
 

@@ -42,12 +42,6 @@ class Form : public QWidget {
   // scrollable) and place where they fit.
   void FitInto(const QRect& available);
 
-  // Finds a control of this window by its name.
-  template <typename T>
-  T* Control(const QString& name) const {
-    return findChild<T*>(name);
-  }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

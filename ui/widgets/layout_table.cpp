@@ -124,10 +124,19 @@ void BuildFromTable(Form* form, std::span<const ControlSpec> table) {
   for (const ControlSpec& spec : table) {
     QWidget* parent =
         spec.parent ? by_name.value(QString::fromLatin1(spec.parent)) : form;
-    Q_ASSERT(parent != nullptr);
+    if (parent == nullptr) {
+      qFatal("layout table: the parent %s of %s is not made before it",
+             spec.parent, spec.name);
+    }
+    if (by_name.contains(QString::fromLatin1(spec.name))) {
+      qFatal("layout table: %s is named twice", spec.name);
+    }
     QWidget* w = Create(spec, parent);
     w->setObjectName(QString::fromLatin1(spec.name));
     by_name.insert(w->objectName(), w);
+    if (spec.bind != nullptr && !spec.bind(form, w)) {
+      qFatal("layout table: %s is not of the type of its member", spec.name);
+    }
     ApplyLook(spec, w);
     ApplyItems(spec, w);
     ApplyCaption(spec, w);

@@ -33,8 +33,36 @@ enum class Kind {
   kProgressBar,
 };
 
+// Stores a control made from the table in the window member that holds
+// it; false when the control is not of the member's type.
+using BindFn = bool (*)(QWidget* form, QWidget* control);
+
+namespace internal {
+template <typename Member>
+struct MemberTraits;
+template <typename Window, typename Control>
+struct MemberTraits<Control * Window::*> {
+  using WindowType = Window;
+  using ControlType = Control;
+};
+}  // namespace internal
+
+// The BindFn of a member pointer such as &TForm1::Memo1.
+template <auto kMember>
+bool BindMember(QWidget* form, QWidget* control) {
+  using Traits = internal::MemberTraits<decltype(kMember)>;
+  auto* window = qobject_cast<typename Traits::WindowType*>(form);
+  auto* typed = qobject_cast<typename Traits::ControlType*>(control);
+  if (window == nullptr || typed == nullptr) return false;
+  window->*kMember = typed;
+  return true;
+}
+
 struct ControlSpec {
   const char* name;
+  // Set for a control the window keeps in a member (see VCL_MEMBER);
+  // nullptr for one that only the table knows.
+  BindFn bind = nullptr;
   Kind kind;
   const char* parent;  // nullptr: the window itself
   int left, top, width, height;
@@ -58,11 +86,20 @@ struct ControlSpec {
   int min = 0, max = 0, position = 0;  // up-downs and scroll bars
 };
 
-// Creates the controls in table order under `form`, registers the buttons
-// for the keyboard roles, applies each parent's tab order, and puts labels
-// and shapes beneath the windowed controls, as they are painted on their
-// parent rather than being windows of their own.
+// Creates the controls in table order under `form`, stores each in its
+// member, registers the buttons for the keyboard roles, applies each
+// parent's tab order, and puts labels and shapes beneath the windowed
+// controls, as they are painted on their parent rather than being windows
+// of their own. A table that names a parent not made before, names a
+// control twice or binds a control to a member of another type stops the
+// program with a message, in every build type.
 void BuildFromTable(Form* form, std::span<const ControlSpec> table);
+
+// Starts a table entry for a control that `Window` keeps in a member of the
+// control's own name, so that the name is written once:
+//   {VCL_MEMBER(TForm1, Memo1), .kind = Kind::kMemo, ...}
+#define VCL_MEMBER(Window, member) \
+  .name = #member, .bind = &::vcl::BindMember<&Window::member>
 
 }  // namespace vcl
 
