@@ -2,10 +2,13 @@
 // control to a member of another type, names a parent not made before it,
 // or names a control twice must stop the program with a message, in every
 // build type. CTest runs the probe once per case and passes it by what it
-// prints (see CMakeLists.txt); a sound table binds its member.
+// prints (see CMakeLists.txt); a sound table binds its member. The probe
+// ends on the fatal message with exit code 3 instead of aborting, which
+// CTest would count as a crash whatever was printed.
 //   layout_table_probe bound|wrong_type|wrong_parent|twice
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <string_view>
 
@@ -47,9 +50,19 @@ const ControlSpec kTwice[] = {
 };
 // clang-format on
 
+void EndOnFatal(QtMsgType type, const QMessageLogContext& /*context*/,
+                const QString& message) {
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+  if (type == QtFatalMsg) {
+    std::fflush(stderr);
+    std::_Exit(3);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  qInstallMessageHandler(EndOnFatal);
   QApplication application(argc, argv);
   const std::string_view which = argc > 1 ? argv[1] : "";
   std::span<const ControlSpec> table = kBound;
