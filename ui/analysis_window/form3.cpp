@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "core/text_cleaning.h"
@@ -111,29 +110,19 @@ TForm3::TForm3() {
 TForm3::~TForm3() = default;
 
 void TForm3::WireHandlers() {
-  const std::pair<QAbstractButton*, void (TForm3::*)()> clicks[] = {
-      {BitBtn1, &TForm3::BitBtn1Click}, {BitBtn2, &TForm3::BitBtn2Click},
-      {BitBtn3, &TForm3::BitBtn3Click}, {BitBtn5, &TForm3::BitBtn5Click},
-      {BitBtn6, &TForm3::BitBtn6Click},
-  };
-  for (const auto& [button, handler] : clicks) {
-    connect(button, &QAbstractButton::clicked, this, handler);
-  }
-  const std::pair<vcl::RadioGroup*, void (TForm3::*)()> choices[] = {
-      {RadioGroup1, &TForm3::RadioGroup1Click},
-      {RadioGroup2, &TForm3::RadioGroup2Click},
-  };
-  for (const auto& [group, handler] : choices) {
-    connect(group, &vcl::RadioGroup::changed, this, handler);
-  }
-  const std::pair<vcl::UpDown*, void (TForm3::*)(bool)> spins[] = {
-      {UpDown1, &TForm3::UpDown1Click},
-      {UpDown2, &TForm3::UpDown2Click},
-      {UpDown3, &TForm3::UpDown3Click},
-  };
-  for (const auto& [spinner, handler] : spins) {
-    connect(spinner, &vcl::UpDown::clicked, this, handler);
-  }
+  vcl::ConnectEach(this, &QAbstractButton::clicked,
+                   {{BitBtn1, &TForm3::BitBtn1Click},
+                    {BitBtn2, &TForm3::BitBtn2Click},
+                    {BitBtn3, &TForm3::BitBtn3Click},
+                    {BitBtn5, &TForm3::BitBtn5Click},
+                    {BitBtn6, &TForm3::BitBtn6Click}});
+  vcl::ConnectEach(this, &vcl::RadioGroup::changed,
+                   {{RadioGroup1, &TForm3::RadioGroup1Click},
+                    {RadioGroup2, &TForm3::RadioGroup2Click}});
+  vcl::ConnectEach<void(bool)>(this, &vcl::UpDown::clicked,
+                               {{UpDown1, &TForm3::UpDown1Click},
+                                {UpDown2, &TForm3::UpDown2Click},
+                                {UpDown3, &TForm3::UpDown3Click}});
 }
 
 void TForm3::FormCreate() {

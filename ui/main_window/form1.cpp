@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QScreen>
-#include <utility>
 
 #include "core/key_modes.h"
 #include "ui/main_window/form1_layout.h"
@@ -75,44 +74,33 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::WireHandlers() {
-  using Handler = void (TForm1::*)();
-  const std::pair<QAbstractButton*, Handler> clicks[] = {
-      // Text preparation
-      {BitBtn1, &TForm1::BitBtn1Click},
-      {BitBtn5, &TForm1::BitBtn5Click},
-      {BitBtn11, &TForm1::BitBtn11Click},
-      {BitBtn13, &TForm1::BitBtn13Click},
-      {BitBtn2, &TForm1::BitBtn2Click},
-      {BitBtn12, &TForm1::BitBtn12Click},
-      {BitBtn14, &TForm1::BitBtn14Click},
-      // Key text, cipher run, reset
-      {BitBtn6, &TForm1::BitBtn6Click},
-      {Button1, &TForm1::Button1Click},
-      {BitBtn3, &TForm1::BitBtn3Click},
-      // Tests panel
-      {BitBtn7, &TForm1::BitBtn7Click},
-      {BitBtn8, &TForm1::BitBtn8Click},
-      {BitBtn9, &TForm1::BitBtn9Click},
-      {BitBtn10, &TForm1::BitBtn10Click},
-      {BitBtn15, &TForm1::BitBtn15Click},
-  };
-  for (const auto& [button, handler] : clicks) {
-    connect(button, &QAbstractButton::clicked, this, handler);
-  }
-  const std::pair<vcl::RadioGroup*, Handler> choices[] = {
-      {RadioGroup1, &TForm1::RadioGroup1Click},
-      {RadioGroup2, &TForm1::RadioGroup2Click},
-  };
-  for (const auto& [group, handler] : choices) {
-    connect(group, &vcl::RadioGroup::changed, this, handler);
-  }
-  const std::pair<vcl::UpDown*, void (TForm1::*)(bool)> spins[] = {
-      {UpDown1, &TForm1::UpDown1Click},
-      {UpDown2, &TForm1::UpDown2Click},
-  };
-  for (const auto& [spinner, handler] : spins) {
-    connect(spinner, &vcl::UpDown::clicked, this, handler);
-  }
+  vcl::ConnectEach(this, &QAbstractButton::clicked,
+                   {
+                       // Text preparation
+                       {BitBtn1, &TForm1::BitBtn1Click},
+                       {BitBtn5, &TForm1::BitBtn5Click},
+                       {BitBtn11, &TForm1::BitBtn11Click},
+                       {BitBtn13, &TForm1::BitBtn13Click},
+                       {BitBtn2, &TForm1::BitBtn2Click},
+                       {BitBtn12, &TForm1::BitBtn12Click},
+                       {BitBtn14, &TForm1::BitBtn14Click},
+                       // Key text, cipher run, reset
+                       {BitBtn6, &TForm1::BitBtn6Click},
+                       {Button1, &TForm1::Button1Click},
+                       {BitBtn3, &TForm1::BitBtn3Click},
+                       // Tests panel
+                       {BitBtn7, &TForm1::BitBtn7Click},
+                       {BitBtn8, &TForm1::BitBtn8Click},
+                       {BitBtn9, &TForm1::BitBtn9Click},
+                       {BitBtn10, &TForm1::BitBtn10Click},
+                       {BitBtn15, &TForm1::BitBtn15Click},
+                   });
+  vcl::ConnectEach(this, &vcl::RadioGroup::changed,
+                   {{RadioGroup1, &TForm1::RadioGroup1Click},
+                    {RadioGroup2, &TForm1::RadioGroup2Click}});
+  vcl::ConnectEach<void(bool)>(
+      this, &vcl::UpDown::clicked,
+      {{UpDown1, &TForm1::UpDown1Click}, {UpDown2, &TForm1::UpDown2Click}});
   connect(ComboBox1, &vcl::ComboBox::changed, this, &TForm1::ComboBox1Change);
   connect(ScrollBar1, &QScrollBar::valueChanged, this,
           &TForm1::ScrollBar1Change);

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QScrollArea;
@@ -53,6 +55,23 @@ class Form : public QWidget {
   QScrollArea* scroll_area_ = nullptr;
   QWidget* bottom_bar_ = nullptr;
 };
+
+// Connects `signal` of each control in a {control, handler} table to its
+// handler in `window`. The handlers take no arguments unless `Handler`
+// says otherwise:
+//   ConnectEach(this, &QAbstractButton::clicked,
+//               {{BitBtn1, &TForm1::BitBtn1Click}, ...});
+//   ConnectEach<void(bool)>(this, &UpDown::clicked,
+//                           {{UpDown1, &TForm1::UpDown1Click}, ...});
+template <typename Handler = void(), typename Window, typename Control,
+          typename Signal>
+void ConnectEach(
+    Window* window, Signal Control::*signal,
+    std::initializer_list<std::pair<Control*, Handler Window::*>> table) {
+  for (const auto& [control, handler] : table) {
+    QObject::connect(control, signal, window, handler);
+  }
+}
 
 }  // namespace vcl
 
