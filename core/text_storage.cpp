@@ -29,6 +29,16 @@ void AdviseHugePages(char* data, std::size_t n) {
 #endif
 }
 
+// Gives `text` room for n bytes, keeping what it holds if it has the room.
+void Reserve(std::string& text, std::size_t n) {
+  if (text.capacity() < n) {
+    // Releasing first keeps one large block less alive at the peak.
+    text = std::string();
+    text.reserve(n);
+    if (n >= kHugePage) AdviseHugePages(text.data(), n);
+  }
+}
+
 }  // namespace
 
 bool SharesStorage(std::string_view view, const std::string& text) {
@@ -40,18 +50,14 @@ bool SharesStorage(std::string_view view, const std::string& text) {
 }
 
 void PrepareAppend(std::string& text, std::size_t n) {
-  if (text.capacity() < n) {
-    // Releasing first keeps one large block less alive at the peak.
-    text = std::string();
-    text.reserve(n);
-    if (n >= kHugePage) AdviseHugePages(text.data(), n);
-  } else {
-    text.clear();
-  }
+  Reserve(text, n);
+  text.clear();
 }
 
 char* PrepareOverwrite(std::string& text, std::size_t n) {
-  PrepareAppend(text, n);
+  // Not emptied first: a string of the size asked for keeps its bytes and
+  // is not filled again.
+  Reserve(text, n);
 #if defined(__cpp_lib_string_resize_and_overwrite)
   text.resize_and_overwrite(n, [](char*, std::size_t size) { return size; });
 #else

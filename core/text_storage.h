@@ -20,8 +20,9 @@ bool SharesStorage(std::string_view view, const std::string& text);
 // Makes `text` exactly n bytes long for the caller to overwrite every one
 // of them, and returns its first byte. The storage is kept when it has
 // room; otherwise it is released first and fresh storage is taken, on huge
-// pages where n is large. What the bytes hold before they are overwritten
-// is unspecified.
+// pages where n is large. A text that already has n bytes or more keeps
+// its first n (nothing is written over them, so reusing a result of the
+// same size costs nothing); what the other bytes hold is unspecified.
 char* PrepareOverwrite(std::string& text, std::size_t n);
 
 // Empties `text` and gives it room for n bytes, to be appended without a

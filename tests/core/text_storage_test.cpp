@@ -31,8 +31,11 @@ TEST(SharesStorageTest, AnyByteOfTheCapacityCounts) {
 TEST(PrepareOverwriteTest, KeepsStorageWithRoomAndGrowsOtherwise) {
   std::string text(1000, 'x');
   const char* storage = text.data();
+  // A text of the size asked for is not filled again.
+  EXPECT_EQ(PrepareOverwrite(text, 1000), storage);
+  EXPECT_EQ(text, std::string(1000, 'x'));
   EXPECT_EQ(PrepareOverwrite(text, 10), storage);
-  EXPECT_EQ(text.size(), 10u);
+  EXPECT_EQ(text, std::string(10, 'x'));
   EXPECT_EQ(PrepareOverwrite(text, 1000), storage);
   EXPECT_EQ(text.size(), 1000u);
   // Large enough for huge pages: the advice must not disturb anything.
