@@ -332,6 +332,9 @@ int main(int argc, char** argv) {
                               std::to_string(size) + " characters)";
     table.Print(title.c_str());
     processor.Print((title + ", processor time").c_str());
+    // The run's peak; opening files below keeps each replaced text for
+    // undo, which is the memo's history, not the run's working memory.
+    const long peak_kib = PeakKiB();
     // The same text opened from a file ("Datei öffnen …"), once as UTF-8
     // and once as Windows-1252, progress box and all.
     for (const bool utf8 : {true, false}) {
@@ -359,16 +362,19 @@ int main(int argc, char** argv) {
                   utf8 ? "UTF-8" : "Windows-1252", loads[loads.size() / 2]);
       QFile::remove(path);
     }
-    const long peak_kib = PeakKiB();
     const double per_char =
         static_cast<double>(peak_kib) * 1024.0 / static_cast<double>(size);
     std::printf("slowest step: %.1f ms\n", table.Max());
     std::printf(
-        "peak memory so far: %ld KiB = %.1f bytes per input character "
+        "peak memory of the runs: %ld KiB = %.1f bytes per input character "
         "(%.1f above the empty windows)\n",
         peak_kib, per_char,
         static_cast<double>(peak_kib - start_kib) * 1024.0 /
             static_cast<double>(size));
+    std::printf(
+        "peak memory after the file openings as well (each replaced text "
+        "kept for undo): %ld KiB\n",
+        PeakKiB());
     std::fflush(stdout);
     if (mib < 8) continue;
     // The targets hold at 8 MiB: the slowest key mode's journey, and the
