@@ -301,8 +301,9 @@ int main(int argc, char** argv) {
   application.setQuitOnLastWindowClosed(false);
 
   core::WorkingTexts texts;
+  // The program's own generator: the stream key costs what a user waits.
   auto form1 = std::make_unique<TForm1>(
-      texts, std::make_unique<core::SeededRandomSource>(2024));
+      texts, std::make_unique<core::SystemRandomSource>());
   auto form2 = std::make_unique<TForm2>(texts);
   ConnectStatisticsWindow(*form1, *form2);
   form1->show();

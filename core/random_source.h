@@ -4,8 +4,9 @@
 #ifndef CORE_RANDOM_SOURCE_H_
 #define CORE_RANDOM_SOURCE_H_
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <random>
 
 namespace core {
@@ -17,14 +18,20 @@ class RandomSource {
   virtual int Uniform(int n) = 0;
 };
 
-// The operating system's generator (glibc arc4random_uniform): unpredictable,
-// never the same stream twice, and free of modulo bias.
+// The operating system's generator (glibc arc4random_buf): unpredictable,
+// never the same stream twice, and free of modulo bias. Its bytes are taken
+// a buffer at a time: one call per draw asks the kernel every time, some
+// microseconds per letter of a stream key.
 class SystemRandomSource : public RandomSource {
  public:
-  int Uniform(int n) override {
-    if (n < 1) return 0;
-    return static_cast<int>(arc4random_uniform(static_cast<uint32_t>(n)));
-  }
+  int Uniform(int n) override;
+
+ private:
+  // The next random byte; the buffer is refilled when used up.
+  uint8_t NextByte();
+
+  std::array<uint8_t, 4096> buffer_{};
+  std::size_t used_ = buffer_.size();
 };
 
 // Deterministic for a given seed; for tests.

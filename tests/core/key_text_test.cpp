@@ -276,6 +276,31 @@ TEST(RandomSourceTest, DrawsStayInRange) {
   }
 }
 
+// The system source takes its bytes a buffer at a time and throws away the
+// draws that would favour small values: over many buffers every value
+// comes about as often as every other, for a bound up to a byte and above.
+TEST(RandomSourceTest, SystemDrawsAreEvenOverManyBuffers) {
+  SystemRandomSource system;
+  for (const int n : {25, 256, 300, 1 << 20}) {
+    const int buckets = std::min(n, 300);
+    std::vector<int> counts(static_cast<size_t>(buckets), 0);
+    const int draws = 10000 * buckets;
+    for (int i = 0; i < draws; ++i) {
+      const int r = system.Uniform(n);
+      ASSERT_GE(r, 0);
+      ASSERT_LT(r, n);
+      ++counts[static_cast<size_t>(r % buckets)];
+    }
+    // 10000 expected per value; six standard deviations either way (a
+    // byte taken modulo 25 without throwing any away would give 0..5 a
+    // tenth more).
+    for (int v = 0; v < buckets; ++v) {
+      EXPECT_GT(counts[static_cast<size_t>(v)], 9400) << n << " " << v;
+      EXPECT_LT(counts[static_cast<size_t>(v)], 10600) << n << " " << v;
+    }
+  }
+}
+
 // --- Mode 3 "Running-Key" ----------------------------------------------------
 
 struct RunningCase {
