@@ -79,13 +79,20 @@ constexpr std::array kTips = {
 
 void TForm1::SetToolTips() {
   for (const Tip& tip : kTips) {
+    // A tip for a control the window does not have is a fault of this
+    // table, as a wrong name in the layout table is: it stops the program.
     QWidget* control = findChild<QWidget*>(QString::fromLatin1(tip.control));
-    if (control == nullptr) continue;
+    if (control == nullptr) {
+      qFatal("tool tip for %s: the window has no such control", tip.control);
+    }
     if (tip.item >= 0) {
-      if (auto* group = qobject_cast<vcl::RadioGroup*>(control)) {
-        control = group->item(tip.item);
+      auto* group = qobject_cast<vcl::RadioGroup*>(control);
+      control = group != nullptr ? group->item(tip.item) : nullptr;
+      if (control == nullptr) {
+        qFatal("tool tip for item %d of %s: no such radio item", tip.item,
+               tip.control);
       }
     }
-    if (control != nullptr) control->setToolTip(QString::fromUtf8(tip.text));
+    control->setToolTip(QString::fromUtf8(tip.text));
   }
 }
