@@ -275,8 +275,20 @@ KasiskiResult Kasiski(std::string_view text, size_t max_sequences) {
   for (RepeatedSequence& sequence : result.sequences) {
     std::vector<int64_t>& positions = sequence.positions;
     std::sort(positions.begin(), positions.end());
-    positions.erase(std::unique(positions.begin(), positions.end()),
-                    positions.end());
+    // Each pair is two separate occurrences, but occurrences of different
+    // pairs may overlap (AAAA at 33 from one pair and at 36 from another,
+    // in a run of A): as within a pair, an occurrence that overlaps the
+    // one kept before it is no repeat of it. The first occurrence and the
+    // last one's partner are always at least a sequence apart, so two
+    // remain.
+    const auto length = static_cast<int64_t>(sequence.letters.size());
+    size_t kept = 0;
+    for (size_t k = 0; k < positions.size(); ++k) {
+      if (kept == 0 || positions[k] >= positions[kept - 1] + length) {
+        positions[kept++] = positions[k];
+      }
+    }
+    positions.resize(kept);
     for (size_t k = 1; k < positions.size(); ++k) {
       sequence.distances.push_back(positions[k] - positions[k - 1]);
     }

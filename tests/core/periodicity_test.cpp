@@ -80,6 +80,24 @@ TEST(KasiskiTest, ReportedRepeatsAreRealAndMaximal) {
   EXPECT_EQ(result.ranked_lengths.front(), 8);
 }
 
+// Runs of one letter hold overlapping occurrences; two pairs may each be
+// sound and still bring overlapping occurrences into one sequence. No
+// listed occurrence overlaps the one before it.
+TEST(KasiskiTest, OccurrencesInALetterRunDoNotOverlap) {
+  for (const std::string& text :
+       {std::string("AAAAXBCAAAAAAAYDEAAAA"),
+        std::string("QAAAAZKAAAAAAAAAAJWAAAAHAAAAAAA"),
+        "AAAA" + std::string(40, 'A') + "MAAAA"}) {
+    for (const RepeatedSequence& s : Kasiski(text).sequences) {
+      ASSERT_GE(s.positions.size(), 2u) << text;
+      for (const int64_t distance : s.distances) {
+        EXPECT_GE(distance, static_cast<int64_t>(s.letters.size()))
+            << text << " " << s.letters;
+      }
+    }
+  }
+}
+
 TEST(KasiskiTest, NonLettersAreSkippedAndPositionsCountLetters) {
   const KasiskiResult result = Kasiski("xyz ABC def-ABC");
   ASSERT_EQ(result.sequences.size(), 1u);
