@@ -13,7 +13,6 @@
 #include "ui/analysis_window/form3_layout.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/cp1252.h"
-#include "ui/widgets/glyphs.h"
 #include "ui/widgets/layout_table.h"
 #include "ui/widgets/look.h"
 
@@ -89,13 +88,8 @@ double MaxOf(const Array& values, double floor) {
 }  // namespace
 
 TForm3::TForm3() {
-  vcl::InstallFontSubstitutions();
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Kryptoanalyse"));
-  setWindowIcon(vcl::WindowIcon());
-  setFont(vcl::MakeFont(QStringLiteral("MS Sans Serif"), 11));
-  vcl::SetTextColor(this, vcl::color::kWindowText);
-  vcl::SetBackground(this, vcl::color::kNavy);
+  SetUpLook(QStringLiteral("Kryptoanalyse"), vcl::color::kNavy);
   resize(1106, 743);
   move(300, 90);
 

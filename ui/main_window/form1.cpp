@@ -10,7 +10,6 @@
 #include "core/key_modes.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/widgets/accessibility.h"
-#include "ui/widgets/glyphs.h"
 #include "ui/widgets/look.h"
 
 namespace {
@@ -31,12 +30,8 @@ TForm1::TForm1(core::WorkingTexts& texts,
       strip_(texts) {
   // The default texts are compiled into the window library.
   Q_INIT_RESOURCE(defaults);
-  vcl::InstallFontSubstitutions();
-  setWindowTitle(QStringLiteral("Vigenère- und Beaufort-Verschlüsselung"));
-  setWindowIcon(vcl::WindowIcon());
-  setFont(vcl::MakeFont(QStringLiteral("MS Sans Serif"), 11));
-  vcl::SetTextColor(this, vcl::color::kWindowText);
-  vcl::SetBackground(this, vcl::color::kBtnFace);
+  SetUpLook(QStringLiteral("Vigenère- und Beaufort-Verschlüsselung"),
+            vcl::color::kBtnFace);
   resize(1247, 878);
   move(236, 62);
 

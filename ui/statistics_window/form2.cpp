@@ -10,7 +10,6 @@
 
 #include "core/frequencies.h"
 #include "ui/statistics_window/form2_layout.h"
-#include "ui/widgets/glyphs.h"
 #include "ui/widgets/layout_table.h"
 #include "ui/widgets/look.h"
 
@@ -73,13 +72,8 @@ void ShowNumber(vcl::Edit* edit, const QFont& designed, const QString& text) {
 }  // namespace
 
 TForm2::TForm2(const core::WorkingTexts& texts) : texts_(texts) {
-  vcl::InstallFontSubstitutions();
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Statistische Auswertung"));
-  setWindowIcon(vcl::WindowIcon());
-  setFont(vcl::MakeFont(QStringLiteral("MS Sans Serif"), 11));
-  vcl::SetTextColor(this, vcl::color::kWindowText);
-  vcl::SetBackground(this, vcl::color::kNavy);
+  SetUpLook(QStringLiteral("Statistische Auswertung"), vcl::color::kNavy);
   // 1106 x 743 is the outer size, frame and title bar included, as for the
   // main window (outer 1263 x 914 around a client area of 1247 x 878): the
   // client area holds Panel1 with the navy margin of 8 pixels around it.

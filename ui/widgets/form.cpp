@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui/widgets/controls.h"
+#include "ui/widgets/glyphs.h"
 #include "ui/widgets/look.h"
 
 namespace vcl {
@@ -20,6 +21,15 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 Form::~Form() { qApp->removeEventFilter(this); }
+
+void Form::SetUpLook(const QString& title, const QColor& background) {
+  InstallFontSubstitutions();
+  setWindowTitle(title);
+  setWindowIcon(WindowIcon());
+  setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
+  SetTextColor(this, color::kWindowText);
+  SetBackground(this, background);
+}
 
 void Form::RegisterButton(Button* button) { buttons_.push_back(button); }
 

@@ -30,6 +30,11 @@ class Form : public QWidget {
   explicit Form(QWidget* parent = nullptr);
   ~Form() override;
 
+  // The look every window of the program shares: the font substitutions,
+  // `title`, the program icon, 11 px "MS Sans Serif" in the window text
+  // colour, and `background` as the face colour.
+  void SetUpLook(const QString& title, const QColor& background);
+
   // Buttons take part in the keyboard roles in the order registered here.
   void RegisterButton(Button* button);
 
