@@ -8,22 +8,20 @@
 
 namespace core::analysis::data {
 
+inline constexpr int kQuadgramTableSize = 26 * 26 * 26 * 26;
+
 struct LanguageTable {
   int64_t letter_total;
   std::array<int64_t, 26> letter_counts;
-  // Quadgram level k >= 1 stands for the natural log-probability
-  // level_one + (k - 1) * level_step; level 0 (unseen) for unseen_log.
-  double level_one;
-  double level_step;
-  double unseen_log;
-  // 26^4 levels, AAAA first: one character of kLevelAlphabet per level,
-  // runs of level 0 as kRunMark followed by (run length - 1) in two
-  // alphabet characters, most significant first.
-  const char* quadgram_levels;
+  // Natural log-probabilities of all quadgrams in hundredths (log p * 100,
+  // rounded), indexed by the four letters as a base-26 number, AAAA first;
+  // an unseen quadgram has the smoothed estimate of the generator.
+  const int16_t* quadgram_log_centi;
+  // Mean natural log-probability of a quadgram in a text of the language,
+  // and in uniformly random letters.
+  double quadgram_mean_log;
+  double quadgram_random_log;
 };
-
-// The characters 35..126 without '\\' and '?', in order.
-inline constexpr char kRunMark = '!';
 
 extern const LanguageTable kGermanTable;
 extern const LanguageTable kEnglishTable;
