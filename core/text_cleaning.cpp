@@ -6,8 +6,10 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/text_storage.h"
+#include "core/vector_paths.h"
 
 // Sixteen bytes at a time where the processor can shuffle bytes (SSSE3,
 // chosen at run time); elsewhere eight at a time in plain C++.
@@ -279,25 +281,126 @@ __attribute__((target("ssse3"))) const unsigned char* CleanBlocks(
   out_ref = out;
   return in;
 }
-#else
-std::size_t CleanedLength(const unsigned char* in, std::size_t n) {
-  return CleanedLengthPortable(in, n);
+#endif
+#if CORE_CLEAN_WITH_SSE
+// 64 bytes at a time with AVX-512: letters are upper-cased and compressed
+// together in one step (VBMI2); only a digit, an umlaut or a sharp s goes
+// through the padded table, the letters between them again compressed.
+#define CORE_CLEAN_AVX512 \
+  __attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt")))
+
+struct Classes64 {
+  __m512i capitals;
+  __mmask64 letter;
+  __mmask64 digit;
+  __mmask64 umlaut;
+};
+
+CORE_CLEAN_AVX512 inline Classes64 Classify64(__m512i v) {
+  Classes64 c;
+  c.capitals = _mm512_and_si512(v, _mm512_set1_epi8(static_cast<char>(0xDF)));
+  c.letter = _mm512_cmplt_epu8_mask(
+      _mm512_sub_epi8(c.capitals, _mm512_set1_epi8('A')), _mm512_set1_epi8(26));
+  c.digit = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8('0')),
+                                   _mm512_set1_epi8(10));
+  c.umlaut =
+      _mm512_cmpeq_epi8_mask(c.capitals,
+                             _mm512_set1_epi8(static_cast<char>(0xC4))) |
+      _mm512_cmpeq_epi8_mask(c.capitals,
+                             _mm512_set1_epi8(static_cast<char>(0xD6))) |
+      _mm512_cmpeq_epi8_mask(c.capitals,
+                             _mm512_set1_epi8(static_cast<char>(0xDC))) |
+      _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(static_cast<char>(0xDF)));
+  return c;
+}
+
+CORE_CLEAN_AVX512 std::size_t CleanedLengthAvx512(const unsigned char* in,
+                                                  std::size_t n) {
+  constexpr std::size_t kBlock = 64;
+  std::size_t length = 0;
+  std::size_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    const __m512i v = _mm512_loadu_si512(in + i);
+    const Classes64 c = Classify64(v);
+    length += static_cast<std::size_t>(_mm_popcnt_u64(c.letter) +
+                                       2 * _mm_popcnt_u64(c.umlaut));
+    if (c.digit != 0) {
+      // Four letters per digit, one more for 5 and 6, two more for 7.
+      const uint64_t five_or_six =
+          _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('5')) |
+          _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('6'));
+      const uint64_t seven = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8('7'));
+      length += static_cast<std::size_t>(4 * _mm_popcnt_u64(c.digit) +
+                                         _mm_popcnt_u64(five_or_six) +
+                                         2 * _mm_popcnt_u64(seven));
+    }
+  }
+  return length + CleanedLengthPortable(in + i, n - i);
+}
+
+CORE_CLEAN_AVX512 const unsigned char* CleanBlocksAvx512(
+    const unsigned char* in, const unsigned char* in_end, char*& out_ref,
+    char* out_end) {
+  char* out = out_ref;  // see CleanWords
+  constexpr std::ptrdiff_t kBlock = 64;
+  constexpr std::ptrdiff_t kRoom = 6 * kBlock + kBlock;
+  while (in_end - in >= kBlock && out_end - out >= kRoom) {
+    const Classes64 c = Classify64(_mm512_loadu_si512(in));
+    uint64_t expands = c.digit | c.umlaut;
+    uint64_t letters = c.letter;
+    while (expands != 0) {
+      // The letters before the next digit or umlaut, then its replacement.
+      const unsigned at = static_cast<unsigned>(_tzcnt_u64(expands));
+      const uint64_t before = _bzhi_u64(letters, at);
+      _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(before, c.capitals));
+      out += _mm_popcnt_u64(before);
+      PutPadded(in[at], out);
+      letters &= ~_bzhi_u64(~uint64_t{0}, at + 1);
+      expands = _blsr_u64(expands);
+    }
+    _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(letters, c.capitals));
+    out += _mm_popcnt_u64(letters);
+    in += kBlock;
+  }
+  out_ref = out;
+  return in;
 }
 #endif
 
-}  // namespace
-
-std::string CleanText(std::string_view source, std::string storage) {
-  const auto* in = reinterpret_cast<const unsigned char*>(source.data());
-  const unsigned char* const in_end = in + source.size();
-  std::string result = TakeStorage(storage, {source});
-  char* out = PrepareOverwrite(result, CleanedLength(in, source.size()));
-  char* const out_end = out + result.size();
+// What the given path cleans: bytes up to the returned input position into
+// `out`, whose end is out_end (CleanBlocks and CleanWords stop where
+// too little room is left for their stores).
+const unsigned char* CleanPrefix(VectorPath path, const unsigned char* in,
+                                 const unsigned char* in_end, char*& out,
+                                 char* out_end) {
 #if CORE_CLEAN_WITH_SSE
-  if (__builtin_cpu_supports("ssse3"))
+  if (path == VectorPath::kAvx512) {
+    in = CleanBlocksAvx512(in, in_end, out, out_end);
+  } else if (path == VectorPath::kAvx2) {
     in = CleanBlocks(in, in_end, out, out_end);
+  }
+#else
+  static_cast<void>(path);
 #endif
   in = CleanWords(in, in_end, out, out_end);
+  return in;
+}
+
+std::size_t CleanedLengthOn(VectorPath path, const unsigned char* in,
+                            std::size_t n) {
+#if CORE_CLEAN_WITH_SSE
+  if (path == VectorPath::kAvx512) return CleanedLengthAvx512(in, n);
+  if (path == VectorPath::kAvx2) return CleanedLength(in, n);
+#else
+  static_cast<void>(path);
+#endif
+  return CleanedLengthPortable(in, n);
+}
+
+// The last bytes one at a time; the padded stores need kPad bytes of room,
+// and only the replacement is written where there is less.
+char* CleanRest(const unsigned char* in, const unsigned char* in_end, char* out,
+                char* out_end) {
   for (; in < in_end; ++in) {
     const std::size_t length = kPadded.lengths[*in];
     std::memcpy(
@@ -305,7 +408,34 @@ std::string CleanText(std::string_view source, std::string storage) {
         out_end - out >= static_cast<std::ptrdiff_t>(kPad) ? kPad : length);
     out += length;
   }
+  return out;
+}
+
+}  // namespace
+
+std::string CleanTextOn(VectorPath path, std::string_view source,
+                        std::string storage) {
+  const auto* in = reinterpret_cast<const unsigned char*>(source.data());
+  const unsigned char* const in_end = in + source.size();
+  std::string result = TakeStorage(storage, {source});
+  char* out =
+      PrepareOverwrite(result, CleanedLengthOn(path, in, source.size()));
+  char* const out_end = out + result.size();
+  in = CleanPrefix(path, in, in_end, out, out_end);
+  CleanRest(in, in_end, out, out_end);
   return result;
+}
+
+std::string CleanText(std::string_view source, std::string storage) {
+  return CleanTextOn(FastestVectorPath(), source, std::move(storage));
+}
+
+char* CleanInto(std::string_view source, char* out) {
+  const auto* in = reinterpret_cast<const unsigned char*>(source.data());
+  const unsigned char* const in_end = in + source.size();
+  char* const out_end = out + CleanRoom(source.size());
+  in = CleanPrefix(FastestVectorPath(), in, in_end, out, out_end);
+  return CleanRest(in, in_end, out, out_end);
 }
 
 }  // namespace core

@@ -21,6 +21,20 @@ bool HasAvx2() {
 #endif
 }
 
+bool HasAvx512() {
+#if CORE_WITH_AVX2
+  // The library's check includes that the system saves the wide registers.
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f") &&
+         __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vbmi") &&
+         __builtin_cpu_supports("avx512vbmi2") &&
+         __builtin_cpu_supports("avx512bitalg") &&
+         __builtin_cpu_supports("gfni");
+#else
+  return false;
+#endif
+}
+
 template <typename R>
 void ApplyRulePortable(const char* text, const char* key, char* out,
                        std::size_t n) {
@@ -193,24 +207,197 @@ std::array<int64_t, 26> CountLettersAvx2(std::string_view text) {
   for (std::size_t c = 0; c < counts.size(); ++c) counts[c] += rest[c];
   return counts;
 }
+
+// The rules on 64 codes at once. AVX-512 compares unsigned bytes into
+// masks, and a masked subtraction applies the correction.
+#define CORE_AVX512                                     \
+  __attribute__((                                       \
+      target("avx512f,avx512bw,avx512vbmi,avx512vbmi2," \
+             "avx512bitalg,gfni,avx2,bmi2,popcnt")))
+
+struct AddRule64 {
+  CORE_AVX512 static __m512i Apply(__m512i p, __m512i k) {
+    // p + k > 155 in nine bits exactly when the saturated sum is.
+    const __mmask64 wraps = _mm512_cmpge_epu8_mask(
+        _mm512_adds_epu8(p, k), _mm512_set1_epi8(static_cast<char>(156)));
+    const __m512i sum =
+        _mm512_sub_epi8(_mm512_add_epi8(p, k), _mm512_set1_epi8(65));
+    return _mm512_mask_sub_epi8(sum, wraps, sum, _mm512_set1_epi8(26));
+  }
+};
+
+// a - b + 65, plus 26 where a < b.
+CORE_AVX512 inline __m512i SubtractWithCorrection64(__m512i a, __m512i b) {
+  const __mmask64 below = _mm512_cmplt_epu8_mask(a, b);
+  const __m512i difference =
+      _mm512_add_epi8(_mm512_sub_epi8(a, b), _mm512_set1_epi8(65));
+  return _mm512_mask_add_epi8(difference, below, difference,
+                              _mm512_set1_epi8(26));
+}
+
+struct SubtractRule64 {
+  CORE_AVX512 static __m512i Apply(__m512i p, __m512i k) {
+    return SubtractWithCorrection64(p, k);
+  }
+};
+
+struct BeaufortRule64 {
+  CORE_AVX512 static __m512i Apply(__m512i p, __m512i k) {
+    return SubtractWithCorrection64(k, p);
+  }
+};
+
+template <typename R>
+struct Wide512;
+template <>
+struct Wide512<AddRule> {
+  using Type = AddRule64;
+};
+template <>
+struct Wide512<SubtractRule> {
+  using Type = SubtractRule64;
+};
+template <>
+struct Wide512<BeaufortRule> {
+  using Type = BeaufortRule64;
+};
+
+template <typename R>
+CORE_AVX512 void ApplyRuleAvx512(const char* text, const char* key, char* out,
+                                 std::size_t n) {
+  using R64 = typename Wide512<R>::Type;
+  constexpr std::size_t kStep = 64;
+  std::size_t i = 0;
+  for (; i + 2 * kStep <= n; i += 2 * kStep) {
+    const __m512i p0 = _mm512_loadu_si512(text + i);
+    const __m512i k0 = _mm512_loadu_si512(key + i);
+    const __m512i p1 = _mm512_loadu_si512(text + i + kStep);
+    const __m512i k1 = _mm512_loadu_si512(key + i + kStep);
+    _mm512_storeu_si512(out + i, R64::Apply(p0, k0));
+    _mm512_storeu_si512(out + i + kStep, R64::Apply(p1, k1));
+  }
+  // The rest, under a mask: bytes beyond n are neither read nor written.
+  while (i < n) {
+    const std::size_t left = std::min(n - i, kStep);
+    const __mmask64 mask = _bzhi_u64(~uint64_t{0}, static_cast<unsigned>(left));
+    const __m512i p = _mm512_maskz_loadu_epi8(mask, text + i);
+    const __m512i k = _mm512_maskz_loadu_epi8(mask, key + i);
+    _mm512_mask_storeu_epi8(out + i, mask, R64::Apply(p, k));
+    i += left;
+  }
+}
+
+// The letter count, 64 bytes per step. Each letter byte becomes a one-hot
+// bit (letter index mod 8) in one of four groups (index / 8); per group,
+// GFNI's affine step transposes the eight bytes of each 64-bit lane as an
+// 8 x 8 bit matrix, so that byte j of the lane holds one bit for every byte
+// of the lane that is letter 8 * group + j, and a bit count per byte turns
+// that into counts of at most 8. Byte counters take 31 steps (248) before
+// they are added up.
+struct OneHotTables {
+  // For index i < 64: 1 << (i % 8) where i / 8 is the group, else 0.
+  alignas(64) std::array<std::array<uint8_t, 64>, 4> groups{};
+};
+
+constexpr OneHotTables BuildOneHotTables() {
+  OneHotTables tables;
+  for (int i = 0; i < 26; ++i) {
+    tables.groups[i / 8][i] = static_cast<uint8_t>(1u << (i % 8));
+  }
+  return tables;
+}
+
+alignas(64) constexpr OneHotTables kOneHot = BuildOneHotTables();
+
+CORE_AVX512 void CountLettersAvx512Steps(const char* bytes, std::size_t steps,
+                                         int64_t* counts) {
+  const __m512i tables[4] = {_mm512_load_si512(kOneHot.groups[0].data()),
+                             _mm512_load_si512(kOneHot.groups[1].data()),
+                             _mm512_load_si512(kOneHot.groups[2].data()),
+                             _mm512_load_si512(kOneHot.groups[3].data())};
+  // Byte j of every lane is 1 << j: the affine step then picks column j.
+  const __m512i columns = _mm512_set1_epi64(0x8040201008040201LL);
+  constexpr std::size_t kMaxSteps = 31;
+  while (steps > 0) {
+    const std::size_t run = std::min(steps, kMaxSteps);
+    __m512i tallies[4] = {_mm512_setzero_si512(), _mm512_setzero_si512(),
+                          _mm512_setzero_si512(), _mm512_setzero_si512()};
+    for (std::size_t s = 0; s < run; ++s) {
+      const __m512i index = _mm512_sub_epi8(_mm512_loadu_si512(bytes + 64 * s),
+                                            _mm512_set1_epi8('A'));
+      const __mmask64 letter =
+          _mm512_cmplt_epu8_mask(index, _mm512_set1_epi8(26));
+      for (int g = 0; g < 4; ++g) {
+        const __m512i one_hot =
+            _mm512_maskz_permutexvar_epi8(letter, index, tables[g]);
+        const __m512i transposed =
+            _mm512_gf2p8affine_epi64_epi8(columns, one_hot, 0);
+        tallies[g] =
+            _mm512_add_epi8(tallies[g], _mm512_popcnt_epi8(transposed));
+      }
+    }
+    for (int g = 0; g < 4; ++g) {
+      // Byte j of each lane counts letter 8 * g + j.
+      alignas(64) uint8_t lanes[64];
+      _mm512_store_si512(lanes, tallies[g]);
+      for (int j = 0; j < 8; ++j) {
+        const int letter = 8 * g + j;
+        if (letter >= 26) break;
+        int64_t sum = 0;
+        for (int lane = 0; lane < 8; ++lane) sum += lanes[8 * lane + j];
+        counts[letter] += sum;
+      }
+    }
+    bytes += 64 * run;
+    steps -= run;
+  }
+}
+
+std::array<int64_t, 26> CountLettersAvx512(std::string_view text) {
+  std::array<int64_t, 26> counts{};
+  const std::size_t steps = text.size() / 64;
+  CountLettersAvx512Steps(text.data(), steps, counts.data());
+  const std::array<int64_t, 26> rest =
+      CountLettersPortable(text.substr(64 * steps));
+  for (std::size_t c = 0; c < counts.size(); ++c) counts[c] += rest[c];
+  return counts;
+}
 #endif
 
 }  // namespace
 
+const char* VectorPathName(VectorPath path) {
+  switch (path) {
+    case VectorPath::kPortable:
+      break;
+    case VectorPath::kAvx2:
+      return "avx2";
+    case VectorPath::kAvx512:
+      return "avx512";
+  }
+  return "portable";
+}
+
 std::vector<VectorPath> AvailableVectorPaths() {
   std::vector<VectorPath> paths = {VectorPath::kPortable};
   if (HasAvx2()) paths.push_back(VectorPath::kAvx2);
+  if (HasAvx512()) paths.push_back(VectorPath::kAvx512);
   return paths;
 }
 
 VectorPath FastestVectorPath() {
-  return HasAvx2() ? VectorPath::kAvx2 : VectorPath::kPortable;
+  static const VectorPath fastest = AvailableVectorPaths().back();
+  return fastest;
 }
 
 template <typename R>
 void ApplyRuleOn(VectorPath path, const char* text, const char* key, char* out,
                  std::size_t n) {
 #if CORE_WITH_AVX2
+  if (path == VectorPath::kAvx512) {
+    ApplyRuleAvx512<R>(text, key, out, n);
+    return;
+  }
   if (path == VectorPath::kAvx2) {
     ApplyRuleAvx2<R>(text, key, out, n);
     return;
@@ -227,6 +414,7 @@ void ApplyRule(const char* text, const char* key, char* out, std::size_t n) {
 
 std::array<int64_t, 26> CountLettersOn(VectorPath path, std::string_view text) {
 #if CORE_WITH_AVX2
+  if (path == VectorPath::kAvx512) return CountLettersAvx512(text);
   if (path == VectorPath::kAvx2) return CountLettersAvx2(text);
 #endif
   static_cast<void>(path);

@@ -1,8 +1,9 @@
-// The engine's two long loops over whole texts, the cipher rules position
-// by position and the letter count, each in two forms: portable C++ that
-// runs everywhere and is the reference, and AVX2 where the processor has
-// it, chosen at run time. Tests and fuzzers hold every path this processor
-// runs against the portable one.
+// The engine's long loops over whole texts, the cipher rules position by
+// position, the letter count and the cleaning (core/text_cleaning.h), each
+// in several forms: portable C++ that runs everywhere and is the reference,
+// and AVX2 and AVX-512 where the processor has them, chosen at run time.
+// Tests and fuzzers hold every path this processor runs against the
+// portable one.
 #ifndef CORE_VECTOR_PATHS_H_
 #define CORE_VECTOR_PATHS_H_
 
@@ -40,7 +41,13 @@ struct BeaufortRule {
   }
 };
 
-enum class VectorPath { kPortable, kAvx2 };
+// kAvx2 stands for AVX2 (and SSSE3 for the cleaning); kAvx512 for AVX-512
+// F and BW with VBMI2 (byte compression), GFNI and BITALG (bit counts per
+// byte), as recent Intel and AMD processors have them.
+enum class VectorPath { kPortable, kAvx2, kAvx512 };
+
+// A short name for messages ("portable", "avx2", "avx512").
+const char* VectorPathName(VectorPath path);
 
 // The paths this processor runs, the portable one first.
 std::vector<VectorPath> AvailableVectorPaths();

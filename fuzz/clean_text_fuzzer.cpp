@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/text_cleaning.h"
+#include "core/vector_paths.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/core/literal_cleaning.h"
 
@@ -25,5 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(core::CleanText(source.substr(0, cut)) +
                  core::CleanText(source.substr(cut)) ==
              cleaned);
+  // Every vector path cleans as the portable one, and so does CleanInto
+  // in two pieces.
+  for (const core::VectorPath path : core::AvailableVectorPaths()) {
+    FUZZ_CHECK(core::CleanTextOn(path, source) == cleaned);
+  }
+  std::string room(core::CleanRoom(size), '#');
+  char* end = core::CleanInto(source.substr(0, cut), room.data());
+  end = core::CleanInto(source.substr(cut), end);
+  FUZZ_CHECK(std::string_view(room.data(), end - room.data()) == cleaned);
   return 0;
 }

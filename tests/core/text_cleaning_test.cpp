@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 namespace {
@@ -154,6 +156,47 @@ TEST(CleanTextBoundsTest, StopsAtTheViewsLength) {
   const char buffer[] = "ab1";
   EXPECT_EQ(CleanText(std::string_view(buffer, 2)), "AB");
   EXPECT_EQ(CleanText(std::string_view(buffer, 0)), "");
+}
+
+// Every vector path this processor runs cleans as the portable path: every
+// byte at every place of a vector step, runs of letters broken by one
+// digit or umlaut at each place, and texts of each length around the
+// steps, whole and into CleanInto's room in two pieces.
+TEST(CleanTextPathsTest, EveryPathMatchesThePortablePath) {
+  std::vector<std::string> texts;
+  for (int code = 0; code < 256; ++code) {
+    for (const std::size_t at : {0, 7, 8, 15, 31, 63, 64, 100}) {
+      std::string text(130, 'k');
+      text[at] = static_cast<char>(code);
+      texts.push_back(text);
+    }
+  }
+  std::mt19937 random(8);
+  for (std::size_t n = 0; n < 300; ++n) {
+    std::string text(n, '\0');
+    for (char& c : text) {
+      // Mostly letters, as prose: the fast steps must meet the slow ones.
+      c = random() % 4 != 0 ? static_cast<char>('a' + random() % 26)
+                            : static_cast<char>(random());
+    }
+    texts.push_back(text);
+  }
+  texts.push_back(std::string(1000, '7'));
+  for (const VectorPath path : AvailableVectorPaths()) {
+    for (const std::string& text : texts) {
+      const std::string expected = CleanTextOn(VectorPath::kPortable, text);
+      ASSERT_EQ(CleanTextOn(path, text), expected)
+          << VectorPathName(path) << " length " << text.size();
+    }
+  }
+  for (const std::string& text : texts) {
+    const std::size_t cut = text.size() / 3;
+    std::string room(CleanRoom(text.size()), '#');
+    char* end = CleanInto(std::string_view(text).substr(0, cut), room.data());
+    end = CleanInto(std::string_view(text).substr(cut), end);
+    ASSERT_EQ(std::string(room.data(), end), CleanText(text))
+        << "length " << text.size();
+  }
 }
 
 }  // namespace

@@ -14,9 +14,7 @@
 namespace core {
 namespace {
 
-std::string PathName(VectorPath path) {
-  return path == VectorPath::kAvx2 ? "avx2" : "portable";
-}
+std::string PathName(VectorPath path) { return VectorPathName(path); }
 
 std::string RandomBytes(unsigned seed, size_t n) {
   std::mt19937 random(seed);
