@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <string_view>
 
+#include "bench/prose.h"
 #include "bench/targets.h"
 #include "bench/texts.h"
 #include "core/blocks.h"
@@ -212,8 +214,18 @@ bool TakeFlag(int& argc, char** argv, std::string_view name,
 // core_bench [Google Benchmark flags] [--fresh_pages]
 // core_bench --targets[=MiB] [--rounds=N]
 // core_bench --first_run[=MiB] [--no_huge_pages] [--text_file=PATH]
+// core_bench --prose_file=PATH [--prose_mib=N]: writes N MiB (default 8)
+// of the benchmark prose (Windows-1252, LF line ends) for the whole-process
+// comparisons of scripts/bench.sh.
 int main(int argc, char** argv) {
   std::string value;
+  if (TakeFlag(argc, argv, "--prose_file", &value)) {
+    const std::string path = value;
+    std::size_t mib = 8;
+    if (TakeFlag(argc, argv, "--prose_mib", &value)) mib = std::stoul(value);
+    std::ofstream(path, std::ios::binary) << bench::Prose(mib << 20, 7, "\n");
+    return 0;
+  }
   if (TakeFlag(argc, argv, "--first_run", &value)) {
     const std::size_t mib = value.empty() ? 8 : std::stoul(value);
     const bool huge = !TakeFlag(argc, argv, "--no_huge_pages");

@@ -8,7 +8,8 @@
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const int code = cli::Run(args, std::cin, std::cout, std::cerr);
+  const int code =
+      cli::Run(args, std::cin, std::cout, std::cerr, cli::FilterFiles{});
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "vigenere: Die Ausgabe lässt sich nicht schreiben.\n";

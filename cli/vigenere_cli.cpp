@@ -79,6 +79,8 @@ struct Call {
   std::map<std::string, std::string> options;
   std::vector<std::string> files;
   bool help = false;
+  // The program's own descriptors, for the filter commands to stream.
+  const FilterFiles* direct = nullptr;
 
   std::optional<std::string> Get(const std::string& name) const {
     const auto it = options.find(name);
@@ -185,11 +187,35 @@ std::string ReadBytes(const std::string& path, std::istream& in) {
   if (!file) {
     throw Failure{"Die Datei „" + path + "“ lässt sich nicht öffnen."};
   }
-  std::string bytes = ReadStream(file);
+  std::string bytes;
+  try {
+    bytes = ReadStream(file);
+  } catch (const std::ios_base::failure&) {
+    // A directory opens, but reading it throws from the stream buffer.
+    file.setstate(std::ios::badbit);
+  }
   if (file.bad()) {
     throw Failure{"Die Datei „" + path + "“ lässt sich nicht lesen."};
   }
   return bytes;
+}
+
+// Whether `path` can be read, without reading it: the same failures as
+// ReadBytes, at the place of the call where the file is named.
+void CheckReadable(const std::string& path) {
+  if (path == "-") return;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    throw Failure{"Die Datei „" + path + "“ lässt sich nicht öffnen."};
+  }
+  try {
+    file.peek();
+  } catch (const std::ios_base::failure&) {
+    file.setstate(std::ios::badbit);
+  }
+  if (file.bad()) {
+    throw Failure{"Die Datei „" + path + "“ lässt sich nicht lesen."};
+  }
 }
 
 // The files of the call one after another (standard input without any),
@@ -267,6 +293,11 @@ void Refuse(const Call& call, const std::string& option,
 }
 
 int Clean(const Call& call, std::istream& in, std::ostream& out) {
+  if (call.direct != nullptr) {
+    const std::optional<int> code =
+        StreamClean(call.files, call.Has("--blocks"), *call.direct);
+    if (code) return *code;
+  }
   std::string cleaned = core::CleanText(ReadInput(call, in));
   Print(out, call.Has("--blocks") ? core::FormatBlocks(cleaned) : cleaned);
   return kOk;
@@ -320,24 +351,28 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   } else {
     Refuse(call, "--blender", "--key-mode extended");
   }
+  // The key files are read once the call is known to be right, each
+  // checked here, where a whole reading found its failures.
+  std::optional<std::string> running_key_file;
+  std::optional<std::string> stream_key_file;
   if (key_mode == core::kRunningKey) {
-    const std::optional<std::string> file = call.Get("--running-key");
-    if (!file) throw UsageError{"der Running-Key braucht --running-key DATEI"};
-    // As "Running-Key bereinigen" leaves it in its memo.
-    settings.RunningKeyText =
-        core::CleanText(core::DecodeText(ReadBytes(*file, in)));
+    running_key_file = call.Get("--running-key");
+    if (!running_key_file) {
+      throw UsageError{"der Running-Key braucht --running-key DATEI"};
+    }
+    CheckReadable(*running_key_file);
   } else {
     Refuse(call, "--running-key", "--key-mode running");
   }
   if (core::KeyIsEnteredByUser(key_mode, direction)) {
     // The key memo, where the window takes this key from.
-    const std::optional<std::string> file = call.Get("--stream-key");
-    if (!file) {
+    stream_key_file = call.Get("--stream-key");
+    if (!stream_key_file) {
       throw UsageError{
           "die Stromchiffre entschlüsselt nur mit --stream-key "
           "DATEI, dem Schlüssel der Verschlüsselung"};
     }
-    settings.EnteredKeyText = core::DecodeText(ReadBytes(*file, in));
+    CheckReadable(*stream_key_file);
   } else {
     Refuse(call, "--stream-key", "decode --key-mode stream");
   }
@@ -349,6 +384,24 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
     Refuse(call, "--seed", "--key-mode stream");
     random = std::make_unique<core::SystemRandomSource>();
   }
+  const core::BranchChoice choice = core::ChooseBranch(
+      static_cast<int>(key_mode), static_cast<int>(direction), procedure,
+      keyword_use, matrix);
+  if (call.direct != nullptr && choice.branch != 0) {
+    const std::optional<int> code = StreamCipher(
+        {settings, choice.branch, call.files, running_key_file, stream_key_file,
+         call.Get("--key-out"), call.Has("--blocks")},
+        *random, *call.direct);
+    if (code) return *code;
+  }
+  if (running_key_file) {
+    // As "Running-Key bereinigen" leaves it in its memo.
+    settings.RunningKeyText =
+        core::CleanText(core::DecodeText(ReadBytes(*running_key_file, in)));
+  }
+  if (stream_key_file) {
+    settings.EnteredKeyText = core::DecodeText(ReadBytes(*stream_key_file, in));
+  }
 
   // "Text bereinigen".
   const std::string input = core::CleanText(ReadInput(call, in));
@@ -358,9 +411,6 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
     throw Failure{core::KeyWarningText(key.Warning)};
   }
   // "Verschlüsseln" / "Entschlüsseln".
-  const core::BranchChoice choice = core::ChooseBranch(
-      static_cast<int>(key_mode), static_cast<int>(direction), procedure,
-      keyword_use, matrix);
   if (choice.branch == 0) throw Failure{choice.reason};
   core::CipherResult result =
       core::RunBranch(choice.branch, input, std::move(key.KeyText),
@@ -377,6 +427,10 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
 // The letter counts of the statistics window: count and share of each
 // letter in the cleaned text.
 int Count(const Call& call, std::istream& in, std::ostream& out) {
+  if (call.direct != nullptr) {
+    const std::optional<int> code = StreamCount(call.files, *call.direct);
+    if (code) return *code;
+  }
   const std::string text = core::CleanText(ReadInput(call, in));
   const auto frequencies = core::EvaluateFrequencies(
       text, {}, static_cast<int64_t>(text.size()), ',');
@@ -591,10 +645,13 @@ Beispiele:
 )";
 }
 
-int Run(const std::vector<std::string>& args, std::istream& in,
-        std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunCall(const std::vector<std::string>& args, std::istream& in,
+            std::ostream& out, std::ostream& err, const FilterFiles* files) {
   try {
-    const Call call = Parse(args);
+    Call call = Parse(args);
+    call.direct = files;
     if (call.help) {
       out << HelpText();
       return kOk;
@@ -618,7 +675,22 @@ int Run(const std::vector<std::string>& args, std::istream& in,
   } catch (const Failure& failure) {
     err << "vigenere: " << failure.message << '\n';
     return kFailed;
+  } catch (const FilterFailure& failure) {
+    err << "vigenere: " << failure.message << '\n';
+    return kFailed;
   }
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::istream& in,
+        std::ostream& out, std::ostream& err) {
+  return RunCall(args, in, out, err, nullptr);
+}
+
+int Run(const std::vector<std::string>& args, std::istream& in,
+        std::ostream& out, std::ostream& err, const FilterFiles& files) {
+  return RunCall(args, in, out, err, &files);
 }
 
 }  // namespace cli

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/stream_filter.h"
+
 namespace cli {
 
 // Exit codes.
@@ -21,6 +23,13 @@ inline constexpr int kUsage = 2;   // wrong call
 // messages to `err`. Returns the exit code.
 int Run(const std::vector<std::string>& args, std::istream& in,
         std::ostream& out, std::ostream& err);
+
+// The same for the program itself: `in` and `out` are its standard input
+// and output, whose descriptors `files` names, and the filter commands
+// clean, count, encode and decode read and write these in blocks where the
+// call allows it (cli/stream_filter.h); `out` must hold nothing unwritten.
+int Run(const std::vector<std::string>& args, std::istream& in,
+        std::ostream& out, std::ostream& err, const FilterFiles& files);
 
 // The text of --help.
 std::string HelpText();

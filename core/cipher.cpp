@@ -23,18 +23,9 @@ std::string ApplyPositionwise(std::string_view input, std::string_view key_text,
   return output;
 }
 
-// What a branch does with its key, and which rule it applies.
-enum class KeyUse {
-  kPositionwise,     // the key text, position by position
-  kAutoKey,          // keyword, then the plain text decoded so far
-  kExtendedAutoKey,  // keyword and blender set in the decoded plain text
-};
-enum class RuleKind { kAdd, kSubtract, kBeaufort };
-
-struct Computation {
-  KeyUse key;
-  RuleKind rule;
-};
+using KeyUse = BranchKeyUse;
+using RuleKind = BranchRule;
+using Computation = BranchComputation;
 
 // By branch number; index 0 stands for "no branch" and is never run.
 constexpr std::array<Computation, kLastBranch + 1> kComputations = {{
@@ -70,21 +61,6 @@ constexpr std::array<Computation, kLastBranch + 1> kComputations = {{
     {KeyUse::kExtendedAutoKey, RuleKind::kBeaufort},  // 29
     {KeyUse::kExtendedAutoKey, RuleKind::kBeaufort},  // 30
 }};
-
-// Calls f with an object of the rule type that `rule` names, so that each
-// branch loop is compiled once per rule.
-template <typename F>
-auto WithRule(RuleKind rule, F&& f) {
-  switch (rule) {
-    case RuleKind::kAdd:
-      return f(AddRule{});
-    case RuleKind::kSubtract:
-      return f(SubtractRule{});
-    case RuleKind::kBeaufort:
-      break;
-  }
-  return f(BeaufortRule{});
-}
 
 // Position j beyond the keyword needs the output of position j - L, so
 // this stays one position at a time. `apply` maps two codes to the output
@@ -224,6 +200,11 @@ CipherResult Run(int branch, std::string_view input, std::string key_text,
 }
 
 }  // namespace
+
+BranchComputation ComputationOf(int branch) {
+  if (branch < 1 || branch > kLastBranch) return kComputations[0];
+  return kComputations[branch];
+}
 
 // The arithmetic mirrors the historical per-code formulas on purpose, so
 // non-letters come out exactly as they always did (a blank under key A stays

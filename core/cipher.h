@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/vector_paths.h"
+
 namespace core {
 
 // The rules take character codes (0..255) and do not check for letters:
@@ -58,6 +60,38 @@ CipherResult AutoKeyDecode(Rule rule, std::string_view input,
 // decoders build their key in its storage. The output may take over the
 // storage of `storage` (the previous output text, say), whose content does
 // not matter.
+// What a branch does with its key, and which rule it applies; for running a
+// branch over a text in pieces (core/piecewise_cipher.h).
+enum class BranchKeyUse {
+  kPositionwise,     // the key text, position by position
+  kAutoKey,          // keyword, then the plain text decoded so far
+  kExtendedAutoKey,  // keyword and blender set in the decoded plain text
+};
+enum class BranchRule { kAdd, kSubtract, kBeaufort };
+
+struct BranchComputation {
+  BranchKeyUse key;
+  BranchRule rule;
+};
+
+// For branches 1..kLastBranch; any other number gives that of branch 1.
+BranchComputation ComputationOf(int branch);
+
+// Calls f with an object of the rule type (core/vector_paths.h) that `rule`
+// names, so that each loop over a text is compiled once per rule.
+template <typename F>
+auto WithRule(BranchRule rule, F&& f) {
+  switch (rule) {
+    case BranchRule::kAdd:
+      return f(AddRule{});
+    case BranchRule::kSubtract:
+      return f(SubtractRule{});
+    case BranchRule::kBeaufort:
+      break;
+  }
+  return f(BeaufortRule{});
+}
+
 CipherResult RunBranch(int branch, std::string_view input, std::string key_text,
                        std::string_view keyword,
                        std::string_view blender_letter = {},

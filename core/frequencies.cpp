@@ -52,8 +52,14 @@ std::array<LetterFrequency, 26> EvaluateFrequencies(std::string_view input,
                                                     std::string_view output,
                                                     int64_t input_count,
                                                     char decimal_separator) {
-  const std::array<int64_t, 26> in_counts = CountLetters(input);
-  const std::array<int64_t, 26> out_counts = CountLetters(output);
+  return EvaluateFrequencies(CountLetters(input), CountLetters(output),
+                             input_count, decimal_separator);
+}
+
+std::array<LetterFrequency, 26> EvaluateFrequencies(
+    const std::array<int64_t, 26>& in_counts,
+    const std::array<int64_t, 26>& out_counts, int64_t input_count,
+    char decimal_separator) {
   std::array<LetterFrequency, 26> result{};
   for (size_t i = 0; i < result.size(); ++i) {
     LetterFrequency& f = result[i];

@@ -50,6 +50,13 @@ std::array<LetterFrequency, 26> EvaluateFrequencies(std::string_view input,
                                                     int64_t input_count,
                                                     char decimal_separator);
 
+// The same from letter counts (as CountLetters gives them), for a text
+// counted in pieces.
+std::array<LetterFrequency, 26> EvaluateFrequencies(
+    const std::array<int64_t, 26>& input_counts,
+    const std::array<int64_t, 26>& output_counts, int64_t input_count,
+    char decimal_separator);
+
 }  // namespace core
 
 #endif  // CORE_FREQUENCIES_H_

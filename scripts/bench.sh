@@ -10,12 +10,16 @@
 #      work of a fresh process, with and without huge pages, next to the npm
 #      package caesar-salad on the same text and key (installed with npm
 #      into a temporary folder, removed afterwards);
-#   4. window_bench: the journey through the real windows, offscreen, with
+#   4. the command-line tool as a whole process (process_bench, processor
+#      time from the kernel's accounting): `vigenere encode` of 8 MiB of
+#      prose next to `tr A-Z B-ZA` and caesar-salad on node doing the same,
+#      and its peak memory on 64 MiB;
+#   5. window_bench: the journey through the real windows, offscreen, with
 #      1 MiB and 8 MiB of pasted text, and the peak memory;
-#   5. analysis_bench: the cryptanalysis (the period tests at 1 MiB,
+#   6. analysis_bench: the cryptanalysis (the period tests at 1 MiB,
 #      breaking 1,000 letters).
 # `bash scripts/bench.sh --targets-only` leaves out the sweeps of steps 1
-# and 5.
+# and 6.
 # The figures are ratios and times on a machine other work may share: run
 # it on a quiet one, or compare the ratios, which each come from one run.
 set -euo pipefail
@@ -24,7 +28,8 @@ build=${BUILD_DIR:-$here/build-bench}
 bash "$here/scripts/setup.sh" --bench
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j2 --target core_bench window_bench analysis_bench
+cmake --build "$build" -j2 --target core_bench window_bench analysis_bench \
+  process_bench vigenere
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -54,9 +59,41 @@ if npm install --prefix "$work/npm" --no-audit --no-fund --silent \
     NODE_PATH="$work/npm/node_modules" node "$here/bench/caesar_salad.js" \
       "$work/text" "$keyword" | tee -a "$figures"
   done
+  have_caesar=1
 else
   echo "caesar-salad: npm could not install it; no comparison"
+  have_caesar=0
 fi
+
+# The command-line tool as a whole process, on prose files.
+vigenere="$build/cli/vigenere"
+"$build/bench/core_bench" --prose_file="$work/prose8" --prose_mib=8
+"$build/bench/core_bench" --prose_file="$work/prose64" --prose_mib=64
+encode="$vigenere encode -k SCHLUESSEL"
+echo
+echo "The command-line tool, whole processes, median of 21 rounds:"
+"$build/bench/process_bench" --runs=21 "$encode $work/prose8" \
+  "tr A-Z B-ZA <$work/prose8" "cat $work/prose8" | tee "$work/tr"
+awk -F'|' '/^RATIO\|1\|/ { r = 1 / $3
+  printf "TARGET|vigenere encode 8 MiB ÷ tr A-Z B-ZA, processor time|%.2f|<= 2|%s\n",
+    r, (r <= 2 ? "met" : "missed") }' "$work/tr" | tee -a "$figures"
+if [ "$have_caesar" = 1 ]; then
+  NODE_PATH="$work/npm/node_modules" "$build/bench/process_bench" --runs=5 \
+    "node $here/bench/caesar_salad_filter.js $work/prose8 SCHLUESSEL" \
+    "$encode $work/prose8" | tee "$work/caesar"
+  awk -F'|' '/^RATIO\|1\|/ { r = $3
+    printf "TARGET|caesar-salad on node ÷ vigenere encode 8 MiB, processor time|%.1f|>= 20|%s\n",
+      r, (r >= 20 ? "met" : "missed") }' "$work/caesar" | tee -a "$figures"
+fi
+for mode in "-k SCHLUESSEL" "-m autokey -k SCHLUESSEL" "-m stream --seed 1" \
+  "-m running -u without --running-key $work/prose64"; do
+  "$build/bench/process_bench" --runs=3 \
+    "$vigenere encode $mode $work/prose64" | tee "$work/peak"
+  awk -F'|' -v mode="$mode" '/^PROCESS\|0\|/ { m = $6 / 1024
+    sub(/ --running-key.*/, "", mode)
+    printf "TARGET|peak memory of vigenere encode %s on 64 MiB (MiB)|%.1f|<= 32|%s\n",
+      mode, m, (m <= 32 ? "met" : "missed") }' "$work/peak" | tee -a "$figures"
+done
 
 QT_QPA_PLATFORM=offscreen "$build/bench/window_bench" --sizes=1,8 \
   --repetitions=3 | tee -a "$figures"

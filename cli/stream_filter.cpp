@@ -1,0 +1,488 @@
+#include "cli/stream_filter.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "core/frequencies.h"
+#include "core/piecewise_cipher.h"
+#include "core/text_cleaning.h"
+#include "core/text_stream.h"
+
+namespace cli {
+namespace {
+
+// Big enough that a call costs little beside its bytes, small enough that
+// the block, its letters and the output stay in the second-level cache.
+constexpr std::size_t kBlock = 256 << 10;
+
+std::string CannotOpen(const std::string& path) {
+  return "Die Datei „" + path + "“ lässt sich nicht öffnen.";
+}
+std::string CannotRead(const std::string& path) {
+  return "Die Datei „" + path + "“ lässt sich nicht lesen.";
+}
+std::string CannotWrite(const std::string& path) {
+  return "Die Datei „" + path + "“ lässt sich nicht schreiben.";
+}
+
+void WriteAll(int fd, const char* data, std::size_t n, const char* failure) {
+  while (n > 0) {
+    const ssize_t written = write(fd, data, n);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throw FilterFailure{failure};
+    }
+    data += written;
+    n -= static_cast<std::size_t>(written);
+  }
+}
+
+// read(2) of up to n bytes; 0 at the end, -1 on an error.
+ssize_t ReadSome(int fd, char* data, std::size_t n) {
+  for (;;) {
+    const ssize_t got = read(fd, data, n);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+// Storage of n bytes that are written before they are read: not filled.
+std::unique_ptr<char[]> Room(std::size_t n) {
+  return std::make_unique_for_overwrite<char[]>(n);
+}
+
+// An unnamed file for the bytes of a pipe that must be read twice.
+int OpenSpool() {
+  const char* dir = std::getenv("TMPDIR");
+  if (dir == nullptr || *dir == '\0') dir = "/tmp";
+#ifdef O_TMPFILE
+  const int fd = open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+#endif
+  std::string name = std::string(dir) + "/vigenere-XXXXXX";
+  const int named = mkstemp(name.data());
+  if (named >= 0) unlink(name.c_str());
+  return named;
+}
+
+// The files of a call read one after another, each decoded as UTF-8 or
+// Windows-1252 as DetectTextEncoding decides for it, and cleaned, handed
+// out a block's letters at a time. A file is read as plain ASCII until its
+// first byte above 0x7F (ASCII cleans the same in both encodings); there
+// the rest of it is checked for UTF-8, a regular file by reading on and
+// going back, a pipe by keeping the rest in an unnamed file, and reading
+// goes on from that byte.
+class CleanedFiles {
+ public:
+  // No path at all reads standard input.
+  CleanedFiles(const std::vector<std::string>& paths, int standard_input)
+      : block_(Room(kBlock)),
+        letters_(Room(core::CleaningDecoder::Room(kBlock))) {
+    int standard_inputs = 0;
+    const std::vector<std::string> named =
+        paths.empty() ? std::vector<std::string>{"-"} : paths;
+    for (const std::string& path : named) {
+      File file;
+      file.path = path;
+      if (path == "-") {
+        file.fd = standard_input;
+        ++standard_inputs;
+      } else {
+        file.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file.fd < 0) throw FilterFailure{CannotOpen(path)};
+        file.owned = true;
+      }
+      struct stat status {};
+      if (fstat(file.fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        throw FilterFailure{CannotRead(path)};
+      }
+      file.regular = S_ISREG(status.st_mode);
+      file.device = status.st_dev;
+      file.inode = status.st_ino;
+      if (file.regular) {
+        file.start = lseek(file.fd, 0, SEEK_CUR);
+        if (file.start < 0) file.regular = false;
+      }
+      files_.push_back(std::move(file));
+    }
+    // Standard input twice is read once: the second time it is at its end.
+    rewindable_ = standard_inputs < 2;
+    for (const File& file : files_) rewindable_ &= file.regular;
+  }
+  ~CleanedFiles() {
+    for (File& file : files_) Close(file);
+  }
+  CleanedFiles(const CleanedFiles&) = delete;
+  CleanedFiles& operator=(const CleanedFiles&) = delete;
+
+  // True when every file can be read a second time.
+  bool Rewindable() const { return rewindable_; }
+
+  // Whether one of the files is the file with this status.
+  bool Holds(const struct stat& status) const {
+    return std::any_of(files_.begin(), files_.end(), [&](const File& file) {
+      return file.device == status.st_dev && file.inode == status.st_ino;
+    });
+  }
+
+  // Back to the start of the first file; the encodings found stay.
+  void Rewind() {
+    for (File& file : files_) {
+      if (lseek(file.fd, file.start, SEEK_SET) < 0) {
+        throw FilterFailure{CannotRead(file.path)};
+      }
+      file.done = false;
+      file.decoder = core::CleaningDecoder(file.phase == Phase::kUtf8);
+    }
+    current_ = 0;
+  }
+
+  // The next letters; empty at the end of the last file.
+  std::string_view Next() {
+    while (current_ < files_.size()) {
+      File& file = files_[current_];
+      const ssize_t got = ReadSome(Source(file), block_.get(), kBlock);
+      if (got < 0) throw FilterFailure{CannotRead(file.path)};
+      if (got == 0) {
+        file.done = true;
+        ++current_;
+        continue;
+      }
+      const std::string_view piece(block_.get(), static_cast<std::size_t>(got));
+      char* end;
+      if (file.phase == Phase::kAscii) {
+        const std::size_t ascii = core::AsciiPrefixLength(piece);
+        end = core::CleanInto(piece.substr(0, ascii), letters_.get());
+        if (ascii < piece.size()) Decide(file, piece.substr(ascii));
+      } else {
+        end = file.decoder.Feed(piece, letters_.get());
+      }
+      if (end != letters_.get()) {
+        return std::string_view(letters_.get(),
+                                static_cast<std::size_t>(end - letters_.get()));
+      }
+    }
+    return {};
+  }
+
+ private:
+  enum class Phase { kAscii, kUtf8, kWindows1252 };
+
+  struct File {
+    std::string path;
+    int fd = -1;
+    bool owned = false;
+    bool regular = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t start = 0;
+    int spool = -1;  // the rest of a pipe, once its encoding is decided
+    Phase phase = Phase::kAscii;
+    core::CleaningDecoder decoder{false};
+    bool done = false;
+  };
+
+  static int Source(const File& file) {
+    return file.spool >= 0 ? file.spool : file.fd;
+  }
+
+  static void Close(File& file) {
+    if (file.spool >= 0) close(file.spool);
+    if (file.owned && file.fd >= 0) close(file.fd);
+    file.spool = -1;
+    file.fd = -1;
+  }
+
+  // `tail`, the end of the block just read, starts with the file's first
+  // byte above 0x7F: decides the encoding from it and everything behind it,
+  // and leaves the file to be read on from that byte. The block is read
+  // into again.
+  void Decide(File& file, std::string_view tail) {
+    core::Utf8Check check;
+    check.Feed(tail);
+    if (file.regular) {
+      const off_t resume =
+          lseek(file.fd, 0, SEEK_CUR) - static_cast<off_t>(tail.size());
+      ssize_t got;
+      while (check.StillValid() &&
+             (got = ReadSome(file.fd, block_.get(), kBlock)) > 0) {
+        check.Feed(
+            std::string_view(block_.get(), static_cast<std::size_t>(got)));
+      }
+      if (lseek(file.fd, resume, SEEK_SET) < 0) {
+        throw FilterFailure{CannotRead(file.path)};
+      }
+    } else {
+      file.spool = OpenSpool();
+      if (file.spool < 0) throw FilterFailure{CannotRead(file.path)};
+      WriteAll(file.spool, tail.data(), tail.size(),
+               CannotRead(file.path).c_str());
+      ssize_t got;
+      while ((got = ReadSome(file.fd, block_.get(), kBlock)) > 0) {
+        const std::string_view piece(block_.get(),
+                                     static_cast<std::size_t>(got));
+        check.Feed(piece);
+        WriteAll(file.spool, piece.data(), piece.size(),
+                 CannotRead(file.path).c_str());
+      }
+      if (got < 0 || lseek(file.spool, 0, SEEK_SET) < 0) {
+        throw FilterFailure{CannotRead(file.path)};
+      }
+    }
+    file.phase = check.Valid() ? Phase::kUtf8 : Phase::kWindows1252;
+    file.decoder = core::CleaningDecoder(file.phase == Phase::kUtf8);
+  }
+
+  std::unique_ptr<char[]> block_;
+  std::unique_ptr<char[]> letters_;
+  std::vector<File> files_;
+  std::size_t current_ = 0;
+  bool rewindable_ = true;
+};
+
+// Letters of a second text (a running key, a brought-back stream key)
+// taken along with the input, as many at a time as the input gives.
+class Along {
+ public:
+  explicit Along(CleanedFiles& files) : files_(files) {}
+
+  // The next n letters, fewer only at the end of the text.
+  std::string_view Take(std::size_t n) {
+    taken_.erase(0, used_);
+    used_ = 0;
+    while (taken_.size() < n) {
+      const std::string_view more = files_.Next();
+      if (more.empty()) break;
+      taken_.append(more);
+    }
+    used_ = std::min(n, taken_.size());
+    return std::string_view(taken_).substr(0, used_);
+  }
+
+ private:
+  CleanedFiles& files_;
+  std::string taken_;
+  std::size_t used_ = 0;
+};
+
+// Counts the letters of `files` up to `enough` (all of them when it is 0),
+// then goes back to their start.
+std::size_t CountAndRewind(CleanedFiles& files, std::size_t enough,
+                           char* last_letter) {
+  std::size_t count = 0;
+  for (std::string_view piece = files.Next(); !piece.empty();
+       piece = files.Next()) {
+    count += piece.size();
+    if (last_letter != nullptr) *last_letter = piece.back();
+    if (enough > 0 && count >= enough) break;
+  }
+  files.Rewind();
+  return count;
+}
+
+// The result text on standard output: the letters in UTF-8 (A-Z are the
+// same bytes as in Windows-1252), in groups of five with --blocks, and the
+// line break at the end.
+class Output {
+ public:
+  Output(const FilterFiles& io, bool blocks) : io_(io), blocks_(blocks) {}
+
+  void Write(std::string_view letters) {
+    if (!blocks_) {
+      WriteAll(io_.output, letters.data(), letters.size(), kFailure);
+      return;
+    }
+    // One blank after every five letters, none at the start or end.
+    formatted_.clear();
+    for (const char letter : letters) {
+      if (written_ > 0 && written_ % 5 == 0) formatted_ += ' ';
+      formatted_ += letter;
+      ++written_;
+    }
+    WriteAll(io_.output, formatted_.data(), formatted_.size(), kFailure);
+  }
+
+  void Finish() { WriteAll(io_.output, "\n", 1, kFailure); }
+
+ private:
+  static constexpr const char* kFailure =
+      "Die Ausgabe lässt sich nicht schreiben.";
+  FilterFiles io_;
+  bool blocks_;
+  std::size_t written_ = 0;
+  std::string formatted_;
+};
+
+// Whether standard output is one of the files read: it would then be read
+// while it is written.
+bool OutputIsRead(const FilterFiles& io, const CleanedFiles& files) {
+  struct stat status {};
+  return fstat(io.output, &status) == 0 && S_ISREG(status.st_mode) &&
+         files.Holds(status);
+}
+
+}  // namespace
+
+std::optional<int> StreamClean(const std::vector<std::string>& files,
+                               bool blocks, const FilterFiles& io) {
+  CleanedFiles input(files, io.input);
+  if (OutputIsRead(io, input)) return std::nullopt;
+  Output output(io, blocks);
+  for (std::string_view piece = input.Next(); !piece.empty();
+       piece = input.Next()) {
+    output.Write(piece);
+  }
+  output.Finish();
+  return 0;
+}
+
+std::optional<int> StreamCount(const std::vector<std::string>& files,
+                               const FilterFiles& io) {
+  CleanedFiles input(files, io.input);
+  std::array<int64_t, 26> counts{};
+  int64_t total = 0;
+  for (std::string_view piece = input.Next(); !piece.empty();
+       piece = input.Next()) {
+    const std::array<int64_t, 26> more = core::CountLetters(piece);
+    for (std::size_t letter = 0; letter < counts.size(); ++letter) {
+      counts[letter] += more[letter];
+    }
+    total += static_cast<int64_t>(piece.size());
+  }
+  const auto frequencies = core::EvaluateFrequencies(counts, {}, total, ',');
+  std::string table;
+  for (int letter = 0; letter < 26; ++letter) {
+    const core::LetterFrequency& f = frequencies[letter];
+    table += static_cast<char>('A' + letter);
+    table += '\t';
+    table += std::to_string(f.input_count);
+    table += '\t';
+    table += f.percent_defined ? f.input_text : std::string("-");
+    table += '\n';
+  }
+  table += "Summe\t" + std::to_string(total) + '\n';
+  WriteAll(io.output, table.data(), table.size(),
+           "Die Ausgabe lässt sich nicht schreiben.");
+  return 0;
+}
+
+std::optional<int> StreamCipher(const StreamCipherCall& call,
+                                core::RandomSource& random,
+                                const FilterFiles& io) {
+  const core::KeySettings& settings = call.settings;
+  const core::PiecewiseNeed need = core::NeedOf(settings, call.branch);
+  if (need == core::PiecewiseNeed::kWholeText) return std::nullopt;
+  const std::optional<std::string>& along_file =
+      call.running_key_file ? call.running_key_file : call.stream_key_file;
+  const bool reads_along = core::KeyIsReadAlong(settings);
+  if (reads_along && (!along_file || *along_file == "-")) return std::nullopt;
+
+  // The key's text first, as the window has it before the input.
+  std::optional<CleanedFiles> along_files;
+  if (reads_along) along_files.emplace(std::vector{*along_file}, io.input);
+  CleanedFiles input(call.files, io.input);
+  if (OutputIsRead(io, input) ||
+      (along_files && OutputIsRead(io, *along_files))) {
+    return std::nullopt;
+  }
+  if (call.key_out) {
+    struct stat status {};
+    if (stat(call.key_out->c_str(), &status) == 0 &&
+        (input.Holds(status) || (along_files && along_files->Holds(status)))) {
+      return std::nullopt;
+    }
+  }
+
+  core::InputSummary summary;
+  std::size_t along_length = 0;
+  if (need == core::PiecewiseNeed::kSummary) {
+    if (!input.Rewindable() || (along_files && !along_files->Rewindable())) {
+      return std::nullopt;
+    }
+    summary.length = CountAndRewind(input, 0, &summary.last_letter);
+    if (along_files) {
+      along_length = CountAndRewind(*along_files, summary.length + 1, nullptr);
+    }
+    const core::KeyWarning warning =
+        core::PiecewiseWarning(settings, summary.length, along_length);
+    if (warning != core::KeyWarning::kNone) {
+      throw FilterFailure{core::KeyWarningText(warning)};
+    }
+    if (settings.KeyMode == core::kExtendedAutoKey &&
+        summary.length < core::ExtendedAutoKeyPiecewiseFrom(settings)) {
+      return std::nullopt;  // a few letters: read whole
+    }
+  }
+
+  core::PiecewiseCipher cipher(settings, call.branch, summary, random);
+  std::optional<Along> along;
+  if (along_files) along.emplace(*along_files);
+  Output output(io, call.blocks);
+  int key_file = -1;
+  const std::string key_failure =
+      call.key_out ? CannotWrite(*call.key_out) : std::string();
+  bool started = false;
+  // The key file is written before the output, as after a whole run.
+  auto start = [&] {
+    started = true;
+    if (!call.key_out) return;
+    key_file = open(call.key_out->c_str(),
+                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (key_file < 0) throw FilterFailure{key_failure};
+    const std::string_view head = cipher.KeyTextHead();
+    WriteAll(key_file, head.data(), head.size(), key_failure.c_str());
+  };
+  std::unique_ptr<char[]> out;
+  std::size_t out_size = 0;
+  std::string key_text;
+  try {
+    for (std::string_view piece = input.Next(); !piece.empty();
+         piece = input.Next()) {
+      if (!started) start();
+      if (out_size < piece.size()) {
+        out_size = piece.size();
+        out = Room(out_size);
+      }
+      const std::string_view letters_along =
+          along ? along->Take(piece.size()) : std::string_view();
+      key_text.clear();
+      cipher.Feed(piece, letters_along, out.get(), key_text);
+      if (key_file >= 0) {
+        WriteAll(key_file, key_text.data(), key_text.size(),
+                 key_failure.c_str());
+      }
+      output.Write(std::string_view(out.get(), piece.size()));
+    }
+    if (!started) {
+      // No letter at all: the warning of an empty text, if any.
+      const core::KeyWarning warning =
+          core::PiecewiseWarning(settings, 0, along_length);
+      if (warning != core::KeyWarning::kNone) {
+        throw FilterFailure{core::KeyWarningText(warning)};
+      }
+      start();
+    }
+    if (key_file >= 0) {
+      WriteAll(key_file, "\n", 1, key_failure.c_str());
+      const int closed = close(key_file);
+      key_file = -1;
+      if (closed != 0) throw FilterFailure{key_failure};
+    }
+  } catch (...) {
+    if (key_file >= 0) close(key_file);
+    throw;
+  }
+  output.Finish();
+  return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,247 @@
+#include "core/piecewise_cipher.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "core/branches.h"
+#include "core/vector_paths.h"
+
+namespace core {
+namespace {
+
+constexpr int kStreamAlphabet = 25;  // B..Z, as BuildStreamKey draws
+
+std::size_t InsertPositionOf(const KeySettings& settings) {
+  return settings.InsertPosition < 1
+             ? 1
+             : static_cast<std::size_t>(settings.InsertPosition);
+}
+
+// Keeps the last `count` bytes of `text` (all of them when it is shorter).
+void KeepLast(std::string& text, std::size_t count) {
+  if (text.size() > count) text.erase(0, text.size() - count);
+}
+
+}  // namespace
+
+bool KeyIsReadAlong(const KeySettings& settings) {
+  return settings.KeyMode == kRunningKey ||
+         (settings.KeyMode == kStreamKey && settings.Direction == kDecode);
+}
+
+PiecewiseNeed NeedOf(const KeySettings& settings, int branch) {
+  if (branch < 1 || branch > kLastBranch) return PiecewiseNeed::kWholeText;
+  const BranchKeyUse use = ComputationOf(branch).key;
+  const bool positionwise = use == BranchKeyUse::kPositionwise;
+  const bool encode = settings.Direction == kEncode;
+  switch (settings.KeyMode) {
+    case kKeyRepeater:
+      if (!positionwise || settings.Keyword.empty()) break;
+      return InsertPositionOf(settings) > 1 ? PiecewiseNeed::kSummary
+                                            : PiecewiseNeed::kNothing;
+    case kClassicAutoKey:
+      if (encode ? positionwise
+                 : use == BranchKeyUse::kAutoKey && !settings.Keyword.empty()) {
+        return PiecewiseNeed::kNothing;
+      }
+      break;
+    case kStreamKey:
+      if (!positionwise) break;
+      return encode ? PiecewiseNeed::kNothing : PiecewiseNeed::kSummary;
+    case kRunningKey:
+      if (!positionwise) break;
+      return PiecewiseNeed::kSummary;
+    case kExtendedAutoKey:
+      if (!positionwise || !encode) break;
+      return PiecewiseNeed::kSummary;
+  }
+  return PiecewiseNeed::kWholeText;
+}
+
+KeyWarning PiecewiseWarning(const KeySettings& settings, std::size_t length,
+                            std::size_t along) {
+  switch (settings.KeyMode) {
+    case kKeyRepeater:
+      if (length < InsertPositionOf(settings)) {
+        return KeyWarning::kInputShorterThanKey;
+      }
+      break;
+    case kRunningKey:
+      if (along < length) return KeyWarning::kRunningKeyTooShort;
+      break;
+    case kStreamKey:
+      if (settings.Direction != kDecode) break;
+      if (along == 0) return KeyWarning::kEnteredKeyMissing;
+      if (along < length) return KeyWarning::kEnteredKeyTooShort;
+      break;
+    default:
+      break;
+  }
+  return KeyWarning::kNone;
+}
+
+std::size_t ExtendedAutoKeyPiecewiseFrom(const KeySettings& settings) {
+  return InsertPositionOf(settings) - 1 + settings.Keyword.size() +
+         settings.BlenderLetter.size() + 1;
+}
+
+PiecewiseCipher::PiecewiseCipher(const KeySettings& settings, int branch,
+                                 const InputSummary& summary,
+                                 RandomSource& random)
+    : settings_(settings),
+      computation_(ComputationOf(branch)),
+      summary_(summary),
+      random_(random) {
+  settings_.RunningKeyText.clear();
+  settings_.EnteredKeyText.clear();
+  if (settings_.KeyMode == kClassicAutoKey) {
+    head_ = settings_.Direction == kEncode ? settings_.PrimerText
+                                           : settings_.Keyword;
+  }
+}
+
+void PiecewiseCipher::FeedPositionwise(std::string_view input, const char* key,
+                                       char* out) {
+  WithRule(computation_.rule, [&](auto rule) {
+    ApplyRule<decltype(rule)>(input.data(), key, out, input.size());
+    return 0;
+  });
+}
+
+void PiecewiseCipher::FeedAutoKeyDecode(std::string_view input, char* out,
+                                        std::string& key_text) {
+  // Position g beyond the keyword takes the output of position g - L.
+  const std::string& keyword = settings_.Keyword;
+  const std::size_t l = keyword.size();
+  const std::size_t kept = lag_.size();
+  work_.assign(lag_);
+  work_.resize(kept + input.size());
+  WithRule(computation_.rule, [&](auto rule) {
+    using R = decltype(rule);
+    for (std::size_t i = 0; i < input.size(); ++i) {
+      const std::size_t g = done_ + i;
+      const char k = g < l ? keyword[g] : work_[kept + i - l];
+      work_[kept + i] = static_cast<char>(
+          R::Apply(static_cast<uint8_t>(input[i]), static_cast<uint8_t>(k)));
+    }
+    return 0;
+  });
+  std::memcpy(out, work_.data() + kept, input.size());
+  // The key text is the keyword and every output used as a key: all but
+  // the last L, which stay behind until later outputs use them.
+  const std::size_t used = work_.size() - std::min(l, work_.size());
+  key_text.append(work_, 0, used);
+  lag_.assign(work_, used);
+}
+
+void PiecewiseCipher::Feed(std::string_view input, std::string_view along,
+                           char* out, std::string& key_text) {
+  const std::size_t c = input.size();
+  if (c == 0) return;
+  const char* key = nullptr;
+  switch (settings_.KeyMode) {
+    case kKeyRepeater: {
+      const std::string& keyword = settings_.Keyword;
+      const std::size_t l = keyword.size();
+      const std::size_t p = InsertPositionOf(settings_);
+      key_.resize(c);
+      for (std::size_t i = 0; i < c;) {
+        const std::size_t g = done_ + i;
+        if (g < p - 1) {
+          // Before the insert position: on from where the keyword stood at
+          // the end of the text.
+          key_[i++] = keyword[(summary_.length - p + 1 + g) % l];
+          continue;
+        }
+        // From the insert position on, copied from the keyword repeated.
+        if (period_.empty()) {
+          constexpr std::size_t kPeriodBytes = 64 << 10;
+          while (period_.size() < kPeriodBytes + l) period_ += keyword;
+        }
+        const std::size_t phase = (g - (p - 1)) % l;
+        const std::size_t run = std::min(period_.size() - phase, c - i);
+        std::memcpy(key_.data() + i, period_.data() + phase, run);
+        i += run;
+      }
+      key = key_.data();
+      break;
+    }
+    case kClassicAutoKey:
+      if (settings_.Direction == kDecode) {
+        FeedAutoKeyDecode(input, out, key_text);
+        done_ += c;
+        return;
+      } else {
+        // The primer, then the text itself.
+        const std::string& primer = settings_.PrimerText;
+        const std::size_t lp = primer.size();
+        const std::size_t kept = lag_.size();
+        work_.assign(lag_);
+        work_.append(input);
+        key_.resize(c);
+        std::size_t i = 0;
+        for (; i < c && done_ + i < lp; ++i) key_[i] = primer[done_ + i];
+        std::memcpy(key_.data() + i, work_.data() + kept + i - lp, c - i);
+        lag_.swap(work_);
+        KeepLast(lag_, lp);
+        key = key_.data();
+        key_text.append(input);
+        FeedPositionwise(input, key, out);
+        done_ += c;
+        return;
+      }
+    case kStreamKey:
+      if (settings_.Direction == kEncode) {
+        key_.resize(c);
+        for (char& k : key_) {
+          k = static_cast<char>('B' + random_.Uniform(kStreamAlphabet));
+        }
+        key = key_.data();
+      } else {
+        key = along.data();
+      }
+      break;
+    case kRunningKey:
+      key = along.data();
+      break;
+    case kExtendedAutoKey: {
+      // Position 1 takes the last letter; positions 2 to P - 1 and those
+      // behind the block of keyword and blender the letter before them.
+      const std::size_t p = InsertPositionOf(settings_);
+      const std::size_t last = std::max<std::size_t>(p - 1, 1);
+      if (block_.empty()) {
+        block_ = std::string(p - 1, '?') + settings_.Keyword +
+                 settings_.BlenderLetter;
+      }
+      const std::string& block = block_;
+      const std::size_t m = block.size();
+      const std::size_t kept = lag_.size();
+      work_.assign(lag_);
+      work_.append(input);
+      key_.resize(c);
+      std::size_t i = 0;
+      for (; i < c && done_ + i < m; ++i) {
+        const std::size_t g = done_ + i;
+        if (g == 0) {
+          key_[i] = summary_.last_letter;
+        } else if (g < last) {
+          key_[i] = work_[kept + i - 1];
+        } else {
+          key_[i] = block[g];
+        }
+      }
+      // Behind the block: the letter before each position.
+      if (i < c)
+        std::memcpy(key_.data() + i, work_.data() + kept + i - 1, c - i);
+      lag_.assign(1, input.back());
+      key = key_.data();
+      break;
+    }
+  }
+  key_text.append(key, c);
+  FeedPositionwise(input, key, out);
+  done_ += c;
+}
+
+}  // namespace core
