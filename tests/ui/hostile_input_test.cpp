@@ -20,6 +20,7 @@
 #include "ui/widgets/cp1252.h"
 #include "window_test_support.h"
 
+using testing_ui::AnswerQuestions;
 using testing_ui::AnswerWarnings;
 using testing_ui::Choose;
 using testing_ui::Click;
@@ -41,6 +42,15 @@ const QString kRunningKeyEmpty =
 const QString kStreamKeyMissing = QStringLiteral(
     "Achtung: Zum Entschlüsseln der Stromchiffre bitte den Schlüssel der "
     "Verschlüsselung in das Feld „Aktueller Gesamtschlüssel“ einfügen!");
+// The question before a stream key of an encoding that nobody saved is
+// thrown away, by the step that asks.
+QString DropStreamKey(const char* step) {
+  return QStringLiteral(
+             "Achtung: Der Schlüssel der Stromchiffre im Feld „Aktueller "
+             "Gesamtschlüssel“ ist weder gespeichert noch kopiert: ohne ihn "
+             "lässt sich der Geheimtext nie mehr entschlüsseln. Trotzdem ") +
+         QString::fromUtf8(step) + QStringLiteral("?");
+}
 const QString kStreamKeyTooShort = QStringLiteral(
     "Achtung: Der eingefügte Schlüssel ist kürzer als der Eingabetext!");
 
@@ -313,8 +323,14 @@ class HostileInputTest : public QObject {
     CheckAlwaysSound(f);
     PressCipherAndCheck(f, branch);
     CheckAlwaysSound(f);
-    // The next run starts cleanly from the reset.
-    QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn3)); }), QStringList());
+    // The next run starts cleanly from the reset, once a stream key drawn
+    // for this encoding is let go.
+    const QStringList reset_questions =
+        mode == 2 && !f.texts().KeyText.empty()
+            ? QStringList{DropStreamKey("alles wiederholen")}
+            : QStringList();
+    QCOMPARE(AnswerQuestions(true, [&] { QVERIFY(Click(f.BitBtn3)); }),
+             reset_questions);
     CheckAlwaysSound(f);
   }
 
@@ -396,9 +412,11 @@ class HostileInputTest : public QObject {
       for (int i = 0; i < parts; ++i) text += pieces[below(pieces.size())];
       return text;
     };
-    QStringList known_warnings = {kEmptyInput,         kInputShorterThanKey,
+    QStringList known_warnings = {kEmptyInput, kInputShorterThanKey,
                                   kRunningKeyTooShort, kRunningKeyEmpty,
-                                  kStreamKeyMissing,   kStreamKeyTooShort};
+                                  kStreamKeyMissing, kStreamKeyTooShort,
+                                  // answered "Nein": the run stays
+                                  DropStreamKey("alles wiederholen")};
     for (int mode = 0; mode < 5; ++mode) {
       for (int usage = 0; usage < 2; ++usage) {
         const core::BranchChoice choice =

@@ -1,5 +1,7 @@
 // "&Alles Wiederholen", the working direction, and whole runs as a user
 // makes them: clean, blocks, key, cipher, statistics, reset, decode back.
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -9,6 +11,7 @@
 #include "ui/widgets/look.h"
 #include "window_test_support.h"
 
+using testing_ui::AnswerQuestions;
 using testing_ui::AnswerWarnings;
 using testing_ui::Caption;
 using testing_ui::Click;
@@ -123,7 +126,11 @@ class ResetAndJourneysTest : public QObject {
     Click(f.BitBtn2);
     AnswerWarnings([&] { Click(f.BitBtn6); });
     AnswerWarnings([&] { Click(f.Button1); });
-    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
+    // A stream key drawn for an encoding that nobody kept is asked for
+    // first; "Ja" lets the reset go on.
+    const QStringList asked =
+        AnswerQuestions(true, [&] { QVERIFY(Click(f.BitBtn3)); });
+    QCOMPARE(asked.size(), mode == 2 && direction == 0 ? 1 : 0);
     CheckStates(f, kAfterReset, "reset");
     QCOMPARE(f.Shape6->brushColor(), vcl::color::kGray);
     QCOMPARE(f.Shape7->brushColor(), vcl::color::kGray);
@@ -320,8 +327,13 @@ class ResetAndJourneysTest : public QObject {
     QCOMPARE(int{w.texts.Branch}, encode_branch);
     QCOMPARE(f.Label15->caption(),
              QString::fromUtf8(core::BranchCaption(encode_branch)));
-    // What the user saves of the run: the output, and the key as shown.
-    const QString saved_key = f.Memo4->unicodeText();
+    // What the user keeps of the run: the output, and the key as shown,
+    // copied from the key memo (a stream key kept so is not asked for).
+    f.Memo4->setFocus();
+    QTest::keyClick(f.Memo4, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.Memo4, Qt::Key_C, Qt::ControlModifier);
+    const QString saved_key = QApplication::clipboard()->text();
+    QCOMPARE(saved_key, f.Memo4->unicodeText());
 
     // Statistics of the run, then a new run in the other direction.
     Click(f.BitBtn10);

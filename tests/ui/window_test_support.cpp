@@ -106,6 +106,22 @@ QStringList AnswerWarnings(const std::function<void()>& action) {
   return texts;
 }
 
+QStringList AnswerQuestions(bool yes, const std::function<void()>& action) {
+  QStringList texts;
+  WatchModals(action, [&](QMessageBox* box) {
+    texts << box->windowTitle() + QStringLiteral(": ") + box->text();
+    QAbstractButton* answer = box->findChild<QAbstractButton*>(
+        yes ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    if (answer == nullptr) answer = box->button(QMessageBox::Ok);
+    if (answer != nullptr) {
+      QTest::mouseClick(answer, Qt::LeftButton);
+    } else {
+      box->reject();
+    }
+  });
+  return texts;
+}
+
 void ExpectNoWarning(const std::function<void()>& action) {
   const QStringList texts = AnswerWarnings(action);
   if (!texts.isEmpty()) {

@@ -39,6 +39,11 @@ inline constexpr int kUnexpectedBoxGraceMs = 1000;
 // OK button and its text recorded. Returns the texts in order.
 QStringList AnswerWarnings(const std::function<void()>& action);
 
+// Runs `action`; a question box (buttons "Ja" and "Nein") that opens
+// meanwhile is answered with a click on "Ja" when `yes`, otherwise on
+// "Nein"; a warning is answered with OK. Returns the texts in order.
+QStringList AnswerQuestions(bool yes, const std::function<void()>& action);
+
 // Runs `action` and fails the test when a modal box opens (the box is
 // closed so that the test does not hang).
 void ExpectNoWarning(const std::function<void()>& action);

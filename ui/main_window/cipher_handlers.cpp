@@ -42,6 +42,7 @@ void TForm1::Button1Click() {
         texts_.Keyword, texts_.BlenderLetter, std::move(texts_.OutputText));
     texts_.OutputText = std::move(result.OutputText);
     texts_.KeyText = std::move(result.KeyText);
+    StreamCipherMade();
   }
 
   // Always the start of the texts, wherever the scroll bar stands.

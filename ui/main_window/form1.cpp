@@ -51,6 +51,7 @@ TForm1::TForm1(core::WorkingTexts& texts,
   WireMemoFiles();
   SetToolTips();
   WireAnalysisRequests();
+  WatchStreamKey();
   Memo1->setFocus();
 }
 
@@ -132,6 +133,10 @@ void TForm1::FormCreate() {
 void TForm1::ScrollBar1Change() { strip_.ScrollBar1Change(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!MayDropStreamKey(StreamKeyStep::kClose)) {
+    event->ignore();
+    return;
+  }
   event->accept();
   // The main window ends the program, also while the statistics window is
   // shown.

@@ -162,9 +162,28 @@ class TForm1 : public vcl::Form {
   void SetToolTips();
   void WireAnalysisRequests();
 
+  // A stream key drawn for an encoding is the only way to decode the
+  // cipher text made with it; while it is neither saved nor copied, the
+  // steps that throw it away ask first (stream_key_guard.cpp).
+  enum class StreamKeyStep { kClose, kReset, kNewKey };
+  // Whether the step may go on: at once when no such key is at stake,
+  // otherwise when the user answers "Ja".
+  bool MayDropStreamKey(StreamKeyStep step);
+  // The key step built a key; `drawn_for_encoding`: a stream key of an
+  // encoding.
+  void StreamKeyBuilt(bool drawn_for_encoding);
+  // The cipher run made a cipher text with the key built last.
+  void StreamCipherMade();
+  // The key memo was cleared.
+  void StreamKeyDropped();
+  // Saving the key memo and copying the key end the question for that key.
+  void WatchStreamKey();
+
   core::WorkingTexts& texts_;
   std::unique_ptr<core::RandomSource> random_;
   AnalysisStrip strip_;
+  bool stream_key_unkept_ = false;
+  bool stream_cipher_made_ = false;
 };
 
 #endif  // UI_MAIN_WINDOW_FORM1_H_

@@ -102,6 +102,7 @@ void TForm1::UpDown2Click(bool /*up*/) {
 }
 
 void TForm1::BitBtn6Click() {
+  if (!MayDropStreamKey(StreamKeyStep::kNewKey)) return;
   // Freeze: the settings that define the key stay as they are until the
   // reset.
   GroupBox5->setEnabled(false);
@@ -174,6 +175,9 @@ void TForm1::BitBtn6Click() {
       vcl::ShowWarning(this,
                        QString::fromUtf8(core::KeyWarningText(result.Warning)));
     }
+    StreamKeyBuilt(!warned && key_mode == core::kStreamKey &&
+                   settings.Direction == core::kEncode &&
+                   !texts_.KeyText.empty());
     if (!warned || !mode->warning_ends_step) {
       texts_.OutputText.append(
           static_cast<size_t>(std::max(result.OutputPlaceholders, 0)), '?');

@@ -45,6 +45,7 @@ void TForm1::RadioGroup2Click() {
 }
 
 void TForm1::BitBtn3Click() {
+  if (!MayDropStreamKey(StreamKeyStep::kReset)) return;
   emit runReset();
   UpDown1->setEnabled(true);
   Shape6->setBrushColor(vcl::color::kGray);
@@ -74,6 +75,7 @@ void TForm1::BitBtn3Click() {
   Memo1->clear();
   Memo2->clear();
   Memo4->clear();
+  StreamKeyDropped();
   BitBtn2->setCaption(kMakeBlocks);
   BitBtn12->setCaption(kMakeBlocks);
 }

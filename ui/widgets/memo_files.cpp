@@ -217,6 +217,7 @@ bool MemoFiles::save(const QString& path) {
     return false;
   }
   LastFolder() = QFileInfo(path).absolutePath();
+  emit saved();
   return true;
 }
 

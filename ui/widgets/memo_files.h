@@ -56,6 +56,10 @@ class MemoFiles : public QObject {
   // Null unless the constructor asked for it.
   QAction* copyWithoutBlanksAction() const { return copy_without_blanks_; }
 
+ signals:
+  // The memo's text was written to a file.
+  void saved();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,0 +1,88 @@
+// The stream key of an encoding is drawn at random and shown only in the
+// key memo "Aktueller Gesamtschlüssel": without it the cipher text can
+// never be decoded again. Closing the window, "&Alles Wiederholen" and a new
+// key step therefore ask before they throw away a key that was neither
+// saved nor copied. Nothing else about these steps changes.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStringView>
+#include <string_view>
+
+#include "ui/main_window/form1.h"
+#include "ui/widgets/memo_files.h"
+#include "ui/widgets/warning_box.h"
+
+namespace {
+
+// Whether `text` holds exactly the letters of `key`, whatever blanks and
+// line breaks stand between them (the memo may show the key in blocks of
+// five, and copying without blanks drops them).
+bool HoldsKey(QStringView text, std::string_view key) {
+  size_t k = 0;
+  for (const QChar c : text) {
+    if (c == u' ' || c == u'\n' || c == u'\r' || c == u'\t') continue;
+    if (k >= key.size() || c.unicode() != static_cast<unsigned char>(key[k])) {
+      return false;
+    }
+    ++k;
+  }
+  return k == key.size();
+}
+
+QString Question(const QString& step) {
+  return QStringLiteral(
+             "Der Schlüssel der Stromchiffre im Feld „Aktueller "
+             "Gesamtschlüssel“ ist weder gespeichert noch kopiert: ohne ihn "
+             "lässt sich der Geheimtext nie mehr entschlüsseln. Trotzdem ") +
+         step + QStringLiteral("?");
+}
+
+}  // namespace
+
+bool TForm1::MayDropStreamKey(StreamKeyStep step) {
+  if (!stream_key_unkept_ || !stream_cipher_made_) return true;
+  switch (step) {
+    case StreamKeyStep::kClose:
+      return vcl::AskYesNo(this, Question(QStringLiteral("schließen")));
+    case StreamKeyStep::kReset:
+      return vcl::AskYesNo(this, Question(QStringLiteral("alles wiederholen")));
+    case StreamKeyStep::kNewKey:
+      return vcl::AskYesNo(
+          this, Question(QStringLiteral("einen neuen Schlüssel bilden")));
+  }
+  return true;
+}
+
+void TForm1::StreamKeyBuilt(bool drawn_for_encoding) {
+  stream_key_unkept_ = drawn_for_encoding;
+  stream_cipher_made_ = false;
+}
+
+void TForm1::StreamCipherMade() {
+  if (stream_key_unkept_) stream_cipher_made_ = true;
+}
+
+void TForm1::StreamKeyDropped() {
+  stream_key_unkept_ = false;
+  stream_cipher_made_ = false;
+}
+
+void TForm1::WatchStreamKey() {
+  // "Speichern unter …" (Strg+S) of the key memo, while it shows the key.
+  if (auto* files = Memo4->findChild<vcl::MemoFiles*>()) {
+    connect(files, &vcl::MemoFiles::saved, this, [this] {
+      if (stream_key_unkept_ &&
+          HoldsKey(Memo4->unicodeText(), texts_.KeyText)) {
+        stream_key_unkept_ = false;
+      }
+    });
+  }
+  // Any copy of the whole key, from any memo and in any form: Strg+C,
+  // "Kopieren", "Ohne Leerzeichen kopieren".
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  connect(clipboard, &QClipboard::dataChanged, this, [this, clipboard] {
+    if (stream_key_unkept_ && HoldsKey(clipboard->text(), texts_.KeyText)) {
+      stream_key_unkept_ = false;
+    }
+  });
+}
