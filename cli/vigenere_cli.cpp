@@ -37,7 +37,7 @@ const std::vector<std::string_view>& KnownOptions() {
       "--procedure", "--matrix",     "--keyword-use", "--running-key",
       "--blender",   "--seed",       "--stream-key",  "--key-out",
       "--lang",      "--key-length", "--variant",     "--blocks",
-      "--help"};
+      "--help",      "--version"};
   return options;
 }
 
@@ -66,7 +66,7 @@ const std::map<std::string_view, std::string_view>& ShortOptions() {
 }
 
 bool TakesValue(std::string_view option) {
-  return option != "--help" && option != "--blocks";
+  return option != "--help" && option != "--blocks" && option != "--version";
 }
 
 bool IsKnownOption(std::string_view option) {
@@ -79,6 +79,7 @@ struct Call {
   std::map<std::string, std::string> options;
   std::vector<std::string> files;
   bool help = false;
+  bool version = false;
   // The program's own descriptors, for the filter commands to stream.
   const FilterFiles* direct = nullptr;
 
@@ -122,6 +123,11 @@ Call Parse(const std::vector<std::string>& args) {
     }
     if (name == "--help") {
       call.help = true;
+      continue;
+    }
+    if (name == "--version") {
+      if (value) throw UsageError{"die Option „--version“ nimmt keinen Wert"};
+      call.version = true;
       continue;
     }
     if (TakesValue(name) && !value) {
@@ -628,6 +634,7 @@ Weitere Optionen:
       --blocks             clean, encode, decode, break: den Text in
                            Fünfer-Blöcken ausgeben
   -h, --help               diese Hilfe zeigen und beenden
+      --version            die Versionsnummer zeigen und beenden
 
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht lesbar ist oder der
 Lauf mit einer Warnung des Fensters endet (die Warnung steht dann auf der
@@ -656,6 +663,10 @@ int RunCall(const std::vector<std::string>& args, std::istream& in,
       out << HelpText();
       return kOk;
     }
+    if (call.version) {
+      out << "vigenere " << kVersion << '\n';
+      return kOk;
+    }
     if (call.command.empty()) throw UsageError{"es fehlt der Befehl"};
     for (const auto& [option, value] : call.options) {
       if (IsCommand(call.command) && !OptionFits(call.command, option)) {
@@ -663,7 +674,18 @@ int RunCall(const std::vector<std::string>& args, std::istream& in,
       }
     }
     if (call.command == "clean") return Clean(call, in, out);
-    if (call.command == "encode") return Cipher(call, core::kEncode, in, out);
+    if (call.command == "encode") {
+      const int code = Cipher(call, core::kEncode, in, out);
+      // The drawn key exists nowhere else once the run is over.
+      if (code == kOk && !call.Has("--key-out") &&
+          Choose(call, "--key-mode", kKeyModes, 0) ==
+              static_cast<int>(core::kStreamKey)) {
+        err << "vigenere: Ohne --key-out DATEI geht der Schlüssel der "
+               "Stromchiffre verloren; ohne ihn lässt sich der Geheimtext "
+               "nie mehr entschlüsseln.\n";
+      }
+      return code;
+    }
     if (call.command == "decode") return Cipher(call, core::kDecode, in, out);
     if (call.command == "count") return Count(call, in, out);
     if (call.command == "analyse") return Analyse(call, in, out);

@@ -13,6 +13,9 @@
 
 namespace cli {
 
+// The version `vigenere --version` prints: the project's.
+inline constexpr const char* kVersion = VIGENERE_VERSION;
+
 // Exit codes.
 inline constexpr int kOk = 0;
 inline constexpr int kFailed = 1;  // unreadable file, warning of the run

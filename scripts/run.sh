@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the program alone (the tests and benchmarks
-# are built by scripts/test.sh) and starts it.
+# Sets up the machine, builds the program and the command-line tool (the
+# tests and benchmarks are built by scripts/test.sh) and starts the program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 # Said before anything is installed or built: without a display the window
@@ -13,4 +13,7 @@ fi
 build=${BUILD_DIR:-$here/build}
 bash "$here/scripts/setup.sh"
 BUILD_TARGET=vigenere-workbench bash "$here/scripts/build.sh"
+# The command-line tool too, with its manual page.
+BUILD_TARGET=vigenere_manpage bash "$here/scripts/build.sh"
+echo "Das Kommandozeilenwerkzeug liegt in $build/cli/vigenere (Hilfe: $build/cli/vigenere --help, Handbuch: man -l $build/cli/vigenere.1.gz)."
 exec "$build/app/vigenere-workbench"

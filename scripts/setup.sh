@@ -16,6 +16,8 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool xclip imagemagick
   # the icons are rendered from their SVGs; the menu entry is validated
   librsvg2-bin desktop-file-utils
+  # the manual page is shown with man -l, the AppStream metadata validated
+  man-db groff-base bsdextrautils appstream
 )
 
 # scripts/bench.sh also times the npm package caesar-salad as a measuring

@@ -450,6 +450,43 @@ TEST(VigenereCliTest, HelpNamesEveryOption) {
   }
 }
 
+TEST(VigenereCliTest, VersionIsTheProjects) {
+  const Result result = RunCli({"--version"});
+  EXPECT_EQ(result.code, cli::kOk);
+  EXPECT_EQ(result.out, std::string("vigenere ") + VIGENERE_VERSION + "\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(RunCli({"encode", "--version=1"}).code, cli::kUsage);
+}
+
+// A stream key exists only where --key-out writes it: without that option
+// the run still succeeds, and says on standard error, in one line, that
+// its cipher text cannot be decoded.
+TEST(VigenereCliTest, StreamKeyWithoutKeyOutIsNamedLost) {
+  const std::string lost =
+      "vigenere: Ohne --key-out DATEI geht der Schlüssel der Stromchiffre "
+      "verloren; ohne ihn lässt sich der Geheimtext nie mehr "
+      "entschlüsseln.\n";
+  TempDir dir;
+  const std::string key = dir.Path("key.txt");
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"encode", "-m", "stream"}, lost},
+           {{"encode", "--key-mode=2", "--seed", "7"}, lost},
+           {{"encode", "-m", "stream", "--key-out", key}, ""},
+           {{"encode", "-k", "ANKER"}, ""},
+           {{"encode", "-m", "running", "--running-key", key}, ""},
+       }) {
+    if (c.args[2] == "running") dir.Write("key.txt", std::string(40, 'K'));
+    const Result result = RunCli(c.args, "Treffpunkt am Tor");
+    EXPECT_EQ(result.code, cli::kOk) << c.args[2] << result.err;
+    EXPECT_EQ(result.err, c.err) << c.args[2];
+    EXPECT_EQ(result.out.size(), std::string("TREFFPUNKTAMTOR\n").size());
+  }
+}
+
 // The installed program itself: a file argument, standard input, exit
 // codes and the streams the messages go to.
 TEST(VigenereCliTest, ProgramIsAFilter) {

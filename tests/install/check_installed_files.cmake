@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks the file list: the
-# program, the command-line tool, the menu entry and the icons, and nothing
-# else (no libraries, headers or test programs).
+# program, the command-line tool with its manual page and bash completion,
+# the menu entry, the AppStream metadata and the icons, and nothing else
+# (no libraries, headers or test programs).
 #   cmake -D BUILD_DIR=<build> -D PREFIX=<empty dir> -P check_installed_files.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -23,6 +24,10 @@ set(icon_sides 16 24 32 48 64 128 256)
 set(expected
   bin/${name}
   bin/vigenere
+  share/man/man1/vigenere.1.gz
+  share/man/de/man1/vigenere.1.gz
+  share/bash-completion/completions/vigenere
+  share/metainfo/org.example.vigenere_workbench.metainfo.xml
   share/applications/${name}.desktop
   share/icons/hicolor/scalable/apps/${name}.svg)
 foreach(side IN LISTS icon_sides)
@@ -115,6 +120,15 @@ if(DESKTOP_FILE_VALIDATE)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "desktop-file-validate:\n${output}")
   endif()
+endif()
+
+# The manual page, the completion and the AppStream metadata against the
+# installed tool.
+execute_process(
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/check_cli_files.sh" "${PREFIX}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "check_cli_files.sh:\n${output}")
 endif()
 
 message(STATUS "installed as expected: ${installed}")
