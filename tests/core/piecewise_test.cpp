@@ -45,25 +45,17 @@ std::vector<ReadCase> ReadCases() {
   std::string mixed;
   for (int i = 0; i < 3000; ++i) mixed += static_cast<char>(random());
   std::string utf8_prose;
-  const char* const kWords[] = {
-      "Gr\xC3\xBC\xC3\x9F"
-      "e ",
-      "\xC3\x84rger\r\n",
-      "\xE2\x82\xAC 17 ",
-      "\xF0\x9F\x98\x80 x",
-      "\xC3\xB6l\n",
-      "\xC3\xA9t\xC3\xA9\r",
-      "\xE2\x80\xA8"};
+  const char* const kWords[] = {"Gr\xC3\xBC\xC3\x9F\x65 ",
+                                "\xC3\x84rger\r\n",
+                                "\xE2\x82\xAC 17 ",
+                                "\xF0\x9F\x98\x80 x",
+                                "\xC3\xB6l\n",
+                                "\xC3\xA9t\xC3\xA9\r",
+                                "\xE2\x80\xA8"};
   for (int i = 0; i < 500; ++i) utf8_prose += kWords[random() % 7];
   std::string cp1252_prose;
-  const char* const kCp1252[] = {
-      "Gr\xFC\xDF"
-      "e ",
-      "\xC4rger\r\n",
-      "\x80 17 ",
-      "\xC3\xA4 ",
-      "\xA0\r",
-      "\n"};
+  const char* const kCp1252[] = {"Gr\xFC\xDF\x65 ", "\xC4rger\r\n", "\x80 17 ",
+                                 "\xC3\xA4 ",       "\xA0\r",       "\n"};
   for (int i = 0; i < 500; ++i) cp1252_prose += kCp1252[random() % 6];
   return {
       {"empty", ""},
