@@ -6,6 +6,7 @@
 #include "core/working_texts.h"
 #include "ui/analysis_window/connect_windows.h"
 #include "ui/analysis_window/form3.h"
+#include "ui/help/connect_help.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/connect_windows.h"
 #include "ui/statistics_window/form2.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
   TForm3 form3;
   ConnectStatisticsWindow(form1, form2);
   ConnectAnalysisWindow(form1, form3);
+  help::ConnectHelp(&form1, &form2, &form3);
 
   form1.show();
   return application.exec();

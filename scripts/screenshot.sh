@@ -4,8 +4,9 @@
 # With QT_SCALE_FACTOR=2 in the environment the windows are drawn at double
 # size. Steps between shots (clicks) are given by xdotool, as a user would:
 # after the start state the script clicks through a whole run and shoots the
-# main window again, the statistics window and each page of the analysis
-# window (SCREENSHOT_RUN=0: start state only).
+# main window again, the statistics window, each page of the analysis
+# window and the help window opened with F1 (SCREENSHOT_RUN=0: start state
+# only).
 #   SCREENSHOT_TEXT=file   the run pastes this text into the input memo
 #                          (through the clipboard) instead of the default
 #                          text, and also shoots the strip moved to the end
@@ -137,6 +138,20 @@ if [ "${INNER_RUN:-}" = 1 ]; then
     click "$win" 39 815
     click "$win" 247 325
     import -window "$win" "$out/main_window_stream_decode.png"
+    # F1 on the key mode just clicked: the help on the stream key.
+    xdotool key F1
+    for _ in $(seq 1 25); do
+      if xdotool search --onlyvisible --name "^Hilfe$" >/dev/null 2>&1; then break; fi
+      sleep 0.2
+    done
+    if help=$(xdotool search --onlyvisible --name "^Hilfe$" | head -n 1) && [ -n "$help" ]; then
+      sleep 0.5
+      import -window "$help" "$out/help_stromchiffre.png" || true
+      # "Inhalt": the table of contents.
+      xdotool key alt+i
+      sleep 0.5
+      import -window "$help" "$out/help_contents.png" || true
+    fi
     stop
     # "Decode", "Auto-Key - Erweitert", "Beaufort", and a run: the longest
     # branch captions.

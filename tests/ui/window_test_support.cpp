@@ -16,6 +16,7 @@
 
 #include "core/random_source.h"
 #include "ui/analysis_window/connect_windows.h"
+#include "ui/help/connect_help.h"
 #include "ui/statistics_window/connect_windows.h"
 
 namespace testing_ui {
@@ -27,6 +28,7 @@ Windows::Windows() {
   form3 = std::make_unique<TForm3>();
   ConnectStatisticsWindow(*form1, *form2);
   ConnectAnalysisWindow(*form1, *form3);
+  help::ConnectHelp(form1.get(), form2.get(), form3.get());
   form1->show();
   QApplication::setActiveWindow(form1.get());
 }

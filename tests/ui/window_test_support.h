@@ -17,8 +17,8 @@
 
 namespace testing_ui {
 
-// The windows as the start-up builds and connects them, the main window
-// shown. The stream key draws from a seeded source.
+// The windows as the start-up builds and connects them (help on F1
+// included), the main window shown. The stream key draws from a seeded source.
 struct Windows {
   Windows();
   ~Windows();
