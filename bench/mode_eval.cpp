@@ -1,0 +1,428 @@
+// How well the attacks on the key modes do on held-out prose: random pieces
+// of data/heldout_<language>.txt enciphered by the program's own key step
+// and cipher branches (seeded), then attacked with only the language given.
+//
+//   mode_eval [--parts=autokey,extended,recognition,noise] [--trials=5]
+//             [--seed=1] [--languages=de,en] [--lengths=3-12]
+//             [--letters=40,80,160] [--verbose=1] [--data=DIR]
+//
+// autokey: classic auto-key, every variant, by primer length and N; a trial
+//   counts when the whole primer and the whole plain text are right.
+// extended: extended auto-key, by keyword length and N; a trial counts
+//   when every letter shown is right and every letter the cipher text
+//   determines is shown.
+// recognition: the key mode recognised, by mode and N.
+// noise: random letters and stream-key cipher texts; how often any attack
+//   claims a plain text (it should never).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/heldout.h"
+#include "bench/program_cipher.h"
+#include "core/analysis/autokey_attack.h"
+#include "core/analysis/extended_autokey_attack.h"
+#include "core/analysis/key_recovery.h"
+#include "core/analysis/language.h"
+#include "core/analysis/plausibility.h"
+#include "core/random_source.h"
+
+namespace {
+
+using core::analysis::Language;
+using core::analysis::Variant;
+
+struct Options {
+  std::vector<std::string> parts = {"autokey", "extended", "recognition",
+                                    "noise"};
+  int trials = 5;
+  uint64_t seed = 1;
+  std::vector<Language> languages = {Language::kGerman, Language::kEnglish};
+  int min_length = 3;
+  int max_length = 12;
+  std::vector<int> letters = {40, 80, 160};
+  bool verbose = false;
+  std::string data_dir = MODE_EVAL_DATA_DIR;
+};
+
+std::vector<std::string> Split(std::string_view list) {
+  std::vector<std::string> parts;
+  std::stringstream in{std::string(list)};
+  std::string part;
+  while (std::getline(in, part, ',')) parts.push_back(part);
+  return parts;
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const size_t eq = arg.find('=');
+    if (arg.substr(0, 2) != "--" || eq == std::string_view::npos) return false;
+    const std::string name(arg.substr(2, eq - 2));
+    const std::string value(arg.substr(eq + 1));
+    if (name == "parts") {
+      o.parts = Split(value);
+    } else if (name == "trials") {
+      o.trials = std::max(1, std::atoi(value.c_str()));
+    } else if (name == "seed") {
+      o.seed = std::strtoull(value.c_str(), nullptr, 10);
+    } else if (name == "languages") {
+      o.languages.clear();
+      for (const std::string& l : Split(value)) {
+        if (l == "de")
+          o.languages.push_back(Language::kGerman);
+        else if (l == "en")
+          o.languages.push_back(Language::kEnglish);
+        else
+          return false;
+      }
+    } else if (name == "lengths") {
+      const size_t dash = value.find('-');
+      o.min_length = std::atoi(value.substr(0, dash).c_str());
+      o.max_length = dash == std::string::npos
+                         ? o.min_length
+                         : std::atoi(value.substr(dash + 1).c_str());
+      if (o.min_length < 1 || o.max_length < o.min_length ||
+          o.max_length > core::analysis::kMaxPrimerLength) {
+        return false;
+      }
+    } else if (name == "letters") {
+      o.letters.clear();
+      for (const std::string& r : Split(value)) {
+        o.letters.push_back(std::max(8, std::atoi(r.c_str())));
+      }
+    } else if (name == "verbose") {
+      o.verbose = value == "1";
+    } else if (name == "data") {
+      o.data_dir = value;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Wants(const Options& o, std::string_view part) {
+  return std::find(o.parts.begin(), o.parts.end(), part) != o.parts.end();
+}
+
+std::string RandomLetters(int length, std::mt19937_64& random) {
+  std::uniform_int_distribution<int> letter(0, 25);
+  std::string text;
+  for (int i = 0; i < length; ++i) {
+    text.push_back(static_cast<char>('A' + letter(random)));
+  }
+  return text;
+}
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+struct Cell {
+  int trials = 0;
+  int right = 0;
+  double cpu_seconds = 0;
+  double worst_cpu = 0;
+  void Add(bool ok, double cpu) {
+    ++trials;
+    right += ok;
+    cpu_seconds += cpu;
+    worst_cpu = std::max(worst_cpu, cpu);
+  }
+  double Percent() const { return trials ? 100.0 * right / trials : 0; }
+};
+
+const Variant kVariants[] = {Variant::kVigenere, Variant::kVigenereReversed,
+                             Variant::kBeaufort};
+
+void EvaluateAutoKey(const Options& o, Language language,
+                     const std::string& text) {
+  std::printf("\nAuto-Key - Klassisch, %s: primer and plain text right, %%\n",
+              core::analysis::LanguageName(language));
+  std::printf("| primer |");
+  for (const int n : o.letters) std::printf(" N=%d |", n);
+  std::printf("\n|---|");
+  for (size_t k = 0; k < o.letters.size(); ++k) std::printf("---|");
+  std::printf("\n");
+  std::mt19937_64 random(o.seed * 7919 + static_cast<uint64_t>(language));
+  core::SeededRandomSource unused(1);
+  std::vector<Cell> total(o.letters.size());
+  for (int length = o.min_length; length <= o.max_length; ++length) {
+    std::vector<Cell> row(o.letters.size());
+    for (size_t k = 0; k < o.letters.size(); ++k) {
+      const size_t n = static_cast<size_t>(o.letters[k]);
+      std::uniform_int_distribution<size_t> offset(0, text.size() - n);
+      for (int t = 0; t < o.trials; ++t) {
+        for (const Variant variant : kVariants) {
+          bench::ProgramSettings settings;
+          settings.key_mode = core::kClassicAutoKey;
+          settings.variant = variant;
+          settings.keyword = RandomLetters(length, random);
+          const std::string plain = text.substr(offset(random), n);
+          const std::string cipher =
+              bench::ProgramEncipher(plain, settings, unused);
+          core::analysis::AutoKeyOptions options;
+          options.language = language;
+          options.seed = random();
+          const double start = ThreadSeconds();
+          const core::analysis::AutoKeyResult r =
+              core::analysis::BreakAutoKey(cipher, options);
+          const double cpu = ThreadSeconds() - start;
+          const bool ok = r.ok && r.primer == settings.keyword &&
+                          r.plaintext == plain && r.variant == variant;
+          if (o.verbose && !ok) {
+            std::printf(
+                "  miss: N=%zu %s primer %s found %s (%s, L=%d, fit %.2f; "
+                "true %.2f)\n",
+                n, core::analysis::VariantName(variant),
+                settings.keyword.c_str(), r.primer.c_str(),
+                core::analysis::VariantName(r.variant), r.primer_length, r.fit,
+                core::analysis::LanguageFit(
+                    core::analysis::MeanQuadgramLog(plain, language),
+                    language));
+          }
+          row[k].Add(ok, cpu);
+          total[k].Add(ok, cpu);
+        }
+      }
+    }
+    std::printf("| %d |", length);
+    for (const Cell& cell : row) std::printf(" %.0f |", cell.Percent());
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  std::printf("| all |");
+  for (const Cell& cell : total) std::printf(" %.1f |", cell.Percent());
+  std::printf("\n| ms CPU per break, mean (worst) |");
+  for (const Cell& cell : total) {
+    std::printf(" %.0f (%.0f) |", 1000.0 * cell.cpu_seconds / cell.trials,
+                1000.0 * cell.worst_cpu);
+  }
+  std::printf("\n");
+}
+
+// The positions (0-based) the cipher text cannot tell: those under the
+// keyword (with P = 1 its first letter is overwritten, not used).
+bool UnderKeyword(size_t j, int insert_position, int keyword_length) {
+  const size_t first =
+      static_cast<size_t>(insert_position == 1 ? 1 : insert_position - 1);
+  const size_t end = static_cast<size_t>(insert_position - 1 + keyword_length);
+  return j >= first && j < end;
+}
+
+void EvaluateExtended(const Options& o, Language language,
+                      const std::string& text) {
+  std::printf(
+      "\nAuto-Key - Erweitert, %s: all shown letters right %% / every "
+      "determinable letter shown and right %% / determinable letters shown, "
+      "mean %%\n",
+      core::analysis::LanguageName(language));
+  std::printf("| keyword |");
+  for (const int n : o.letters) std::printf(" N=%d |", n);
+  std::printf("\n|---|");
+  for (size_t k = 0; k < o.letters.size(); ++k) std::printf("---|");
+  std::printf("\n");
+  std::mt19937_64 random(o.seed * 6007 + static_cast<uint64_t>(language));
+  core::SeededRandomSource unused(1);
+  struct Tally {
+    Cell shown_right;
+    Cell complete;
+    double coverage = 0;
+  };
+  std::vector<Tally> total(o.letters.size());
+  for (int length = o.min_length; length <= o.max_length; ++length) {
+    std::vector<Tally> row(o.letters.size());
+    for (size_t k = 0; k < o.letters.size(); ++k) {
+      const size_t n = static_cast<size_t>(o.letters[k]);
+      if (n < static_cast<size_t>(length) + 2) continue;
+      std::uniform_int_distribution<size_t> offset(0, text.size() - n);
+      std::uniform_int_distribution<int> position(
+          1, std::min<int>(100, static_cast<int>(n) - length - 1));
+      std::uniform_int_distribution<int> letter(0, 25);
+      for (int t = 0; t < o.trials; ++t) {
+        for (const Variant variant : kVariants) {
+          bench::ProgramSettings settings;
+          settings.key_mode = core::kExtendedAutoKey;
+          settings.variant = variant;
+          settings.keyword = RandomLetters(length, random);
+          settings.insert_position = position(random);
+          settings.blender = static_cast<char>('A' + letter(random));
+          const std::string plain = text.substr(offset(random), n);
+          const std::string cipher =
+              bench::ProgramEncipher(plain, settings, unused);
+          core::analysis::ExtendedAutoKeyOptions options;
+          options.language = language;
+          const double start = ThreadSeconds();
+          const core::analysis::ExtendedAutoKeyResult r =
+              core::analysis::BreakExtendedAutoKey(cipher, options);
+          const double cpu = ThreadSeconds() - start;
+          bool right = r.ok;
+          size_t determinable = 0;
+          size_t shown = 0;
+          for (size_t j = 0; j < n && r.ok; ++j) {
+            const bool under =
+                UnderKeyword(j, settings.insert_position, length);
+            determinable += !under;
+            if (r.plaintext[j] == core::analysis::kUnknownLetter) continue;
+            right = right && r.plaintext[j] == plain[j];
+            shown += !under;
+          }
+          if (!r.ok) determinable = n;
+          const bool complete = right && shown == determinable;
+          if (o.verbose && !complete) {
+            std::printf(
+                "  miss: N=%zu %s P=%d L=%d b=%c; found P=%d%s L=%d b=%c "
+                "(%s) right %d shown %zu/%zu fit %.2f\n",
+                n, core::analysis::VariantName(variant),
+                settings.insert_position, length, settings.blender,
+                r.insert_position, r.insert_position_known ? "" : "?",
+                r.keyword_length, r.blender,
+                core::analysis::VariantName(r.variant), right, shown,
+                determinable, r.fit);
+          }
+          for (Tally* tally : {&row[k], &total[k]}) {
+            tally->shown_right.Add(right, cpu);
+            tally->complete.Add(complete, cpu);
+            tally->coverage += static_cast<double>(shown) / determinable;
+          }
+        }
+      }
+    }
+    std::printf("| %d |", length);
+    for (const Tally& tally : row) {
+      std::printf(" %.0f / %.0f / %.0f |", tally.shown_right.Percent(),
+                  tally.complete.Percent(),
+                  tally.shown_right.trials
+                      ? 100.0 * tally.coverage / tally.shown_right.trials
+                      : 0.0);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  std::printf("| all |");
+  for (const Tally& tally : total) {
+    std::printf(" %.1f / %.1f / %.1f |", tally.shown_right.Percent(),
+                tally.complete.Percent(),
+                tally.shown_right.trials
+                    ? 100.0 * tally.coverage / tally.shown_right.trials
+                    : 0.0);
+  }
+  std::printf("\n| ms CPU per break, mean (worst) |");
+  for (const Tally& tally : total) {
+    const Cell& cell = tally.shown_right;
+    std::printf(" %.1f (%.1f) |", 1000.0 * cell.cpu_seconds / cell.trials,
+                1000.0 * cell.worst_cpu);
+  }
+  std::printf("\n");
+}
+
+void EvaluateNoise(const Options& o, Language language,
+                   const std::string& text) {
+  std::printf(
+      "\nNoise, %s: plain text claimed %% by the periodic breaker / the "
+      "classic auto-key / the extended auto-key (best fit seen)\n",
+      core::analysis::LanguageName(language));
+  std::printf("| text | N | trials | periodic | classic | extended |\n");
+  std::printf("|---|---|---|---|---|---|\n");
+  std::mt19937_64 random(o.seed * 104729 + static_cast<uint64_t>(language));
+  for (const bool stream : {false, true}) {
+    for (const int n : o.letters) {
+      Cell periodic, classic, extended;
+      double periodic_fit = -1, classic_fit = -1, extended_fit = -1;
+      const int trials = o.trials * 6;
+      for (int t = 0; t < trials; ++t) {
+        std::string cipher;
+        if (stream) {
+          // Prose under the program's stream key.
+          std::uniform_int_distribution<size_t> offset(0, text.size() - n);
+          core::SeededRandomSource source(static_cast<uint32_t>(random()));
+          bench::ProgramSettings settings;
+          settings.key_mode = core::kStreamKey;
+          settings.variant = kVariants[t % 3];
+          cipher = bench::ProgramEncipher(text.substr(offset(random), n),
+                                          settings, source);
+        } else {
+          cipher = RandomLetters(n, random);
+        }
+        core::analysis::BreakOptions p_options;
+        p_options.language = language;
+        p_options.seed = random();
+        double start = ThreadSeconds();
+        const core::analysis::BreakResult p =
+            core::analysis::BreakCipher(cipher, p_options);
+        const bool p_claims = p.ok && core::analysis::IsPlausible(
+                                          p.score, n, p.key_length, language);
+        periodic.Add(p_claims, ThreadSeconds() - start);
+        periodic_fit = std::max(periodic_fit,
+                                core::analysis::LanguageFit(p.score, language));
+        core::analysis::AutoKeyOptions a_options;
+        a_options.language = language;
+        a_options.seed = random();
+        start = ThreadSeconds();
+        const core::analysis::AutoKeyResult a =
+            core::analysis::BreakAutoKey(cipher, a_options);
+        classic.Add(a.ok, ThreadSeconds() - start);
+        classic_fit = std::max(classic_fit, a.fit);
+        core::analysis::ExtendedAutoKeyOptions e_options;
+        e_options.language = language;
+        start = ThreadSeconds();
+        const core::analysis::ExtendedAutoKeyResult e =
+            core::analysis::BreakExtendedAutoKey(cipher, e_options);
+        extended.Add(e.ok, ThreadSeconds() - start);
+        extended_fit = std::max(extended_fit, e.fit);
+        if (o.verbose) {
+          std::printf(
+              "  N=%d periodic L=%d fit %.3f; classic L=%d fit %.3f "
+              "need %.3f; extended fit %.3f known %lld\n",
+              n, p.key_length, core::analysis::LanguageFit(p.score, language),
+              a.primer_length, a.fit,
+              core::analysis::PlausibleFit(n, a.primer_length), e.fit,
+              static_cast<long long>(e.known_letters));
+        }
+      }
+      std::printf(
+          "| %s | %d | %d | %.1f (%.2f) | %.1f (%.2f) | %.1f (%.2f) |\n",
+          stream ? "Stromchiffre" : "random letters", n, trials,
+          periodic.Percent(), periodic_fit, classic.Percent(), classic_fit,
+          extended.Percent(), extended_fit);
+      std::fflush(stdout);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!Parse(argc, argv, o)) {
+    std::fprintf(stderr,
+                 "usage: mode_eval [--parts=autokey,extended,recognition,"
+                 "noise] [--trials=5] [--seed=1] [--languages=de,en] "
+                 "[--lengths=3-12] [--letters=40,80,160] [--verbose=1] "
+                 "[--data=DIR]\n");
+    return 2;
+  }
+  std::printf("mode_eval: %d trials per cell and variant, seed %llu\n",
+              o.trials, static_cast<unsigned long long>(o.seed));
+  for (const Language language : o.languages) {
+    const std::string text = bench::HeldOutLetters(o.data_dir, language);
+    if (text.size() < 2000) {
+      std::fprintf(stderr, "no held-out text in %s\n", o.data_dir.c_str());
+      return 1;
+    }
+    if (Wants(o, "autokey")) EvaluateAutoKey(o, language, text);
+    if (Wants(o, "extended")) EvaluateExtended(o, language, text);
+    if (Wants(o, "noise")) EvaluateNoise(o, language, text);
+  }
+  return 0;
+}

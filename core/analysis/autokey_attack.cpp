@@ -1,0 +1,487 @@
+#include "core/analysis/autokey_attack.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/analysis/plausibility.h"
+
+namespace core::analysis {
+namespace {
+
+int Mod26(int v) { return ((v % 26) + 26) % 26; }
+
+std::vector<uint8_t> Codes(std::string_view text) {
+  std::vector<uint8_t> codes;
+  codes.reserve(text.size());
+  for (const char c : text) {
+    if (c >= 'A' && c <= 'Z') codes.push_back(static_cast<uint8_t>(c - 'A'));
+  }
+  return codes;
+}
+
+// Every variant decrypts as p = y + sign * k with y = c (both Vigenère
+// rules) or y = -c (Beaufort), and sign = -1 for the adding Vigenère only:
+//   c = p + k:  p = c - k;   c = p - k:  p = c + k;   c = k - p:  p = -c + k.
+// Along a chain the key is the plain letter L places earlier, so a chain is
+// fixed by its first plain letter (its start); the primer letter follows
+// from it.
+struct Form {
+  bool negate;  // y = -c
+  int sign;     // of the key
+};
+
+Form FormOf(Variant variant) {
+  switch (variant) {
+    case Variant::kVigenere:
+      return {false, -1};
+    case Variant::kVigenereReversed:
+      return {false, 1};
+    case Variant::kBeaufort:
+      break;
+  }
+  return {true, 1};
+}
+
+int PrimerFromStart(const Form& form, int y, int start) {
+  // start = y + sign * k  =>  k = sign * (start - y)
+  return Mod26(form.sign * (start - y));
+}
+
+// The decryption of one primer length, chain by chain, with the quadgram
+// sums over the windows a chain touches.
+class ChainClimber {
+ public:
+  ChainClimber(const std::vector<uint8_t>& y, int length, int sign,
+               const int16_t* quadgrams)
+      : y_(y),
+        length_(length),
+        sign_(sign),
+        quadgrams_(quadgrams),
+        plain_(y.size()),
+        starts_(length, 0) {}
+
+  int64_t Set(const std::vector<int>& starts) {
+    for (int r = 0; r < length_; ++r) SetChain(r, starts[r]);
+    return Total();
+  }
+
+  int64_t Total() const {
+    int64_t sum = 0;
+    for (size_t i = 0; i + 3 < plain_.size(); ++i) sum += Quad(i);
+    return sum;
+  }
+
+  // Coordinate ascent: each chain takes its best start with the others
+  // fixed, until a full sweep changes nothing.
+  int64_t Climb(int64_t score) {
+    bool changed = true;
+    for (int sweeps = 0; changed && sweeps < 50; ++sweeps) {
+      changed = false;
+      for (int r = 0; r < length_; ++r) {
+        const int old_start = starts_[r];
+        int best_start = old_start;
+        const int64_t before = Touched(r);
+        int64_t best = before;
+        for (int s = 0; s < 26; ++s) {
+          if (s == old_start) continue;
+          SetChain(r, s);
+          const int64_t value = Touched(r);
+          if (value > best) {
+            best = value;
+            best_start = s;
+          }
+        }
+        SetChain(r, best_start);
+        if (best_start != old_start) {
+          changed = true;
+          score += best - before;
+        }
+      }
+    }
+    return score;
+  }
+
+  // Neighbouring chains changed together, for a pair of wrong starts that
+  // single changes cannot mend.
+  int64_t PairSweep(int64_t score, bool* improved) {
+    *improved = false;
+    if (length_ < 2) return score;
+    for (int r = 0; r < length_; ++r) {
+      const int q = (r + 1) % length_;
+      const int old_r = starts_[r];
+      const int old_q = starts_[q];
+      const int64_t before = TouchedPair(r);
+      int64_t best = before;
+      int best_r = old_r;
+      int best_q = old_q;
+      for (int a = 0; a < 26; ++a) {
+        SetChain(r, a);
+        for (int b = 0; b < 26; ++b) {
+          SetChain(q, b);
+          const int64_t value = TouchedPair(r);
+          if (value > best) {
+            best = value;
+            best_r = a;
+            best_q = b;
+          }
+        }
+      }
+      SetChain(r, best_r);
+      SetChain(q, best_q);
+      if (best > before) {
+        *improved = true;
+        score += best - before;
+      }
+    }
+    return score;
+  }
+
+  int64_t DeepClimb(int64_t score) {
+    score = Climb(score);
+    for (int round = 0; round < 10; ++round) {
+      bool improved = false;
+      score = PairSweep(score, &improved);
+      if (!improved) break;
+      score = Climb(score);
+    }
+    return score;
+  }
+
+  const std::vector<int>& starts() const { return starts_; }
+  const std::vector<uint8_t>& plain() const { return plain_; }
+
+ private:
+  int64_t Quad(size_t i) const {
+    const int index =
+        ((plain_[i] * 26 + plain_[i + 1]) * 26 + plain_[i + 2]) * 26 +
+        plain_[i + 3];
+    return quadgrams_[index];
+  }
+
+  void SetChain(int r, int start) {
+    starts_[r] = start;
+    const size_t n = y_.size();
+    size_t i = static_cast<size_t>(r);
+    if (i >= n) return;
+    int p = start;
+    plain_[i] = static_cast<uint8_t>(p);
+    for (i += length_; i < n; i += length_) {
+      p = Mod26(y_[i] + sign_ * p);
+      plain_[i] = static_cast<uint8_t>(p);
+    }
+  }
+
+  // The sum of the quadgrams that hold a letter of chain r. With fewer than
+  // four chains they overlap, so the whole text is summed.
+  int64_t Touched(int r) const {
+    if (length_ < 4) return Total();
+    const int64_t n = static_cast<int64_t>(plain_.size());
+    int64_t sum = 0;
+    for (int64_t i = r; i < n; i += length_) {
+      const int64_t from = std::max<int64_t>(0, i - 3);
+      const int64_t to = std::min<int64_t>(i, n - 4);
+      for (int64_t k = from; k <= to; ++k) sum += Quad(static_cast<size_t>(k));
+    }
+    return sum;
+  }
+
+  // The quadgrams that hold a letter of chain r or of the chain after it.
+  int64_t TouchedPair(int r) const {
+    if (length_ < 8) return Total();
+    const int64_t n = static_cast<int64_t>(plain_.size());
+    int64_t sum = 0;
+    for (int64_t i = r - length_; i < n; i += length_) {
+      const int64_t from = std::max<int64_t>(0, i - 3);
+      const int64_t to = std::min<int64_t>(i + 1, n - 4);
+      for (int64_t k = from; k <= to; ++k) sum += Quad(static_cast<size_t>(k));
+    }
+    return sum;
+  }
+
+  const std::vector<uint8_t>& y_;
+  const int length_;
+  const int sign_;
+  const int16_t* quadgrams_;
+  std::vector<uint8_t> plain_;
+  std::vector<int> starts_;
+};
+
+// Per chain the starts ranked by the log-likelihood of the chain's plain
+// letters under the language's letter frequencies: each chain alone.
+std::vector<std::array<int, 26>> RankStarts(const std::vector<uint8_t>& y,
+                                            int length, int sign,
+                                            const LanguageStats& stats) {
+  const size_t n = y.size();
+  std::vector<std::array<int, 26>> ranked(length);
+  for (int r = 0; r < length; ++r) {
+    std::array<double, 26> fit{};
+    for (int s = 0; s < 26; ++s) {
+      int p = s;
+      double ll = stats.letter_log[p];
+      for (size_t i = r + length; i < n; i += length) {
+        p = Mod26(y[i] + sign * p);
+        ll += stats.letter_log[p];
+      }
+      fit[s] = ll;
+    }
+    for (int s = 0; s < 26; ++s) ranked[r][s] = s;
+    std::stable_sort(ranked[r].begin(), ranked[r].end(),
+                     [&fit](int a, int b) { return fit[a] > fit[b]; });
+  }
+  return ranked;
+}
+
+struct Candidate {
+  Variant variant = Variant::kVigenere;
+  int length = 0;
+  std::vector<int> starts;
+  int64_t score = std::numeric_limits<int64_t>::min();
+};
+
+struct SearchPlan {
+  int restarts = 0;       // climbs by single chains
+  int deep_restarts = 0;  // then climbs with pair sweeps as well
+};
+
+// Short texts are cheap to climb and need many starts; long ones are
+// nearly solved by the chain fits.
+int RestartsFor(int64_t letters, int factor) {
+  const int64_t restarts = factor * 3000 / std::max<int64_t>(letters, 1);
+  return static_cast<int>(std::clamp<int64_t>(restarts, 2 * factor, 60));
+}
+
+// The best starts of one primer length for one variant, by hill climbing
+// from the chain fits (or from `from`) and from perturbations of the best
+// so far.
+Candidate SearchLength(const std::vector<uint8_t>& y, Variant variant,
+                       int length, const LanguageStats& stats,
+                       const SearchPlan& plan, const std::vector<int>* from,
+                       std::mt19937_64& random) {
+  const Form form = FormOf(variant);
+  const std::vector<std::array<int, 26>> ranked =
+      RankStarts(y, length, form.sign, stats);
+  ChainClimber climber(y, length, form.sign, stats.quadgram_log_centi);
+  std::vector<int> start(length);
+  for (int r = 0; r < length; ++r) start[r] = ranked[r][0];
+  Candidate best{variant, length, {}, 0};
+  best.score = climber.Climb(climber.Set(from != nullptr ? *from : start));
+  best.starts = climber.starts();
+
+  std::uniform_int_distribution<int> chain(0, length - 1);
+  std::uniform_int_distribution<int> letter(0, 25);
+  std::uniform_int_distribution<int> top(0, 4);
+  auto perturbed = [&](int r) {
+    std::vector<int> starts = best.starts;
+    if (r % 3 == 2) {
+      for (int q = 0; q < length; ++q) starts[q] = ranked[q][top(random)];
+    } else {
+      const int changes = r % 3 == 0 ? 1 + length / 8 : 1 + length / 2;
+      for (int c = 0; c < changes; ++c) starts[chain(random)] = letter(random);
+    }
+    return starts;
+  };
+  auto keep = [&best, &climber](int64_t score) {
+    if (score <= best.score) return false;
+    best.score = score;
+    best.starts = climber.starts();
+    return true;
+  };
+  int unchanged = 0;
+  for (int r = 0; r < plan.restarts && unchanged < plan.restarts / 2 + 2; ++r) {
+    unchanged =
+        keep(climber.Climb(climber.Set(perturbed(r)))) ? 0 : unchanged + 1;
+  }
+  if (plan.deep_restarts > 0) {
+    keep(climber.DeepClimb(climber.Set(best.starts)));
+    for (int r = 0; r < plan.deep_restarts; ++r) {
+      keep(climber.DeepClimb(climber.Set(perturbed(r))));
+    }
+  }
+  return best;
+}
+
+// The quick climbs per length and variant, the number of candidates that
+// get a wider search after them, and the finalists of a thorough one.
+constexpr int kQuickRestarts = 4;
+constexpr size_t kMiddle = 10;
+constexpr size_t kFinalists = 4;
+
+std::string Letters(const std::vector<uint8_t>& codes) {
+  std::string text(codes.size(), 'A');
+  for (size_t i = 0; i < codes.size(); ++i) {
+    text[i] = static_cast<char>('A' + codes[i]);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string DecryptAutoKey(std::string_view letters, std::string_view primer,
+                           Variant variant) {
+  const std::vector<uint8_t> cipher = Codes(letters);
+  const std::vector<uint8_t> key = Codes(primer);
+  if (key.empty()) return Letters(cipher);
+  const Form form = FormOf(variant);
+  std::vector<uint8_t> plain(cipher.size());
+  const size_t l = key.size();
+  for (size_t i = 0; i < cipher.size(); ++i) {
+    const int y = form.negate ? Mod26(-cipher[i]) : cipher[i];
+    const int k = i < l ? key[i] : plain[i - l];
+    plain[i] = static_cast<uint8_t>(Mod26(y + form.sign * k));
+  }
+  return Letters(plain);
+}
+
+std::string EncryptAutoKey(std::string_view plain, std::string_view primer,
+                           Variant variant) {
+  const std::vector<uint8_t> p = Codes(plain);
+  std::vector<uint8_t> key = Codes(primer);
+  key.insert(key.end(), p.begin(), p.end());
+  std::vector<uint8_t> c(p.size());
+  for (size_t i = 0; i < p.size(); ++i) {
+    switch (variant) {
+      case Variant::kVigenere:
+        c[i] = static_cast<uint8_t>(Mod26(p[i] + key[i]));
+        break;
+      case Variant::kVigenereReversed:
+        c[i] = static_cast<uint8_t>(Mod26(p[i] - key[i]));
+        break;
+      case Variant::kBeaufort:
+        c[i] = static_cast<uint8_t>(Mod26(key[i] - p[i]));
+        break;
+    }
+  }
+  return Letters(c);
+}
+
+AutoKeyResult BreakAutoKey(std::string_view text,
+                           const AutoKeyOptions& options) {
+  AutoKeyResult result;
+  const std::vector<uint8_t> cipher = Codes(text);
+  const int64_t n = static_cast<int64_t>(cipher.size());
+  const LanguageStats& stats = StatsFor(options.language);
+  if (n < 8 || options.primer_length < 0) return result;
+
+  std::vector<int> lengths;
+  if (options.primer_length > 0) {
+    if (options.primer_length > kMaxPrimerLength ||
+        options.primer_length > n / 2) {
+      return result;
+    }
+    lengths.push_back(options.primer_length);
+  } else {
+    // A chain needs a few letters to say anything about its start.
+    const int longest =
+        static_cast<int>(std::min<int64_t>(kMaxPrimerLength, n / 3));
+    for (int length = 1; length <= longest; ++length) lengths.push_back(length);
+  }
+  std::vector<Variant> variants;
+  if (options.variant.has_value()) {
+    variants.push_back(*options.variant);
+  } else {
+    variants = {Variant::kVigenere, Variant::kVigenereReversed,
+                Variant::kBeaufort};
+  }
+  std::array<std::vector<uint8_t>, 2> transformed;
+  transformed[0] = cipher;
+  transformed[1] = cipher;
+  for (uint8_t& v : transformed[1]) v = static_cast<uint8_t>(Mod26(-v));
+  auto y_of = [&transformed](Variant variant) -> const std::vector<uint8_t>& {
+    return transformed[FormOf(variant).negate ? 1 : 0];
+  };
+
+  // Longer primers fit any text better: each primer letter must buy more
+  // than its share of log 26 (in hundredths; the quadgram sum counts every
+  // letter four times).
+  const double penalty_per_letter = KeyLetterPenaltyCenti();
+  auto value_of = [penalty_per_letter](const Candidate& c) {
+    return static_cast<double>(c.score) - penalty_per_letter * c.length;
+  };
+  auto better = [&value_of](const Candidate& a, const Candidate& b) {
+    return value_of(a) > value_of(b);
+  };
+
+  // Every length and variant gets a few quick climbs; the best of them a
+  // wider search, and the finalists a thorough one with pair sweeps.
+  const size_t quick = lengths.size() * variants.size();
+  const size_t middle = std::min(kMiddle, quick);
+  const size_t finalists = std::min(kFinalists, quick);
+  const size_t steps = quick + middle + finalists;
+  size_t step = 0;
+  auto go_on = [&options, &step, steps]() {
+    const bool more = !options.progress ||
+                      options.progress(static_cast<double>(step) / steps);
+    ++step;
+    return more;
+  };
+  auto cancelled = []() {
+    AutoKeyResult r;
+    r.cancelled = true;
+    return r;
+  };
+
+  std::mt19937_64 random(options.seed);
+  std::vector<Candidate> found;
+  for (const Variant variant : variants) {
+    for (const int length : lengths) {
+      if (!go_on()) return cancelled();
+      found.push_back(SearchLength(y_of(variant), variant, length, stats,
+                                   {kQuickRestarts, 0}, nullptr, random));
+    }
+  }
+  std::partial_sort(found.begin(), found.begin() + middle, found.end(), better);
+  found.resize(middle);
+  for (Candidate& c : found) {
+    if (!go_on()) return cancelled();
+    Candidate wider = SearchLength(y_of(c.variant), c.variant, c.length, stats,
+                                   {RestartsFor(n, 1), 0}, &c.starts, random);
+    if (wider.score > c.score) c = std::move(wider);
+  }
+  std::partial_sort(found.begin(), found.begin() + finalists, found.end(),
+                    better);
+  Candidate best = found[0];
+  for (size_t f = 0; f < finalists; ++f) {
+    if (!go_on()) return cancelled();
+    const Candidate& c = found[f];
+    const bool long_chains = n / c.length >= 20;
+    Candidate deeper = SearchLength(y_of(c.variant), c.variant, c.length, stats,
+                                    {RestartsFor(n, 3), long_chains ? 0 : 6},
+                                    &c.starts, random);
+    if (better(deeper, best)) best = std::move(deeper);
+  }
+  if (options.progress && !options.progress(1.0)) return cancelled();
+
+  const Form form = FormOf(best.variant);
+  std::string primer;
+  for (int r = 0; r < best.length; ++r) {
+    primer.push_back(static_cast<char>(
+        'A' + PrimerFromStart(form, y_of(best.variant)[r], best.starts[r])));
+  }
+  const int64_t quads = n - 3;
+  result.variant = best.variant;
+  result.primer_length = best.length;
+  result.score = static_cast<double>(best.score) / 100.0 / quads;
+  result.fit = LanguageFit(result.score, options.language);
+  std::string plain = DecryptAutoKey(Letters(cipher), primer, best.variant);
+  if (!IsPlausibleText(plain, result.score, best.length, options.language)) {
+    return result;
+  }
+  result.ok = true;
+  result.primer = std::move(primer);
+  result.plaintext = std::move(plain);
+  const double evidence =
+      1.0 - std::exp(-static_cast<double>(n) / best.length / 4.0);
+  result.confidence = std::clamp(result.fit, 0.0, 1.0) * evidence;
+  return result;
+}
+
+}  // namespace core::analysis
