@@ -29,6 +29,7 @@
 #include "bench/program_cipher.h"
 #include "core/analysis/autokey_attack.h"
 #include "core/analysis/extended_autokey_attack.h"
+#include "core/analysis/key_mode_recognition.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
 #include "core/analysis/plausibility.h"
@@ -326,18 +327,88 @@ void EvaluateExtended(const Options& o, Language language,
   std::printf("\n");
 }
 
+void EvaluateRecognition(const Options& o, Language language,
+                         const std::string& text) {
+  std::printf("\nKey mode recognised, %s, %%\n",
+              core::analysis::LanguageName(language));
+  std::printf("| Key-Verwendung |");
+  for (const int n : o.letters) std::printf(" N=%d |", n);
+  std::printf("\n|---|");
+  for (size_t k = 0; k < o.letters.size(); ++k) std::printf("---|");
+  std::printf("\n");
+  std::mt19937_64 random(o.seed * 3571 + static_cast<uint64_t>(language));
+  std::vector<Cell> total(o.letters.size());
+  for (const core::KeyModeRow& row : core::KeyModes()) {
+    std::vector<Cell> cells(o.letters.size());
+    for (size_t k = 0; k < o.letters.size(); ++k) {
+      const size_t n = static_cast<size_t>(o.letters[k]);
+      std::uniform_int_distribution<size_t> offset(0, text.size() - n);
+      std::uniform_int_distribution<int> length(o.min_length, o.max_length);
+      std::uniform_int_distribution<int> letter(0, 25);
+      for (int t = 0; t < o.trials * 3; ++t) {
+        bench::ProgramSettings settings;
+        settings.key_mode = row.mode;
+        settings.variant = kVariants[t % 3];
+        settings.keyword = RandomLetters(length(random), random);
+        settings.blender = static_cast<char>('A' + letter(random));
+        const int room =
+            static_cast<int>(n) - static_cast<int>(settings.keyword.size()) - 1;
+        settings.insert_position =
+            row.mode == core::kExtendedAutoKey || row.mode == core::kKeyRepeater
+                ? 1 + static_cast<int>(random() %
+                                       std::max(1, std::min(100, room)))
+                : 1;
+        settings.running_key = text.substr(offset(random), n);
+        core::SeededRandomSource stream(static_cast<uint32_t>(random()));
+        const std::string cipher = bench::ProgramEncipher(
+            text.substr(offset(random), n), settings, stream);
+        core::analysis::KeyModeOptions options;
+        options.language = language;
+        options.seed = random();
+        const double start = ThreadSeconds();
+        const core::analysis::KeyModeResult r =
+            core::analysis::RecogniseKeyMode(cipher, options);
+        const double cpu = ThreadSeconds() - start;
+        const bool ok = r.mode == row.mode;
+        if (o.verbose && !ok) {
+          std::printf("  miss: N=%zu %s (%s, key %zu) taken for %s\n", n,
+                      row.name, core::analysis::VariantName(settings.variant),
+                      settings.keyword.size(), core::FindKeyMode(r.mode)->name);
+        }
+        cells[k].Add(ok, cpu);
+        total[k].Add(ok, cpu);
+      }
+    }
+    std::printf("| %s |", row.name);
+    for (const Cell& cell : cells) std::printf(" %.0f |", cell.Percent());
+    std::printf("\n");
+    std::fflush(stdout);
+  }
+  std::printf("| all |");
+  for (const Cell& cell : total) std::printf(" %.1f |", cell.Percent());
+  std::printf("\n| ms CPU per recognition, mean (worst) |");
+  for (const Cell& cell : total) {
+    std::printf(" %.0f (%.0f) |", 1000.0 * cell.cpu_seconds / cell.trials,
+                1000.0 * cell.worst_cpu);
+  }
+  std::printf("\n");
+}
+
 void EvaluateNoise(const Options& o, Language language,
                    const std::string& text) {
   std::printf(
-      "\nNoise, %s: plain text claimed %% by the periodic breaker / the "
-      "classic auto-key / the extended auto-key (best fit seen)\n",
+      "\nNoise, %s: plain text claimed %% by the periodic breaker, the "
+      "classic and the extended auto-key (best fit seen), and recognised "
+      "as a stream %%\n",
       core::analysis::LanguageName(language));
-  std::printf("| text | N | trials | periodic | classic | extended |\n");
-  std::printf("|---|---|---|---|---|---|\n");
+  std::printf(
+      "| text | N | trials | periodic | classic | extended | taken for "
+      "Stromchiffre |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
   std::mt19937_64 random(o.seed * 104729 + static_cast<uint64_t>(language));
   for (const bool stream : {false, true}) {
     for (const int n : o.letters) {
-      Cell periodic, classic, extended;
+      Cell periodic, classic, extended, stream_taken;
       double periodic_fit = -1, classic_fit = -1, extended_fit = -1;
       const int trials = o.trials * 6;
       for (int t = 0; t < trials; ++t) {
@@ -354,47 +425,36 @@ void EvaluateNoise(const Options& o, Language language,
         } else {
           cipher = RandomLetters(n, random);
         }
-        core::analysis::BreakOptions p_options;
-        p_options.language = language;
-        p_options.seed = random();
-        double start = ThreadSeconds();
-        const core::analysis::BreakResult p =
-            core::analysis::BreakCipher(cipher, p_options);
-        const bool p_claims = p.ok && core::analysis::IsPlausible(
-                                          p.score, n, p.key_length, language);
-        periodic.Add(p_claims, ThreadSeconds() - start);
-        periodic_fit = std::max(periodic_fit,
-                                core::analysis::LanguageFit(p.score, language));
-        core::analysis::AutoKeyOptions a_options;
-        a_options.language = language;
-        a_options.seed = random();
-        start = ThreadSeconds();
-        const core::analysis::AutoKeyResult a =
-            core::analysis::BreakAutoKey(cipher, a_options);
-        classic.Add(a.ok, ThreadSeconds() - start);
-        classic_fit = std::max(classic_fit, a.fit);
-        core::analysis::ExtendedAutoKeyOptions e_options;
-        e_options.language = language;
-        start = ThreadSeconds();
-        const core::analysis::ExtendedAutoKeyResult e =
-            core::analysis::BreakExtendedAutoKey(cipher, e_options);
-        extended.Add(e.ok, ThreadSeconds() - start);
-        extended_fit = std::max(extended_fit, e.fit);
+        core::analysis::KeyModeOptions options;
+        options.language = language;
+        options.seed = random();
+        const double start = ThreadSeconds();
+        const core::analysis::KeyModeResult r =
+            core::analysis::RecogniseKeyMode(cipher, options);
+        const double cpu = ThreadSeconds() - start;
+        const core::analysis::KeyModeEvidence& e = r.evidence;
+        periodic.Add(e.repeater_plausible, cpu);
+        classic.Add(e.autokey_plausible, cpu);
+        extended.Add(e.extended_plausible, cpu);
+        stream_taken.Add(r.mode == core::kStreamKey, cpu);
+        periodic_fit = std::max(periodic_fit, e.repeater_fit);
+        classic_fit = std::max(classic_fit, e.autokey_fit);
+        extended_fit = std::max(extended_fit, e.extended_fit);
         if (o.verbose) {
           std::printf(
-              "  N=%d periodic L=%d fit %.3f; classic L=%d fit %.3f "
-              "need %.3f; extended fit %.3f known %lld\n",
-              n, p.key_length, core::analysis::LanguageFit(p.score, language),
-              a.primer_length, a.fit,
-              core::analysis::PlausibleFit(n, a.primer_length), e.fit,
-              static_cast<long long>(e.known_letters));
+              "  N=%d IC %.4f period %d (%.4f) lag %d (%.4f) fits "
+              "%.2f %.2f %.2f\n",
+              n, e.index_of_coincidence, e.best_period, e.best_column_index,
+              e.best_lag, e.best_lag_index, e.repeater_fit, e.autokey_fit,
+              e.extended_fit);
         }
       }
       std::printf(
-          "| %s | %d | %d | %.1f (%.2f) | %.1f (%.2f) | %.1f (%.2f) |\n",
+          "| %s | %d | %d | %.1f (%.2f) | %.1f (%.2f) | %.1f (%.2f) | %.1f "
+          "|\n",
           stream ? "Stromchiffre" : "random letters", n, trials,
           periodic.Percent(), periodic_fit, classic.Percent(), classic_fit,
-          extended.Percent(), extended_fit);
+          extended.Percent(), extended_fit, stream_taken.Percent());
       std::fflush(stdout);
     }
   }
@@ -422,6 +482,7 @@ int main(int argc, char** argv) {
     }
     if (Wants(o, "autokey")) EvaluateAutoKey(o, language, text);
     if (Wants(o, "extended")) EvaluateExtended(o, language, text);
+    if (Wants(o, "recognition")) EvaluateRecognition(o, language, text);
     if (Wants(o, "noise")) EvaluateNoise(o, language, text);
   }
   return 0;

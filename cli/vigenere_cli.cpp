@@ -17,6 +17,7 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/break_command.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
 #include "core/analysis/periodicity.h"
@@ -37,7 +38,7 @@ const std::vector<std::string_view>& KnownOptions() {
       "--procedure", "--matrix",     "--keyword-use", "--running-key",
       "--blender",   "--seed",       "--stream-key",  "--key-out",
       "--lang",      "--key-length", "--variant",     "--blocks",
-      "--help",      "--version"};
+      "--mode",      "--help",       "--version"};
   return options;
 }
 
@@ -514,30 +515,24 @@ int Analyse(const Call& call, std::istream& in, std::ostream& out) {
   return kOk;
 }
 
-// Breaking without the key.
+// Breaking without the key, in the key mode given or recognised.
 int Break(const Call& call, std::istream& in, std::ostream& out) {
-  analysis::BreakOptions options;
-  options.language = LanguageOf(call);
-  options.key_length = static_cast<int>(
+  BreakRequest request;
+  std::vector<std::vector<std::string_view>> modes;
+  for (const std::string_view mode : BreakModes()) modes.push_back({mode});
+  request.mode = std::string(BreakModes()[Choose(call, "--mode", modes, 0)]);
+  request.language = LanguageOf(call);
+  request.key_length = static_cast<int>(
       Number(call, "--key-length", 1, analysis::kMaxKeyLength, 0));
   if (call.Has("--variant")) {
-    options.variant =
+    request.variant =
         static_cast<analysis::Variant>(Choose(call, "--variant", kVariants, 0));
   }
+  request.blocks = call.Has("--blocks");
   const std::string text = core::CleanText(ReadInput(call, in));
-  const analysis::BreakResult result = analysis::BreakCipher(text, options);
-  if (!result.ok) {
-    throw Failure{
-        "Der Text lässt sich nicht brechen: zu wenige Buchstaben "
-        "oder keine passende Lösung."};
-  }
-  out << "Schlüssellänge: " << result.key_length << '\n';
-  out << "Verfahren: " << analysis::VariantName(result.variant) << '\n';
-  out << "Schlüssel: " << result.key << '\n';
-  out << "Zuverlässigkeit: " << Decimal(result.confidence, 2) << '\n';
-  out << "Klartext:\n";
-  Print(out, call.Has("--blocks") ? core::FormatBlocks(result.plaintext)
-                                  : result.plaintext);
+  const BreakOutcome outcome = RunBreak(text, request);
+  out << outcome.out;
+  if (!outcome.failure.empty()) throw Failure{outcome.failure};
   return kOk;
 }
 
@@ -556,7 +551,8 @@ bool OptionFits(std::string_view command, std::string_view option) {
             "--blender", "--stream-key", "--key-out", "--blocks"}},
           {"count", {}},
           {"analyse", {"--lang"}},
-          {"break", {"--lang", "--key-length", "--variant", "--blocks"}},
+          {"break",
+           {"--mode", "--lang", "--key-length", "--variant", "--blocks"}},
       };
   const auto it = kTaken.find(command);
   if (it == kTaken.end()) return false;
@@ -590,7 +586,8 @@ Befehle:
   analyse   Kasiski-, Friedman- und Kappa-Test: Wiederholungen und ihre
             Abstände, Koinzidenzindizes, Koinzidenzraten, Schlüssellänge
   break     eine Vigenère- oder Beaufort-Verschlüsselung ohne Schlüssel
-            brechen: Schlüssellänge, Verfahren, Schlüssel und Klartext
+            brechen: Schlüsselart („Key-Verwendung“), Verfahren, Schlüssel
+            und Klartext; unbekannte Buchstaben stehen als „?“
 
 Optionen für encode und decode (die Einstellungen des Fensters):
   -m, --key-mode MODUS     „Key-Verwendung“: repeater (Key-Repeater,
@@ -626,7 +623,13 @@ Optionen für encode und decode (die Einstellungen des Fensters):
 
 Optionen für analyse und break:
   -l, --lang SPRACHE       Sprache des Klartexts: de (Vorgabe) oder en
-      --key-length N       nur break: Schlüssellänge vorgeben (1 bis 40)
+      --mode MODUS         nur break: die Schlüsselart, auto (Vorgabe:
+                           erkennen), repeater, autokey, extended, running
+                           oder stream; findet sich kein glaubhafter
+                           Klartext, endet break mit 1 und nennt keinen
+                           Schlüssel
+      --key-length N       nur break: Länge des Schlüssels oder des
+                           Startworts vorgeben (1 bis 40)
       --variant V          nur break: vigenere, vigenere-revers oder
                            beaufort vorgeben; ohne: alle drei versuchen
 
@@ -649,6 +652,7 @@ Beispiele:
   vigenere encode -m stream --key-out schluessel.txt brief.txt > geheim.txt
   vigenere decode -m stream --stream-key schluessel.txt geheim.txt
   vigenere break --lang de geheim.txt
+  vigenere break --mode autokey geheim.txt
 )";
 }
 

@@ -312,6 +312,9 @@ Candidate SearchLength(const std::vector<uint8_t>& y, Variant variant,
 // The quick climbs per length and variant, the number of candidates that
 // get a wider search after them, and the finalists of a thorough one.
 constexpr int kQuickRestarts = 4;
+
+// The letters the search looks at; the rest is only decrypted.
+constexpr size_t kSearchedLetters = 1000;
 constexpr size_t kMiddle = 10;
 constexpr size_t kFinalists = 4;
 
@@ -366,10 +369,15 @@ std::string EncryptAutoKey(std::string_view plain, std::string_view primer,
 AutoKeyResult BreakAutoKey(std::string_view text,
                            const AutoKeyOptions& options) {
   AutoKeyResult result;
-  const std::vector<uint8_t> cipher = Codes(text);
-  const int64_t n = static_cast<int64_t>(cipher.size());
+  const std::vector<uint8_t> all = Codes(text);
   const LanguageStats& stats = StatsFor(options.language);
-  if (n < 8 || options.primer_length < 0) return result;
+  if (all.size() < 8 || options.primer_length < 0) return result;
+  // The primer fixes the whole text; its first letters are enough to find
+  // it, and the search stays fast however long the text is.
+  const std::vector<uint8_t> cipher(
+      all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(
+                                     all.size(), kSearchedLetters)));
+  const int64_t n = static_cast<int64_t>(cipher.size());
 
   std::vector<int> lengths;
   if (options.primer_length > 0) {
@@ -471,7 +479,11 @@ AutoKeyResult BreakAutoKey(std::string_view text,
   result.primer_length = best.length;
   result.score = static_cast<double>(best.score) / 100.0 / quads;
   result.fit = LanguageFit(result.score, options.language);
-  std::string plain = DecryptAutoKey(Letters(cipher), primer, best.variant);
+  std::string plain = DecryptAutoKey(Letters(all), primer, best.variant);
+  if (all.size() > cipher.size()) {
+    result.score = MeanQuadgramLog(plain, options.language);
+    result.fit = LanguageFit(result.score, options.language);
+  }
   if (!IsPlausibleText(plain, result.score, best.length, options.language)) {
     return result;
   }

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -305,7 +307,7 @@ TEST(VigenereCliTest, BreakFindsKeyVariantAndPlainText) {
   EXPECT_EQ(expected.key, "ANKER");
   EXPECT_EQ(
       result.out,
-      "Schlüssellänge: 5\nVerfahren: " +
+      "Schlüsselart: Key-Repeater\nSchlüssellänge: 5\nVerfahren: " +
           std::string(core::analysis::VariantName(expected.variant)) +
           "\nSchlüssel: ANKER\nZuverlässigkeit: " +
           [&] {
@@ -317,6 +319,137 @@ TEST(VigenereCliTest, BreakFindsKeyVariantAndPlainText) {
           }() +
           "\nKlartext:\n" + expected.plaintext + "\n");
   EXPECT_EQ(expected.plaintext, core::CleanText(core::DecodeText(plain)));
+}
+
+// Every key mode the window can encode with, broken without its key: the
+// mode recognised (or given) and named as in "Key-Verwendung", its key
+// lines, and the plain text.
+struct BreakModeCase {
+  std::vector<std::string> encode;  // options of encode
+  std::vector<std::string> mode;    // options of break
+  std::string mode_line;
+  std::vector<std::string> key_lines;
+};
+
+class BreakModeTest : public ::testing::TestWithParam<BreakModeCase> {};
+
+TEST_P(BreakModeTest, NamesTheModeItsKeyAndThePlainText) {
+  const BreakModeCase& c = GetParam();
+  std::vector<std::string> encode = {"encode"};
+  encode.insert(encode.end(), c.encode.begin(), c.encode.end());
+  const Result encoded = RunCli(encode, kPlain);
+  ASSERT_EQ(encoded.code, cli::kOk) << encoded.err;
+  std::vector<std::string> args = {"break"};
+  args.insert(args.end(), c.mode.begin(), c.mode.end());
+  const Result result = RunCli(args, encoded.out);
+  ASSERT_EQ(result.code, cli::kOk) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out.rfind(c.mode_line + "\n", 0), 0u) << result.out;
+  for (const std::string& line : c.key_lines) {
+    EXPECT_NE(result.out.find("\n" + line + "\n"), std::string::npos) << line;
+  }
+  const size_t plain_at = result.out.find("\nKlartext:\n");
+  ASSERT_NE(plain_at, std::string::npos);
+  const std::string plain = result.out.substr(plain_at + 11);
+  const std::string expected = core::CleanText(core::DecodeText(kPlain)) + "\n";
+  ASSERT_EQ(plain.size(), expected.size());
+  for (size_t i = 0; i < plain.size(); ++i) {
+    if (plain[i] != '?') {
+      EXPECT_EQ(plain[i], expected[i]) << i;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BreakModeTest,
+    ::testing::Values(
+        BreakModeCase{{"-k", "ANKER"},
+                      {},
+                      "Schlüsselart: Key-Repeater",
+                      {"Schlüssel: ANKER", "Verfahren: Vigenère"}},
+        BreakModeCase{{"-m", "autokey", "-k", "PRIMER"},
+                      {},
+                      "Schlüsselart: Auto-Key - Klassisch",
+                      {"Startwort: PRIMER", "Länge des Startworts: 6",
+                       "Verfahren: Vigenère"}},
+        BreakModeCase{{"-m", "autokey", "-k", "QUEENLY", "-x", "revers"},
+                      {"--mode", "autokey"},
+                      "Schlüsselart: Auto-Key - Klassisch",
+                      {"Startwort: QUEENLY", "Verfahren: Vigenère revers"}},
+        BreakModeCase{{"-m", "autokey", "-k", "XYZ", "-v", "beaufort"},
+                      {"--mode=autokey", "--variant", "beaufort"},
+                      "Schlüsselart: Auto-Key - Klassisch",
+                      {"Startwort: XYZ", "Verfahren: Beaufort"}},
+        BreakModeCase{
+            {"-m", "extended", "-k", "GEHEIMNIS", "-b", "K", "-p", "30"},
+            {},
+            "Schlüsselart: Auto-Key - Erweitert",
+            {"Verfahren: Vigenère", "Keyword: ?????????"}},
+        BreakModeCase{{"-m", "extended", "-k", "WORT", "-b", "Q", "-p", "2",
+                       "-v", "beaufort"},
+                      {"--mode", "extended"},
+                      "Schlüsselart: Auto-Key - Erweitert",
+                      {"Verfahren: Beaufort"}}));
+
+// Under the keyword of the extended auto-key nothing can be known: those
+// letters are "?", and the output says why.
+TEST(VigenereCliTest, BreakMarksWhatTheExtendedAutoKeyHides) {
+  const Result encoded = RunCli(
+      {"encode", "-m", "extended", "-k", "GEHEIMNIS", "-b", "K", "-p", "30"},
+      kPlain);
+  ASSERT_EQ(encoded.code, cli::kOk);
+  const Result result = RunCli({"break", "--mode", "extended"}, encoded.out);
+  ASSERT_EQ(result.code, cli::kOk) << result.err;
+  const std::string plain =
+      result.out.substr(result.out.find("\nKlartext:\n") + 11);
+  EXPECT_EQ(plain.substr(29, 9), "?????????");
+  EXPECT_NE(result.out.find("Unbekannt: Positionen "), std::string::npos);
+  EXPECT_NE(result.out.find("unter dem Keyword"), std::string::npos);
+}
+
+std::string RandomLetters(size_t n, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::string text;
+  for (size_t i = 0; i < n; ++i) {
+    text.push_back(static_cast<char>('A' + random() % 26));
+  }
+  return text;
+}
+
+// Noise gets no key and no plain text, whatever mode is asked for: the
+// output names the mode (a stream when recognised, with its evidence), and
+// one German line on standard error says that nothing was found.
+TEST(VigenereCliTest, BreakFindsNoPlainTextInNoise) {
+  const Result stream = RunCli({"encode", "-m", "stream", "--seed", "7"},
+                               kPlain + kPlain + kPlain);
+  ASSERT_EQ(stream.code, cli::kOk);
+  for (const std::string& noise :
+       {stream.out, RandomLetters(3000, 1), RandomLetters(80, 2)}) {
+    const Result result = RunCli({"break"}, noise);
+    EXPECT_EQ(result.code, cli::kFailed);
+    EXPECT_EQ(result.out.rfind("Schlüsselart: Stromchiffre\n", 0), 0u);
+    EXPECT_NE(result.out.find("Koinzidenzindex: 0,0"), std::string::npos);
+    EXPECT_EQ(result.out.find("Klartext"), std::string::npos);
+    EXPECT_EQ(result.out.find("Schlüssel:"), std::string::npos);
+    EXPECT_EQ(result.err.rfind("vigenere: kein Klartext gefunden", 0), 0u)
+        << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    for (const char* mode : {"repeater", "autokey", "extended", "stream"}) {
+      const Result forced = RunCli({"break", "--mode", mode}, noise);
+      EXPECT_EQ(forced.code, cli::kFailed) << mode;
+      EXPECT_EQ(forced.out.find("Klartext"), std::string::npos) << mode;
+      EXPECT_EQ(forced.out.rfind("Schlüsselart: ", 0), 0u) << mode;
+      EXPECT_EQ(forced.err.rfind("vigenere: kein Klartext gefunden", 0), 0u)
+          << mode;
+    }
+  }
+}
+
+TEST(VigenereCliTest, BreakTakesOnlyKnownModes) {
+  const Result result = RunCli({"break", "--mode", "keyword"}, "ABC");
+  EXPECT_EQ(result.code, cli::kUsage);
+  EXPECT_NE(result.err.find("--mode"), std::string::npos);
+  EXPECT_EQ(RunCli({"encode", "--mode", "auto"}, "ABC").code, cli::kUsage);
 }
 
 TEST(VigenereCliTest, FilesAreReadInOrderEachInItsEncoding) {

@@ -1,0 +1,200 @@
+#include "cli/break_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/analysis/autokey_attack.h"
+#include "core/analysis/extended_autokey_attack.h"
+#include "core/analysis/key_mode_recognition.h"
+#include "core/analysis/plausibility.h"
+#include "core/blocks.h"
+#include "core/key_modes.h"
+
+namespace cli {
+namespace {
+
+namespace analysis = core::analysis;
+
+// Numbers as the window shows them: a decimal comma.
+std::string Decimal(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+std::string ModeLine(core::KeyMode mode) {
+  return std::string("Schlüsselart: ") + core::FindKeyMode(mode)->name + "\n";
+}
+
+std::string PlainLines(const std::string& plain, const BreakRequest& request) {
+  return "Klartext:\n" + (request.blocks ? core::FormatBlocks(plain) : plain) +
+         "\n";
+}
+
+std::string NoPlainText(analysis::Language language) {
+  return std::string(
+             "kein Klartext gefunden: keine Lösung ergibt einen "
+             "glaubhaften Text in der Sprache ") +
+         analysis::LanguageName(language) + ".";
+}
+
+BreakOutcome Repeater(const analysis::BreakResult& r,
+                      const BreakRequest& request) {
+  BreakOutcome outcome{ModeLine(core::kKeyRepeater), ""};
+  if (!analysis::IsPlausibleBreak(r, request.language)) {
+    outcome.failure = NoPlainText(request.language);
+    return outcome;
+  }
+  outcome.out += "Schlüssellänge: " + std::to_string(r.key_length) + "\n";
+  outcome.out +=
+      std::string("Verfahren: ") + analysis::VariantName(r.variant) + "\n";
+  outcome.out += "Schlüssel: " + r.key + "\n";
+  outcome.out += "Zuverlässigkeit: " + Decimal(r.confidence, 2) + "\n";
+  outcome.out += PlainLines(r.plaintext, request);
+  return outcome;
+}
+
+BreakOutcome AutoKey(const analysis::AutoKeyResult& r,
+                     const BreakRequest& request) {
+  BreakOutcome outcome{ModeLine(core::kClassicAutoKey), ""};
+  if (!r.ok) {
+    outcome.failure = NoPlainText(request.language);
+    return outcome;
+  }
+  outcome.out +=
+      "Länge des Startworts: " + std::to_string(r.primer_length) + "\n";
+  outcome.out +=
+      std::string("Verfahren: ") + analysis::VariantName(r.variant) + "\n";
+  outcome.out += "Startwort: " + r.primer + "\n";
+  outcome.out += "Zuverlässigkeit: " + Decimal(r.confidence, 2) + "\n";
+  outcome.out += PlainLines(r.plaintext, request);
+  return outcome;
+}
+
+std::string Sure(bool known) { return known ? "" : " (unsicher)"; }
+
+BreakOutcome Extended(const analysis::ExtendedAutoKeyResult& r,
+                      const BreakRequest& request) {
+  BreakOutcome outcome{ModeLine(core::kExtendedAutoKey), ""};
+  if (!r.ok) {
+    outcome.failure = NoPlainText(request.language);
+    return outcome;
+  }
+  std::string& out = outcome.out;
+  out += std::string("Verfahren: ") + analysis::VariantName(r.variant) + "\n";
+  out += "Einfügeposition: " + std::to_string(r.insert_position) +
+         Sure(r.insert_position_known) +
+         (r.insert_position_may_be_one
+              ? " (oder 1 mit einem Keyword-Buchstaben mehr, der ohne Wirkung "
+                "bleibt)"
+              : "") +
+         "\n";
+  out += "Keyword-Länge: " + std::to_string(r.keyword_length) +
+         Sure(r.keyword_length_known) + "\n";
+  out += "Keyword: " + r.keyword + "\n";
+  out += std::string("Blender: ") + r.blender + "\n";
+  out += "Zuverlässigkeit: " + Decimal(r.confidence, 2) + "\n";
+  out += "Bekannte Buchstaben: " + std::to_string(r.known_letters) + " von " +
+         std::to_string(r.plaintext.size()) + "\n";
+  for (const analysis::UnknownStretch& s : r.unknown) {
+    out += "Unbekannt: ";
+    out += s.count == 1 ? "Position " + std::to_string(s.first + 1)
+                        : "Positionen " + std::to_string(s.first + 1) +
+                              " bis " + std::to_string(s.first + s.count);
+    out += std::string(", ") + analysis::UnknownReasonText(s.reason) + "\n";
+  }
+  out += PlainLines(r.plaintext, request);
+  return outcome;
+}
+
+// The evidence that a text is a random stream.
+BreakOutcome Stream(const analysis::KeyModeEvidence& e,
+                    const BreakRequest& request, bool recognised) {
+  BreakOutcome outcome{ModeLine(core::kStreamKey), ""};
+  std::string& out = outcome.out;
+  const double language_ic =
+      analysis::StatsFor(request.language).index_of_coincidence;
+  out += "Koinzidenzindex: " + Decimal(e.index_of_coincidence, 4) +
+         " (Zufall " + Decimal(analysis::kRandomIndexOfCoincidence, 4) + ", " +
+         analysis::LanguageName(request.language) + " " +
+         Decimal(language_ic, 4) + ")\n";
+  out += "Höchster Spaltenindex: " + Decimal(e.best_column_index, 4) +
+         " bei Periode " + std::to_string(e.best_period) + "\n";
+  out += "Höchster Index der Differenzen: " + Decimal(e.best_lag_index, 4) +
+         " bei Abstand " + std::to_string(e.best_lag) + "\n";
+  if (recognised) {
+    out +=
+        "Anpassung der Angriffe an die Sprache (0 Zufall, 1 Sprache): "
+        "Key-Repeater " +
+        Decimal(e.repeater_fit, 2) + ", Auto-Key - Klassisch " +
+        Decimal(e.autokey_fit, 2) + ", Auto-Key - Erweitert " +
+        Decimal(e.extended_fit, 2) + "\n";
+  }
+  outcome.failure =
+      "kein Klartext gefunden: der Geheimtext verhält sich wie zufällige "
+      "Buchstaben, ohne Schlüssel lässt er sich nicht lesen.";
+  return outcome;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& BreakModes() {
+  static const std::vector<std::string_view> modes = {
+      "auto", "repeater", "autokey", "extended", "running", "stream"};
+  return modes;
+}
+
+BreakOutcome RunBreak(std::string_view letters, const BreakRequest& request) {
+  const std::string& mode = request.mode;
+  if (mode == "repeater") {
+    analysis::BreakOptions options;
+    options.language = request.language;
+    options.key_length = request.key_length;
+    options.variant = request.variant;
+    return Repeater(analysis::BreakCipher(letters, options), request);
+  }
+  if (mode == "autokey") {
+    analysis::AutoKeyOptions options;
+    options.language = request.language;
+    options.primer_length = request.key_length;
+    options.variant = request.variant;
+    return AutoKey(analysis::BreakAutoKey(letters, options), request);
+  }
+  if (mode == "extended") {
+    analysis::ExtendedAutoKeyOptions options;
+    options.language = request.language;
+    options.variant = request.variant;
+    return Extended(analysis::BreakExtendedAutoKey(letters, options), request);
+  }
+  if (mode == "running") {
+    return {ModeLine(core::kRunningKey),
+            "Der Angriff auf den Running-Key ist in dieser Fassung noch nicht "
+            "verfügbar."};
+  }
+  if (mode == "stream") {
+    return Stream(analysis::KeyModeStatistics(letters, request.language),
+                  request, false);
+  }
+  analysis::KeyModeOptions options;
+  options.language = request.language;
+  options.key_length = request.key_length;
+  options.variant = request.variant;
+  const analysis::KeyModeResult r =
+      analysis::RecogniseKeyMode(letters, options);
+  switch (r.mode) {
+    case core::kKeyRepeater:
+      return Repeater(r.repeater, request);
+    case core::kClassicAutoKey:
+      return AutoKey(r.autokey, request);
+    case core::kExtendedAutoKey:
+      return Extended(r.extended, request);
+    default:
+      break;
+  }
+  return Stream(r.evidence, request, true);
+}
+
+}  // namespace cli
