@@ -237,12 +237,14 @@ class PieceSearch {
     after16_.resize(676 * kLanes);
     for (int bc = 0; bc < 676; ++bc) {
       int16_t* row = after16_.data() + bc * kLanes;
-      for (int d = 0; d < kLanes; ++d) {
-        const int32_t lag =
-            d < 26 ? after[bc * 26 + d] - best_after : kImpossible;
+      for (int d = 0; d < 26; ++d) {
+        const int32_t lag = after[bc * 26 + d] - best_after;
         const bool open = lag >= -kBeam && (fixed < 0 || fixed == d);
         row[d] = open ? static_cast<int16_t>(lag) : kNoLane;
       }
+      // The plain rows shut these lanes already; kNoLane twice would not
+      // fit into 16 bits.
+      for (int d = 26; d < kLanes; ++d) row[d] = 0;
     }
     const int16_t* forward = forward_.data() + i * kTri;
     for (int abc = 0; abc < kTri; ++abc) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -56,6 +58,81 @@ void ExpectSound(const std::string& cipher, const RunningKeyResult& r) {
   size_t plus = 0;
   for (const char t : r.trusted) plus += t == '+';
   EXPECT_DOUBLE_EQ(r.trusted_share, static_cast<double>(plus) / cipher.size());
+}
+
+// log P(abc) of a stream's start, as the search takes it: the sum over the
+// quadgrams abc?.
+double StartScore(const int16_t* q, int abc) {
+  double sum = 0;
+  for (int d = 0; d < 26; ++d) sum += std::exp(q[abc * 26 + d] / 100.0);
+  return std::log(sum);
+}
+
+int KeyOf(Variant variant, int c, int p) {
+  const int k = variant == Variant::kBeaufort ? c + p : c - p;
+  return ((k % 26) + 26) % 26;
+}
+
+// The whole score of a pair of streams: both starts and every quadgram.
+double PairScore(const std::string& plain, const std::string& key,
+                 Language language) {
+  const int16_t* q = StatsFor(language).quadgram_log_centi;
+  auto start = [&](const std::string& s) {
+    return StartScore(q,
+                      ((s[0] - 'A') * 26 + (s[1] - 'A')) * 26 + (s[2] - 'A'));
+  };
+  return start(plain) + start(key) + QuadgramSum(plain, language) +
+         QuadgramSum(key, language);
+}
+
+// The best pair score by a plain Viterbi search over every state, without
+// any cut, in doubles: the reference the fast search must reach.
+double BestPairScore(const std::string& cipher, Variant variant,
+                     Language language) {
+  const int16_t* q = StatsFor(language).quadgram_log_centi;
+  const int n = static_cast<int>(cipher.size());
+  auto c = [&](int i) { return cipher[i] - 'A'; };
+  std::vector<double> v(17576);
+  for (int s = 0; s < 17576; ++s) {
+    const int a = s / 676, b = (s / 26) % 26, d = s % 26;
+    const int k =
+        (KeyOf(variant, c(0), a) * 26 + KeyOf(variant, c(1), b)) * 26 +
+        KeyOf(variant, c(2), d);
+    v[s] = StartScore(q, s) + StartScore(q, k);
+  }
+  for (int i = 3; i < n; ++i) {
+    std::vector<double> next(17576, -1e300);
+    for (int s = 0; s < 17576; ++s) {
+      const int a = s / 676, b = (s / 26) % 26, d = s % 26;
+      const int k =
+          (KeyOf(variant, c(i - 3), a) * 26 + KeyOf(variant, c(i - 2), b)) *
+              26 +
+          KeyOf(variant, c(i - 1), d);
+      for (int x = 0; x < 26; ++x) {
+        const double step =
+            (q[s * 26 + x] + q[k * 26 + KeyOf(variant, c(i), x)]) / 100.0;
+        const int t = (s % 676) * 26 + x;
+        next[t] = std::max(next[t], v[s] + step);
+      }
+    }
+    v.swap(next);
+  }
+  return *std::max_element(v.begin(), v.end());
+}
+
+TEST(RunningKeyAttackTest, FindsTheBestPairOfItsStatistics) {
+  const std::string cipher = EncipherRunningKey(
+      Prose(Language::kGerman, 300, 40), Prose(Language::kGerman, 30000, 40),
+      Variant::kVigenere);
+  for (const Variant variant : {Variant::kVigenere, Variant::kBeaufort}) {
+    RunningKeyOptions options;
+    options.variant = variant;
+    const RunningKeyResult r = BreakRunningKey(cipher, options);
+    ExpectSound(cipher, r);
+    EXPECT_NEAR(PairScore(r.plaintext, r.key_text, Language::kGerman),
+                BestPairScore(cipher, variant, Language::kGerman), 0.05)
+        << VariantName(variant);
+  }
 }
 
 struct PairCase {
