@@ -65,14 +65,10 @@ std::string Prose(std::size_t size, std::size_t plain, bool utf8,
   std::mt19937 random(seed);
   const char* const kWords[] = {"Wer ",  "eine ",   "Nachricht ", "vor ",
                                 "1987 ", "allen, ", "Augen\r\n",  "verbirgt. "};
-  const char* const kUtf8[] = {
-      "Gr\xC3\xB6\xC3\x9F"
-      "e ",
-      "\xC3\x84rger ", "\xE2\x82\xAC ", "\xC3\xBC\r\n"};
-  const char* const kCp1252[] = {
-      "Gr\xF6\xDF"
-      "e ",
-      "\xC4rger ", "\x80 ", "\xFC\r\n"};
+  const char* const kUtf8[] = {"Gr\xC3\xB6\xC3\x9F\x65 ", "\xC3\x84rger ",
+                               "\xE2\x82\xAC ", "\xC3\xBC\r\n"};
+  const char* const kCp1252[] = {"Gr\xF6\xDF\x65 ", "\xC4rger ", "\x80 ",
+                                 "\xFC\r\n"};
   std::string text;
   while (text.size() < size) {
     if (text.size() >= plain && random() % 5 == 0) {
