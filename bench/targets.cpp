@@ -87,14 +87,14 @@ std::vector<Operation> Operations(std::size_t size) {
     auto held = std::make_shared<core::CipherResult>();
     held->KeyText = key;
     operations.push_back(
-        {"RunBranch " + std::to_string(branch), 0.55,
+        {"RunBranch " + std::to_string(branch), 0.6,
          [&input, held, branch](bool warm) {
            *held = core::RunBranch(
                branch, input, std::move(held->KeyText), kKeyword, "",
                warm ? std::move(held->OutputText) : std::string());
          }});
   }
-  operations.push_back({"CountLetters", 0.45, [&input](bool) {
+  operations.push_back({"CountLetters", 0.5, [&input](bool) {
                           const auto counts = core::CountLetters(input);
                           asm volatile("" : : "r"(counts.data()) : "memory");
                         }});
@@ -124,7 +124,7 @@ std::vector<Operation> Operations(std::size_t size) {
          }});
   }
   auto cleaned = std::make_shared<std::string>();
-  operations.push_back({"CleanText, prose", 0.15, [&prose, cleaned](bool warm) {
+  operations.push_back({"CleanText, prose", 0.25, [&prose, cleaned](bool warm) {
                           *cleaned =
                               core::CleanText(prose, warm ? std::move(*cleaned)
                                                           : std::string());

@@ -393,8 +393,8 @@ int main(int argc, char** argv) {
     std::printf("TARGET|  the same in processor time (ms)|%.0f|<= 1000|%s\n",
                 cpu, cpu <= 1000 ? "met" : "missed");
     std::printf(
-        "TARGET|peak memory after %d MiB, bytes per letter|%.1f|<= 32|%s\n",
-        mib, per_char, per_char <= 32 ? "met" : "missed");
+        "TARGET|peak memory after %d MiB, bytes per letter|%.1f|<= 24|%s\n",
+        mib, per_char, per_char <= 24 ? "met" : "missed");
     std::fflush(stdout);
   }
   return 0;

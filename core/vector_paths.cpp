@@ -1,6 +1,7 @@
 #include "core/vector_paths.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -70,6 +71,11 @@ std::array<int64_t, 26> CountLettersPortable(std::string_view text) {
 }
 
 #if CORE_WITH_AVX2
+// Texts from this length on are written past the caches: a result this
+// long cannot stay in them anyway, and a store that goes straight to
+// memory spares the read of each line it is about to overwrite.
+constexpr std::size_t kStreamFrom = std::size_t{16} << 20;
+
 // The rules on 32 codes at once. AVX2 compares bytes only as signed
 // numbers; the unsigned comparisons come from saturating arithmetic.
 #define CORE_AVX2 __attribute__((target("avx2")))
@@ -130,6 +136,20 @@ CORE_AVX2 void ApplyRuleAvx2(const char* text, const char* key, char* out,
   using R32 = typename Wide<R>::Type;
   constexpr std::size_t kStep = 32;
   std::size_t i = 0;
+  if (n >= kStreamFrom) {
+    // Past the caches (see kStreamFrom), from an aligned output address.
+    i = (kStep - reinterpret_cast<std::uintptr_t>(out) % kStep) % kStep;
+    ApplyRulePortable<R>(text, key, out, i);
+    for (; i + kStep <= n; i += kStep) {
+      const __m256i p =
+          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+      const __m256i k =
+          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(key + i));
+      _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i),
+                          R32::Apply(p, k));
+    }
+    _mm_sfence();
+  }
   // Two vectors per step keep two loads of each text in flight.
   for (; i + 2 * kStep <= n; i += 2 * kStep) {
     const __m256i p0 =
@@ -262,12 +282,34 @@ struct Wide512<BeaufortRule> {
   using Type = BeaufortRule64;
 };
 
+// Up to 64 bytes under a mask: bytes beyond `count` are neither read nor
+// written.
+template <typename R64>
+CORE_AVX512 void ApplyRuleMasked(const char* text, const char* key, char* out,
+                                 std::size_t count) {
+  const __mmask64 mask = _bzhi_u64(~uint64_t{0}, static_cast<unsigned>(count));
+  const __m512i p = _mm512_maskz_loadu_epi8(mask, text);
+  const __m512i k = _mm512_maskz_loadu_epi8(mask, key);
+  _mm512_mask_storeu_epi8(out, mask, R64::Apply(p, k));
+}
+
 template <typename R>
 CORE_AVX512 void ApplyRuleAvx512(const char* text, const char* key, char* out,
                                  std::size_t n) {
   using R64 = typename Wide512<R>::Type;
   constexpr std::size_t kStep = 64;
   std::size_t i = 0;
+  if (n >= kStreamFrom) {
+    const std::size_t head =
+        (kStep - reinterpret_cast<std::uintptr_t>(out) % kStep) % kStep;
+    ApplyRuleMasked<R64>(text, key, out, head);
+    for (i = head; i + kStep <= n; i += kStep) {
+      _mm512_stream_si512(reinterpret_cast<__m512i*>(out + i),
+                          R64::Apply(_mm512_loadu_si512(text + i),
+                                     _mm512_loadu_si512(key + i)));
+    }
+    _mm_sfence();
+  }
   for (; i + 2 * kStep <= n; i += 2 * kStep) {
     const __m512i p0 = _mm512_loadu_si512(text + i);
     const __m512i k0 = _mm512_loadu_si512(key + i);
@@ -276,13 +318,9 @@ CORE_AVX512 void ApplyRuleAvx512(const char* text, const char* key, char* out,
     _mm512_storeu_si512(out + i, R64::Apply(p0, k0));
     _mm512_storeu_si512(out + i + kStep, R64::Apply(p1, k1));
   }
-  // The rest, under a mask: bytes beyond n are neither read nor written.
   while (i < n) {
     const std::size_t left = std::min(n - i, kStep);
-    const __mmask64 mask = _bzhi_u64(~uint64_t{0}, static_cast<unsigned>(left));
-    const __m512i p = _mm512_maskz_loadu_epi8(mask, text + i);
-    const __m512i k = _mm512_maskz_loadu_epi8(mask, key + i);
-    _mm512_mask_storeu_epi8(out + i, mask, R64::Apply(p, k));
+    ApplyRuleMasked<R64>(text + i, key + i, out + i, left);
     i += left;
   }
 }

@@ -87,6 +87,24 @@ TEST(VectorPathsTest, EveryLengthAndOffsetMatchesThePortablePath) {
   }
 }
 
+// Texts long enough to be written past the caches, from an output that is
+// not aligned, with a rest behind the last whole vector.
+TEST(VectorPathsTest, LongTextsMatchThePortablePath) {
+  const size_t n = (size_t{16} << 20) + 77;
+  const std::string text = RandomBytes(7, n + 3);
+  const std::string key = RandomBytes(70, n + 3);
+  for (const VectorPath path : AvailableVectorPaths()) {
+    for (const RuleCase& c : kRules) {
+      std::string expected(n + 3, '#');
+      std::string out(n + 3, '#');
+      c.apply(VectorPath::kPortable, text.data() + 1, key.data() + 2,
+              expected.data() + 3, n);
+      c.apply(path, text.data() + 1, key.data() + 2, out.data() + 3, n);
+      ASSERT_TRUE(out == expected) << PathName(path) << " " << c.name;
+    }
+  }
+}
+
 TEST(VectorPathsTest, OutputMayBeTheTextItself) {
   const std::string text = RandomBytes(5, 1000);
   const std::string key = RandomBytes(50, 1000);
