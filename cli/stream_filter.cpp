@@ -455,7 +455,8 @@ std::optional<int> StreamCipher(const StreamCipherCall& call,
       const std::string_view letters_along =
           along ? along->Take(piece.size()) : std::string_view();
       key_text.clear();
-      cipher.Feed(piece, letters_along, out.get(), key_text);
+      cipher.Feed(piece, letters_along, out.get(),
+                  key_file >= 0 ? &key_text : nullptr);
       if (key_file >= 0) {
         WriteAll(key_file, key_text.data(), key_text.size(),
                  key_failure.c_str());

@@ -110,7 +110,7 @@ void PiecewiseCipher::FeedPositionwise(std::string_view input, const char* key,
 }
 
 void PiecewiseCipher::FeedAutoKeyDecode(std::string_view input, char* out,
-                                        std::string& key_text) {
+                                        std::string* key_text) {
   // Position g beyond the keyword takes the output of position g - L.
   const std::string& keyword = settings_.Keyword;
   const std::size_t l = keyword.size();
@@ -131,12 +131,12 @@ void PiecewiseCipher::FeedAutoKeyDecode(std::string_view input, char* out,
   // The key text is the keyword and every output used as a key: all but
   // the last L, which stay behind until later outputs use them.
   const std::size_t used = work_.size() - std::min(l, work_.size());
-  key_text.append(work_, 0, used);
+  if (key_text != nullptr) key_text->append(work_, 0, used);
   lag_.assign(work_, used);
 }
 
 void PiecewiseCipher::Feed(std::string_view input, std::string_view along,
-                           char* out, std::string& key_text) {
+                           char* out, std::string* key_text) {
   const std::size_t c = input.size();
   if (c == 0) return;
   const char* key = nullptr;
@@ -145,6 +145,12 @@ void PiecewiseCipher::Feed(std::string_view input, std::string_view along,
       const std::string& keyword = settings_.Keyword;
       const std::size_t l = keyword.size();
       const std::size_t p = InsertPositionOf(settings_);
+      if (done_ >= p - 1) {
+        // From the insert position on, the keyword repeated: read in place.
+        while (period_.size() < c + l) period_ += keyword;
+        key = period_.data() + (done_ - (p - 1)) % l;
+        break;
+      }
       key_.resize(c);
       for (std::size_t i = 0; i < c;) {
         const std::size_t g = done_ + i;
@@ -186,7 +192,7 @@ void PiecewiseCipher::Feed(std::string_view input, std::string_view along,
         lag_.swap(work_);
         KeepLast(lag_, lp);
         key = key_.data();
-        key_text.append(input);
+        if (key_text != nullptr) key_text->append(input);
         FeedPositionwise(input, key, out);
         done_ += c;
         return;
@@ -239,7 +245,7 @@ void PiecewiseCipher::Feed(std::string_view input, std::string_view along,
       break;
     }
   }
-  key_text.append(key, c);
+  if (key_text != nullptr) key_text->append(key, c);
   FeedPositionwise(input, key, out);
   done_ += c;
 }

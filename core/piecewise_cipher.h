@@ -71,16 +71,16 @@ class PiecewiseCipher {
   std::string_view KeyTextHead() const { return head_; }
 
   // Ciphers the next piece of cleaned text into out[0..input.size()) and
-  // appends the key text's next part to `key_text`. `along` holds the next
-  // input.size() letters of the text read along (KeyIsReadAlong), else
-  // nothing.
+  // appends the key text's next part to `key_text` unless it is null.
+  // `along` holds the next input.size() letters of the text read along
+  // (KeyIsReadAlong), else nothing.
   void Feed(std::string_view input, std::string_view along, char* out,
-            std::string& key_text);
+            std::string* key_text);
 
  private:
   void FeedPositionwise(std::string_view input, const char* key, char* out);
   void FeedAutoKeyDecode(std::string_view input, char* out,
-                         std::string& key_text);
+                         std::string* key_text);
 
   KeySettings settings_;
   BranchComputation computation_;

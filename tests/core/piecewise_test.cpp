@@ -198,7 +198,7 @@ TEST(PiecewiseCipherTest, PiecesCipherAsTheWhole) {
               KeyIsReadAlong(key_settings)
                   ? std::string_view(along).substr(at, piece.size())
                   : std::string_view();
-          cipher.Feed(piece, piece_along, out.data(), key_text);
+          cipher.Feed(piece, piece_along, out.data(), &key_text);
           output += out;
           at += piece.size();
         }
