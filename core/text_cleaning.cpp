@@ -287,7 +287,8 @@ __attribute__((target("ssse3"))) const unsigned char* CleanBlocks(
 // together in one step (VBMI2); only a digit, an umlaut or a sharp s goes
 // through the padded table, the letters between them again compressed.
 #define CORE_CLEAN_AVX512 \
-  __attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi,bmi2,popcnt")))
+  __attribute__((         \
+      target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")))
 
 struct Classes64 {
   __m512i capitals;
@@ -338,14 +339,70 @@ CORE_CLEAN_AVX512 std::size_t CleanedLengthAvx512(const unsigned char* in,
   return length + CleanedLengthPortable(in + i, n - i);
 }
 
+// The first letter each umlaut and the sharp s is written with, by the low
+// six bits of its capital (C4 Ä, D6 Ö, DC Ü, DF ß).
+struct FirstLetters {
+  alignas(64) std::array<char, 64> table{};
+};
+
+constexpr FirstLetters BuildFirstLetters() {
+  FirstLetters letters;
+  letters.table[0xC4 & 63] = 'A';
+  letters.table[0xD6 & 63] = 'O';
+  letters.table[0xDC & 63] = 'U';
+  letters.table[0xDF & 63] = 'S';
+  return letters;
+}
+
+alignas(64) constexpr FirstLetters kFirstLetters = BuildFirstLetters();
+
 CORE_CLEAN_AVX512 const unsigned char* CleanBlocksAvx512(
     const unsigned char* in, const unsigned char* in_end, char*& out_ref,
     char* out_end) {
   char* out = out_ref;  // see CleanWords
   constexpr std::ptrdiff_t kBlock = 64;
   constexpr std::ptrdiff_t kRoom = 6 * kBlock + kBlock;
+  constexpr uint64_t kEven = 0x5555555555555555u;
+  const __m512i first_letters = _mm512_load_si512(kFirstLetters.table.data());
   while (in_end - in >= kBlock && out_end - out >= kRoom) {
-    const Classes64 c = Classify64(_mm512_loadu_si512(in));
+    const __m512i v = _mm512_loadu_si512(in);
+    const Classes64 c = Classify64(v);
+    if (c.digit == 0) {
+      // Letters and umlauts only, without a branch per byte: an umlaut is
+      // its first letter, then a second one ('E', or 'Z' after the S of
+      // the sharp s). Per half of 32 bytes, the kept bytes are compressed,
+      // the second letters too, and both expanded into their places: in
+      // the output every kept byte takes one place and an umlaut one more.
+      const __m512i firsts = _mm512_mask_blend_epi8(
+          c.umlaut, c.capitals,
+          _mm512_permutexvar_epi8(c.capitals, first_letters));
+      const __m512i seconds = _mm512_mask_blend_epi8(
+          _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(static_cast<char>(0xDF))),
+          _mm512_set1_epi8('E'), _mm512_set1_epi8('Z'));
+      const uint64_t kept_all = c.letter | c.umlaut;
+      for (unsigned half = 0; half < 64; half += 32) {
+        const uint64_t half_mask = uint64_t{0xFFFFFFFF} << half;
+        const uint64_t kept = kept_all & half_mask;
+        const uint64_t umlauts = c.umlaut & half_mask;
+        const __m512i kept_letters = _mm512_maskz_compress_epi8(kept, firsts);
+        const __m512i second_letters =
+            _mm512_maskz_compress_epi8(umlauts, seconds);
+        // Two bits per kept byte in output order: its own place (even bit)
+        // and, for an umlaut, the place of its second letter (odd bit).
+        const uint64_t count = _mm_popcnt_u64(kept);
+        const uint64_t own = _pdep_u64(
+            _bzhi_u64(~uint64_t{0}, static_cast<unsigned>(count)), kEven);
+        const uint64_t extra = _pdep_u64(_pext_u64(umlauts, kept), ~kEven);
+        const uint64_t places = own | extra;
+        const __m512i letters = _mm512_or_si512(
+            _mm512_maskz_expand_epi8(_pext_u64(own, places), kept_letters),
+            _mm512_maskz_expand_epi8(_pext_u64(extra, places), second_letters));
+        _mm512_storeu_si512(out, letters);
+        out += _mm_popcnt_u64(places);
+      }
+      in += kBlock;
+      continue;
+    }
     uint64_t expands = c.digit | c.umlaut;
     uint64_t letters = c.letter;
     while (expands != 0) {
