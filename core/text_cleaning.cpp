@@ -373,9 +373,8 @@ CORE_CLEAN_AVX512 const unsigned char* CleanBlocksAvx512(
       // the sharp s). Per half of 32 bytes, the kept bytes are compressed,
       // the second letters too, and both expanded into their places: in
       // the output every kept byte takes one place and an umlaut one more.
-      const __m512i firsts = _mm512_mask_blend_epi8(
-          c.umlaut, c.capitals,
-          _mm512_permutexvar_epi8(c.capitals, first_letters));
+      const __m512i firsts = _mm512_mask_permutexvar_epi8(
+          c.capitals, c.umlaut, c.capitals, first_letters);
       const __m512i seconds = _mm512_mask_blend_epi8(
           _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(static_cast<char>(0xDF))),
           _mm512_set1_epi8('E'), _mm512_set1_epi8('Z'));
