@@ -13,9 +13,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/cipher.h"
 #include "core/frequencies.h"
 #include "core/piecewise_cipher.h"
 #include "core/text_cleaning.h"
+#include "core/text_encoding.h"
 #include "core/text_stream.h"
 
 namespace cli {
@@ -296,19 +298,23 @@ class Output {
  public:
   Output(const FilterFiles& io, bool blocks) : io_(io), blocks_(blocks) {}
 
-  void Write(std::string_view letters) {
-    if (!blocks_) {
-      WriteAll(io_.output, letters.data(), letters.size(), kFailure);
-      return;
+  // `text` is Windows-1252; letters are the same bytes in UTF-8.
+  void Write(std::string_view text) {
+    if (blocks_) {
+      // One blank after every five characters, none at the start or end.
+      formatted_.clear();
+      for (const char c : text) {
+        if (written_ > 0 && written_ % 5 == 0) formatted_ += ' ';
+        formatted_ += c;
+        ++written_;
+      }
+      text = formatted_;
     }
-    // One blank after every five letters, none at the start or end.
-    formatted_.clear();
-    for (const char letter : letters) {
-      if (written_ > 0 && written_ % 5 == 0) formatted_ += ' ';
-      formatted_ += letter;
-      ++written_;
+    if (core::AsciiPrefixLength(text) < text.size()) {
+      utf8_ = core::Cp1252ToUtf8(text);
+      text = utf8_;
     }
-    WriteAll(io_.output, formatted_.data(), formatted_.size(), kFailure);
+    WriteAll(io_.output, text.data(), text.size(), kFailure);
   }
 
   void Finish() { WriteAll(io_.output, "\n", 1, kFailure); }
@@ -320,7 +326,65 @@ class Output {
   bool blocks_;
   std::size_t written_ = 0;
   std::string formatted_;
+  std::string utf8_;
 };
+
+// All letters of `files`.
+std::string AllLetters(CleanedFiles& files) {
+  std::string letters;
+  for (std::string_view piece = files.Next(); !piece.empty();
+       piece = files.Next()) {
+    letters.append(piece);
+  }
+  return letters;
+}
+
+// A run that needs the whole text: the cleaned letters are read, in blocks
+// as always, and the key step and cipher run over all of them at once, as
+// the window does; only the letters are held, not the file bytes.
+int RunWhole(const StreamCipherCall& call, CleanedFiles& input,
+             CleanedFiles* along, core::RandomSource& random,
+             const FilterFiles& io) {
+  core::KeySettings settings = call.settings;
+  // The key's text is read first, as the whole reading does.
+  if (along != nullptr) {
+    // Cleaned already; the key step cleans the brought-back key once more,
+    // which changes nothing.
+    std::string& key_text = settings.KeyMode == core::kRunningKey
+                                ? settings.RunningKeyText
+                                : settings.EnteredKeyText;
+    key_text = AllLetters(*along);
+  }
+  const std::string text = AllLetters(input);
+  core::KeyBuildResult key = core::BuildKeyText(settings, text, random);
+  if (key.Warning != core::KeyWarning::kNone) {
+    throw FilterFailure{core::KeyWarningText(key.Warning)};
+  }
+  const core::CipherResult result =
+      core::RunBranch(call.branch, text, std::move(key.KeyText),
+                      settings.Keyword, settings.BlenderLetter);
+  if (call.key_out) {
+    const std::string failure = CannotWrite(*call.key_out);
+    const int file = open(call.key_out->c_str(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) throw FilterFailure{failure};
+    FilterFiles key_io;
+    key_io.output = file;
+    try {
+      Output key_output(key_io, false);
+      key_output.Write(result.KeyText);
+      key_output.Finish();
+    } catch (const FilterFailure&) {
+      close(file);
+      throw FilterFailure{failure};
+    }
+    if (close(file) != 0) throw FilterFailure{failure};
+  }
+  Output output(io, call.blocks);
+  output.Write(result.OutputText);
+  output.Finish();
+  return 0;
+}
 
 // Whether standard output is one of the files read: it would then be read
 // while it is written.
@@ -380,7 +444,6 @@ std::optional<int> StreamCipher(const StreamCipherCall& call,
                                 const FilterFiles& io) {
   const core::KeySettings& settings = call.settings;
   const core::PiecewiseNeed need = core::NeedOf(settings, call.branch);
-  if (need == core::PiecewiseNeed::kWholeText) return std::nullopt;
   const std::optional<std::string>& along_file =
       call.running_key_file ? call.running_key_file : call.stream_key_file;
   const bool reads_along = core::KeyIsReadAlong(settings);
@@ -390,24 +453,26 @@ std::optional<int> StreamCipher(const StreamCipherCall& call,
   std::optional<CleanedFiles> along_files;
   if (reads_along) along_files.emplace(std::vector{*along_file}, io.input);
   CleanedFiles input(call.files, io.input);
-  if (OutputIsRead(io, input) ||
-      (along_files && OutputIsRead(io, *along_files))) {
-    return std::nullopt;
-  }
+  CleanedFiles* const along_pointer = along_files ? &*along_files : nullptr;
+  // Everything is read before anything is written where the output or the
+  // key file is one of the files read.
+  bool whole = need == core::PiecewiseNeed::kWholeText ||
+               OutputIsRead(io, input) ||
+               (along_files && OutputIsRead(io, *along_files));
   if (call.key_out) {
     struct stat status {};
-    if (stat(call.key_out->c_str(), &status) == 0 &&
-        (input.Holds(status) || (along_files && along_files->Holds(status)))) {
-      return std::nullopt;
-    }
+    whole |=
+        stat(call.key_out->c_str(), &status) == 0 &&
+        (input.Holds(status) || (along_files && along_files->Holds(status)));
   }
+  // A pipe cannot be read twice.
+  whole |= need == core::PiecewiseNeed::kSummary &&
+           (!input.Rewindable() || (along_files && !along_files->Rewindable()));
+  if (whole) return RunWhole(call, input, along_pointer, random, io);
 
   core::InputSummary summary;
   std::size_t along_length = 0;
   if (need == core::PiecewiseNeed::kSummary) {
-    if (!input.Rewindable() || (along_files && !along_files->Rewindable())) {
-      return std::nullopt;
-    }
     summary.length = CountAndRewind(input, 0, &summary.last_letter);
     if (along_files) {
       along_length = CountAndRewind(*along_files, summary.length + 1, nullptr);
@@ -419,7 +484,8 @@ std::optional<int> StreamCipher(const StreamCipherCall& call,
     }
     if (settings.KeyMode == core::kExtendedAutoKey &&
         summary.length < core::ExtendedAutoKeyPiecewiseFrom(settings)) {
-      return std::nullopt;  // a few letters: read whole
+      // A few letters, ending inside the keyword's block.
+      return RunWhole(call, input, along_pointer, random, io);
     }
   }
 

@@ -216,6 +216,27 @@ TEST_F(StreamFilterTest, EveryKeyModeAsTheWholeRun) {
   ExpectSame({"decode", "-m", "stream", "--stream-key", short_running, text});
   const std::string empty = scratch_.Write("empty", "");
   ExpectSame({"decode", "-m", "stream", "--stream-key", empty, text});
+  // Modes that read the text twice, from a pipe: the whole text is held.
+  ExpectSame({"encode", "-m", "running", "--running-key", running, "-u",
+              "without", "-"},
+             text, "|");
+  ExpectSame({"encode", "-m", "extended", "-k", "ANKER", "-b", "Q", "-p", "3"},
+             text, "|");
+  ExpectSame({"encode", "-k", "ANKER", "-p", "3", "--blocks"}, text, "|");
+}
+
+// A key file that is the input file is written after the input is read.
+TEST_F(StreamFilterTest, KeyFileThatIsTheInput) {
+  const std::string plain = Prose(400000, 1000, true, 9);
+  const std::string streamed_file = scratch_.Write("streamed", plain);
+  const std::string whole_file = scratch_.Write("whole", plain);
+  const Result streamed = Program(
+      {"encode", "-k", "ANKER", "--key-out", streamed_file, streamed_file});
+  const Result whole = Whole(
+      {"encode", "-k", "ANKER", "--key-out", whole_file, whole_file}, "", "");
+  EXPECT_EQ(streamed.code, whole.code);
+  EXPECT_TRUE(streamed.out == whole.out);
+  EXPECT_TRUE(ReadFile(streamed_file) == ReadFile(whole_file));
 }
 
 TEST_F(StreamFilterTest, WarningsAndFailuresAsTheWholeRun) {
