@@ -10,10 +10,12 @@
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/connect_windows.h"
 #include "ui/statistics_window/form2.h"
+#include "ui/widgets/huge_pages.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/translations.h"
 
 int main(int argc, char* argv[]) {
+  vcl::TakeHugePagesForLargeBlocks(argv);
   vcl::ReleaseLargeBlocksAtOnce();
   core::WorkingTexts texts;
   QApplication application(argc, argv);

@@ -39,6 +39,7 @@
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
+#include "ui/widgets/huge_pages.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/memo_files.h"
 
@@ -288,6 +289,7 @@ std::vector<int> ArgList(int argc, char** argv, const std::string& name,
 
 int main(int argc, char** argv) {
   // As the program starts.
+  vcl::TakeHugePagesForLargeBlocks(argv);
   vcl::ReleaseLargeBlocksAtOnce();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::vector<int> sizes = ArgList(argc, argv, "sizes", {1, 8});
