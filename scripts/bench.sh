@@ -74,7 +74,7 @@ echo
 echo "The command-line tool, whole processes, median of 21 rounds:"
 "$build/bench/process_bench" --runs=21 "$encode $work/prose8" \
   "tr A-Z B-ZA <$work/prose8" "cat $work/prose8" | tee "$work/tr"
-awk -F'|' '/^RATIO\|1\|/ { r = 1 / $3
+awk -F'|' '/^RATIO\|1\|/ { r = $3
   printf "TARGET|vigenere encode 8 MiB ÷ tr A-Z B-ZA, processor time|%.2f|<= 2|%s\n",
     r, (r <= 2 ? "met" : "missed") }' "$work/tr" | tee -a "$figures"
 if [ "$have_caesar" = 1 ]; then
