@@ -90,6 +90,10 @@ done
 for word in $commands; do
   grep -qw -- "$word" "$completion" || fail "the completion lacks $word"
 done
+# ... and it offers no option that --help does not name.
+for word in $(grep -v '^ *#' "$completion" | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+  grep -qx -- "$word" <<<"$options" || fail "the completion offers $word, unknown to --help"
+done
 
 # --- AppStream --------------------------------------------------------------
 metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null || true)
