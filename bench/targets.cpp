@@ -19,6 +19,7 @@
 #include "core/blocks.h"
 #include "core/cipher.h"
 #include "core/frequencies.h"
+#include "core/key_modes.h"
 #include "core/key_text.h"
 #include "core/random_source.h"
 #include "core/text_cleaning.h"

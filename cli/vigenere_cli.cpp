@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -23,12 +24,13 @@
 #include "core/analysis/periodicity.h"
 #include "core/blocks.h"
 #include "core/branches.h"
-#include "core/cipher.h"
 #include "core/frequencies.h"
-#include "core/key_text.h"
+#include "core/key_modes.h"
 #include "core/random_source.h"
 #include "core/text_cleaning.h"
 #include "core/text_encoding.h"
+#include "core/workbench_session.h"
+#include "core/working_texts.h"
 
 namespace cli {
 
@@ -275,12 +277,32 @@ void Print(std::ostream& out, std::string_view cp1252) {
 
 // --- Commands --------------------------------------------------------------
 
-const std::vector<std::vector<std::string_view>> kKeyModes = {
-    {"repeater", "Key-Repeater"},
-    {"autokey", "Auto-Key - Klassisch"},
-    {"stream", "Stromchiffre"},
-    {"running", "Running-Key"},
-    {"extended", "Auto-Key - Erweitert"}};
+// The key modes by --key-mode name and by their item in the window, from
+// the key mode table.
+const std::vector<std::vector<std::string_view>>& KeyModeNames() {
+  static const std::vector<std::vector<std::string_view>> names = [] {
+    std::vector<std::vector<std::string_view>> rows;
+    for (const core::KeyModeRow& row : core::KeyModes()) {
+      rows.push_back({row.command_name, row.name});
+    }
+    return rows;
+  }();
+  return names;
+}
+
+// "--key-mode NAME" for every key mode that has `property`, as a message
+// names them ("--key-mode running", or several with "|").
+template <typename Property>
+std::string ModesWith(Property property) {
+  std::string names;
+  for (const core::KeyModeRow& row : core::KeyModes()) {
+    if (!property(row)) continue;
+    names += names.empty() ? "" : "|";
+    names += row.command_name;
+  }
+  return "--key-mode " + names;
+}
+
 const std::vector<std::vector<std::string_view>> kProcedures = {
     {"vigenere", "Vigenère"}, {"beaufort", "Beaufort"}};
 const std::vector<std::vector<std::string_view>> kMatrixEntries = {
@@ -305,8 +327,12 @@ int Clean(const Call& call, std::istream& in, std::ostream& out) {
         StreamClean(call.files, call.Has("--blocks"), *call.direct);
     if (code) return *code;
   }
-  std::string cleaned = core::CleanText(ReadInput(call, in));
-  Print(out, call.Has("--blocks") ? core::FormatBlocks(cleaned) : cleaned);
+  core::WorkingTexts texts;
+  core::WorkbenchSession session(texts);
+  // An empty input is an empty text here, not a warning.
+  session.CleanInput(ReadInput(call, in));
+  Print(out, call.Has("--blocks") ? session.Blocks(texts.InputText)
+                                  : texts.InputText);
   return kOk;
 }
 
@@ -314,86 +340,87 @@ int Clean(const Call& call, std::istream& in, std::ostream& out) {
 // "Entschlüsseln" with the settings of the call, in the window's order.
 int Cipher(const Call& call, core::Direction direction, std::istream& in,
            std::ostream& out) {
-  const auto key_mode =
-      static_cast<core::KeyMode>(Choose(call, "--key-mode", kKeyModes, 0));
-  const int procedure = Choose(call, "--procedure", kProcedures, 0);
-  const int matrix = Choose(call, "--matrix", kMatrixEntries, 0);
-  int keyword_use = Choose(call, "--keyword-use", kKeywordUses, 1);
+  core::WorkingTexts texts;
+  core::WorkbenchSession session(texts);
+  core::KeySettings& settings = session.settings();
+  settings.KeyMode =
+      static_cast<core::KeyMode>(Choose(call, "--key-mode", KeyModeNames(), 0));
+  settings.Direction = direction;
+  settings.Procedure =
+      static_cast<core::Procedure>(Choose(call, "--procedure", kProcedures, 0));
+  settings.MatrixEntry = static_cast<core::MatrixEntry>(
+      Choose(call, "--matrix", kMatrixEntries, 0));
+  settings.KeywordUsage = static_cast<core::KeywordUsage>(
+      Choose(call, "--keyword-use", kKeywordUses, 1));
+  const core::KeyModeRow& mode = *core::FindKeyMode(settings.KeyMode);
   // The window sets and locks "Keyword-Nutzung" as the mode's row says.
-  std::optional<int> forced_use;
-  if (const core::KeyModeRow* row = core::FindKeyMode(key_mode);
-      row != nullptr && row->forced_keyword_usage) {
-    forced_use = static_cast<int>(*row->forced_keyword_usage);
-  }
-  if (forced_use) {
-    if (call.Has("--keyword-use") && keyword_use != *forced_use) {
-      throw UsageError{std::string("dieser Schlüsselmodus verlangt "
-                                   "--keyword-use ") +
-                       (*forced_use == 1 ? "with" : "without")};
+  if (const std::optional<core::KeywordUsage> forced =
+          mode.forced_keyword_usage) {
+    if (call.Has("--keyword-use") && settings.KeywordUsage != *forced) {
+      throw UsageError{
+          std::string("dieser Schlüsselmodus verlangt "
+                      "--keyword-use ") +
+          std::string(kKeywordUses[static_cast<int>(*forced)].front())};
     }
-    keyword_use = *forced_use;
+    settings.KeywordUsage = *forced;
   }
 
-  core::KeySettings settings;
-  settings.KeyMode = key_mode;
-  settings.Direction = direction;
   settings.Keyword = Keyword(call, "--keyword");
   settings.PrimerText =
       call.Has("--primer") ? Keyword(call, "--primer") : settings.Keyword;
   settings.InsertPosition =
       static_cast<int>(Number(call, "--insert-position", 1, 100, 1));
-  const bool needs_keyword = key_mode == core::kKeyRepeater ||
-                             key_mode == core::kClassicAutoKey ||
-                             key_mode == core::kExtendedAutoKey;
-  if (needs_keyword && settings.Keyword.empty()) {
+  const std::string subject = mode.subject;
+  if (mode.needs_keyword && settings.Keyword.empty()) {
     throw UsageError{"dieser Schlüsselmodus braucht --keyword"};
   }
-  if (key_mode == core::kExtendedAutoKey) {
+  if (mode.needs_blender_letter) {
     settings.BlenderLetter = Keyword(call, "--blender");
     if (settings.BlenderLetter.size() != 1) {
-      throw UsageError{
-          "der erweiterte Auto-Key braucht --blender mit einem "
-          "Buchstaben"};
+      throw UsageError{subject + " braucht --blender mit einem Buchstaben"};
     }
   } else {
-    Refuse(call, "--blender", "--key-mode extended");
+    Refuse(call, "--blender",
+           ModesWith([](const auto& row) { return row.needs_blender_letter; }));
   }
   // The key files are read once the call is known to be right, each
   // checked here, where a whole reading found its failures.
   std::optional<std::string> running_key_file;
   std::optional<std::string> stream_key_file;
-  if (key_mode == core::kRunningKey) {
+  if (mode.needs_running_key) {
     running_key_file = call.Get("--running-key");
     if (!running_key_file) {
-      throw UsageError{"der Running-Key braucht --running-key DATEI"};
+      throw UsageError{subject + " braucht --running-key DATEI"};
     }
     CheckReadable(*running_key_file);
   } else {
-    Refuse(call, "--running-key", "--key-mode running");
+    Refuse(call, "--running-key",
+           ModesWith([](const auto& row) { return row.needs_running_key; }));
   }
-  if (core::KeyIsEnteredByUser(key_mode, direction)) {
+  if (core::KeyIsEnteredByUser(settings.KeyMode, direction)) {
     // The key memo, where the window takes this key from.
     stream_key_file = call.Get("--stream-key");
     if (!stream_key_file) {
-      throw UsageError{
-          "die Stromchiffre entschlüsselt nur mit --stream-key "
-          "DATEI, dem Schlüssel der Verschlüsselung"};
+      throw UsageError{subject +
+                       " entschlüsselt nur mit --stream-key DATEI, dem "
+                       "Schlüssel der Verschlüsselung"};
     }
     CheckReadable(*stream_key_file);
   } else {
-    Refuse(call, "--stream-key", "decode --key-mode stream");
+    Refuse(call, "--stream-key", "decode " + ModesWith([](const auto& row) {
+                                   return row.key_entered_when_decoding;
+                                 }));
   }
   std::unique_ptr<core::RandomSource> random;
-  if (key_mode == core::kStreamKey && call.Has("--seed")) {
+  if (mode.draws_key && call.Has("--seed")) {
     random = std::make_unique<core::SeededRandomSource>(
         static_cast<uint32_t>(Number(call, "--seed", 0, UINT32_MAX, 0)));
   } else {
-    Refuse(call, "--seed", "--key-mode stream");
+    Refuse(call, "--seed",
+           ModesWith([](const auto& row) { return row.draws_key; }));
     random = std::make_unique<core::SystemRandomSource>();
   }
-  const core::BranchChoice choice = core::ChooseBranch(
-      static_cast<int>(key_mode), static_cast<int>(direction), procedure,
-      keyword_use, matrix);
+  const core::BranchChoice choice = core::ChooseBranch(settings);
   if (call.direct != nullptr && choice.branch != 0) {
     const std::optional<int> code = StreamCipher(
         {settings, choice.branch, call.files, running_key_file, stream_key_file,
@@ -410,24 +437,24 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
     settings.EnteredKeyText = core::DecodeText(ReadBytes(*stream_key_file, in));
   }
 
-  // "Text bereinigen".
-  const std::string input = core::CleanText(ReadInput(call, in));
+  // "Text bereinigen"; an empty input goes on as an empty text, whose key
+  // step then says what is missing.
+  session.CleanInput(ReadInput(call, in));
   // "&Alle Eingaben gültig???".
-  core::KeyBuildResult key = core::BuildKeyText(settings, input, *random);
-  if (key.Warning != core::KeyWarning::kNone) {
-    throw Failure{core::KeyWarningText(key.Warning)};
+  if (const core::StepOutcome built = session.BuildKey(*random);
+      built.warned()) {
+    throw Failure{built.text};
   }
   // "Verschlüsseln" / "Entschlüsseln".
-  if (choice.branch == 0) throw Failure{choice.reason};
-  core::CipherResult result =
-      core::RunBranch(choice.branch, input, std::move(key.KeyText),
-                      settings.Keyword, settings.BlenderLetter);
+  if (const core::StepOutcome run = session.RunCipher(); run.warned()) {
+    throw Failure{run.text};
+  }
 
   if (const std::optional<std::string> path = call.Get("--key-out")) {
-    WriteFile(*path, core::Cp1252ToUtf8(result.KeyText));
+    WriteFile(*path, core::Cp1252ToUtf8(texts.KeyText));
   }
-  Print(out, call.Has("--blocks") ? core::FormatBlocks(result.OutputText)
-                                  : result.OutputText);
+  Print(out, call.Has("--blocks") ? session.Blocks(texts.OutputText)
+                                  : texts.OutputText);
   return kOk;
 }
 
@@ -438,9 +465,11 @@ int Count(const Call& call, std::istream& in, std::ostream& out) {
     const std::optional<int> code = StreamCount(call.files, *call.direct);
     if (code) return *code;
   }
-  const std::string text = core::CleanText(ReadInput(call, in));
-  const auto frequencies = core::EvaluateFrequencies(
-      text, {}, static_cast<int64_t>(text.size()), ',');
+  core::WorkingTexts texts;
+  core::WorkbenchSession session(texts);
+  session.CleanInput(ReadInput(call, in));
+  const std::string& text = texts.InputText;
+  const auto frequencies = session.CountLetters(',');
   for (int letter = 0; letter < 26; ++letter) {
     const core::LetterFrequency& f = frequencies[letter];
     out << static_cast<char>('A' + letter) << '\t' << f.input_count << '\t'
@@ -564,6 +593,110 @@ bool IsCommand(std::string_view command) {
   return OptionFits(command, "--help");
 }
 
+// --- Help ------------------------------------------------------------------
+
+// Columns of a UTF-8 text: its code points.
+size_t Columns(std::string_view text) {
+  return static_cast<size_t>(std::count_if(
+      text.begin(), text.end(),
+      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// An option's line of the help: `option` and its description from column
+// 27 on, wrapped at the blanks so that no line passes column 76.
+std::string OptionHelp(std::string_view option, std::string_view description) {
+  constexpr size_t kDescriptionColumn = 27;
+  constexpr size_t kLastColumn = 76;
+  std::string help(option);
+  help.append(kDescriptionColumn - Columns(option), ' ');
+  size_t column = kDescriptionColumn;
+  bool line_start = true;
+  size_t from = 0;
+  while (from < description.size()) {
+    size_t to = description.find(' ', from);
+    if (to == std::string_view::npos) to = description.size();
+    const std::string_view word = description.substr(from, to - from);
+    if (!line_start && column + 1 + Columns(word) > kLastColumn) {
+      help += '\n';
+      help.append(kDescriptionColumn, ' ');
+      column = kDescriptionColumn;
+      line_start = true;
+    }
+    if (!line_start) {
+      help += ' ';
+      ++column;
+    }
+    help += word;
+    column += Columns(word);
+    line_start = false;
+    from = to + 1;
+  }
+  return help + '\n';
+}
+
+// The --key-mode names of the key modes that have `property`, as German
+// lists them: "a, b und c".
+template <typename Property>
+std::string ModeList(Property property) {
+  std::vector<std::string_view> names;
+  for (const core::KeyModeRow& row : core::KeyModes()) {
+    if (property(row)) names.push_back(row.command_name);
+  }
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " und " : ", ";
+    list += names[i];
+  }
+  return list;
+}
+
+// --key-mode and --keyword, from the key mode table.
+std::string KeyModeOptionsHelp() {
+  std::string modes = "„Key-Verwendung“:";
+  const std::span<const core::KeyModeRow> rows = core::KeyModes();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    modes += std::string(i == 0 ? " " : ", ") + rows[i].command_name + " (" +
+             rows[i].name + (i == 0 ? ", Vorgabe)" : ")");
+  }
+  modes += "; auch 0 bis " + std::to_string(rows.size() - 1);
+  return OptionHelp("  -m, --key-mode MODUS", modes) +
+         OptionHelp(
+             "  -k, --keyword WORT",
+             "das Keyword (A–Z, Kleinbuchstaben werden groß); nötig "
+             "für " +
+                 ModeList([](const auto& row) { return row.needs_keyword; }));
+}
+
+// --keyword-use, --running-key and --blender, from the key mode table.
+std::string KeywordUseOptionsHelp() {
+  std::string forced;
+  for (const core::KeyModeRow& row : core::KeyModes()) {
+    if (!row.forced_keyword_usage) continue;
+    // "a verlangt without, b with".
+    forced +=
+        std::string(forced.empty() ? "" : ", ") + row.command_name +
+        (forced.empty() ? " verlangt " : " ") +
+        std::string(
+            kKeywordUses[static_cast<int>(*row.forced_keyword_usage)].front());
+  }
+  return OptionHelp("  -u, --keyword-use U",
+                    "„Keyword-Nutzung“: with (Vorgabe) oder without; " +
+                        forced + " (das Fenster stellt es ebenso ein)") +
+         OptionHelp("      --running-key DATEI",
+                    "der Text des Running-Keys (nötig für " +
+                        ModeList([](const auto& row) {
+                          return row.needs_running_key;
+                        }) +
+                        "); wird gelesen wie eine Eingabedatei und bereinigt "
+                        "wie mit „Running-Key bereinigen“") +
+         OptionHelp("  -b, --blender BUCHSTABE",
+                    "der „Auto-Key Blender“ (nötig für " +
+                        ModeList([](const auto& row) {
+                          return row.needs_blender_letter;
+                        }) +
+                        ")");
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -590,26 +723,15 @@ Befehle:
             und Klartext; unbekannte Buchstaben stehen als „?“
 
 Optionen für encode und decode (die Einstellungen des Fensters):
-  -m, --key-mode MODUS     „Key-Verwendung“: repeater (Key-Repeater,
-                           Vorgabe), autokey (Auto-Key - Klassisch), stream
-                           (Stromchiffre), running (Running-Key), extended
-                           (Auto-Key - Erweitert); auch 0 bis 4
-  -k, --keyword WORT       das Keyword (A–Z, Kleinbuchstaben werden groß);
-                           nötig für repeater, autokey und extended
-      --primer WORT        das Startwort des klassischen Auto-Keys (das Feld
+)" + KeyModeOptionsHelp() +
+         R"(      --primer WORT        das Startwort des klassischen Auto-Keys (das Feld
                            unter der Keyword-Liste); Vorgabe: das Keyword
   -p, --insert-position N  „... einfügen ab“: Position des Keywords, 1 bis
                            100 (Vorgabe 1)
   -v, --procedure V        „Verfahren“: vigenere (Vorgabe) oder beaufort
   -x, --matrix M           „Matrix-Eintrag“: standard (Vorgabe) oder revers
-  -u, --keyword-use U      „Keyword-Nutzung“: with (Vorgabe) oder without;
-                           running verlangt without, extended with (das
-                           Fenster stellt es ebenso ein)
-      --running-key DATEI  der Text des Running-Keys (nötig für running);
-                           wird gelesen wie eine Eingabedatei und bereinigt
-                           wie mit „Running-Key bereinigen“
-  -b, --blender BUCHSTABE  der „Auto-Key Blender“ (nötig für extended)
-      --seed N             nur encode mit stream: der Schlüsselstrom kommt
+)" + KeywordUseOptionsHelp() +
+         R"(      --seed N             nur encode mit stream: der Schlüsselstrom kommt
                            aus einem Zufallsgenerator mit diesem Startwert
                            (0 bis 4294967295) und ist wiederholbar; ohne
                            --seed aus dem Zufall des Systems wie im Fenster

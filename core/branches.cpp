@@ -48,32 +48,38 @@ constexpr const char* kNoSuchSettings =
 
 }  // namespace
 
-BranchChoice ChooseBranch(int key_mode, int direction, int procedure,
-                          int keyword_usage, int matrix_entry) {
-  const KeyModeRow* mode = FindKeyMode(static_cast<KeyMode>(key_mode));
+BranchChoice ChooseBranch(KeyMode key_mode, Direction direction,
+                          Procedure procedure, KeywordUsage keyword_usage,
+                          MatrixEntry matrix_entry) {
+  const KeyModeRow* mode = FindKeyMode(key_mode);
   if (mode == nullptr) return {0, kNoSuchSettings};
   for (const BranchRow& row : mode->branches) {
-    if (static_cast<int>(row.direction) == direction &&
-        static_cast<int>(row.procedure) == procedure &&
-        static_cast<int>(row.keyword_usage) == keyword_usage &&
-        static_cast<int>(row.matrix_entry) == matrix_entry) {
+    if (row.direction == direction && row.procedure == procedure &&
+        row.keyword_usage == keyword_usage &&
+        row.matrix_entry == matrix_entry) {
       return {row.branch, ""};
     }
   }
-  const bool in_range = direction >= 0 && direction < 2 && procedure >= 0 &&
-                        procedure < 2 && keyword_usage >= 0 &&
-                        keyword_usage < 2 && matrix_entry >= 0 &&
-                        matrix_entry < 2;
+  auto in_range = [](auto setting) {
+    const int index = static_cast<int>(setting);
+    return index >= 0 && index < 2;
+  };
   // Within range, a combination without a row always has the keyword choice
   // that its key mode cannot work with; the reason says which one it needs.
-  if (in_range && *mode->keyword_usage_reason != '\0') {
+  if (in_range(direction) && in_range(procedure) && in_range(keyword_usage) &&
+      in_range(matrix_entry) && *mode->keyword_usage_reason != '\0') {
     return {0, mode->keyword_usage_reason};
   }
   return {0, kNoSuchSettings};
 }
 
-int SelectBranch(int key_mode, int direction, int procedure, int keyword_usage,
-                 int matrix_entry) {
+BranchChoice ChooseBranch(const KeySettings& settings) {
+  return ChooseBranch(settings.KeyMode, settings.Direction, settings.Procedure,
+                      settings.KeywordUsage, settings.MatrixEntry);
+}
+
+int SelectBranch(KeyMode key_mode, Direction direction, Procedure procedure,
+                 KeywordUsage keyword_usage, MatrixEntry matrix_entry) {
   return ChooseBranch(key_mode, direction, procedure, keyword_usage,
                       matrix_entry)
       .branch;

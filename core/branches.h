@@ -3,6 +3,8 @@
 #ifndef CORE_BRANCHES_H_
 #define CORE_BRANCHES_H_
 
+#include "core/key_settings.h"
+
 namespace core {
 
 // Branches are numbered 1..kLastBranch; 0 means none.
@@ -17,16 +19,19 @@ struct BranchChoice {
   const char* reason = "";
 };
 
-// The arguments are the item indices of the radio groups "Key-Verwendung"
-// (0..4), "Arbeitsrichtung" (0..1), "Verfahren" (0..1), "Keyword-Nutzung"
-// (0..1) and "Matrix-Eintrag" (0..1). Every combination either has a branch
-// or a reason; an index out of range has no branch and a general reason.
-BranchChoice ChooseBranch(int key_mode, int direction, int procedure,
-                          int keyword_usage, int matrix_entry);
+// The settings of the radio groups "Key-Verwendung", "Arbeitsrichtung",
+// "Verfahren", "Keyword-Nutzung" and "Matrix-Eintrag", from the key mode
+// table. Every combination either has a branch or a reason; a value that is
+// none of the enum's items has no branch and a general reason.
+BranchChoice ChooseBranch(KeyMode key_mode, Direction direction,
+                          Procedure procedure, KeywordUsage keyword_usage,
+                          MatrixEntry matrix_entry);
+// The same for the five settings of `settings`.
+BranchChoice ChooseBranch(const KeySettings& settings);
 
 // The branch of ChooseBranch alone: 1..kLastBranch, or 0.
-int SelectBranch(int key_mode, int direction, int procedure, int keyword_usage,
-                 int matrix_entry);
+int SelectBranch(KeyMode key_mode, Direction direction, Procedure procedure,
+                 KeywordUsage keyword_usage, MatrixEntry matrix_entry);
 
 // UTF-8 caption for branches 1..kLastBranch. Branch 0 (and anything out of
 // range) has no caption; an empty string is returned so callers never see a

@@ -11,38 +11,9 @@
 #include <string_view>
 
 #include "core/key_settings.h"
+#include "core/key_text.h"
 
 namespace core {
-
-struct KeySettings;
-struct KeyBuildResult;
-class RandomSource;
-
-// The item indices of the radio groups that make the settings. A value read
-// from elsewhere may lie outside the listed ones; it is then no setting
-// (FindKeyMode gives nullptr, ChooseBranch no branch).
-enum class KeyMode : int {  // "Key-Verwendung"
-  kKeyRepeater = 0,
-  kClassicAutoKey = 1,
-  kStreamKey = 2,
-  kRunningKey = 3,
-  kExtendedAutoKey = 4,
-};
-enum class Direction : int { kEncode = 0, kDecode = 1 };  // "Arbeitsrichtung"
-enum class Procedure : int { kVigenere = 0, kBeaufort = 1 };  // "Verfahren"
-enum class KeywordUsage : int { kWithout = 0, kWith = 1 };  // "Keyword-Nutzung"
-enum class MatrixEntry : int {
-  kStandard = 0,
-  kReverse = 1
-};  // "Matrix-Eintrag"
-
-inline constexpr KeyMode kKeyRepeater = KeyMode::kKeyRepeater;
-inline constexpr KeyMode kClassicAutoKey = KeyMode::kClassicAutoKey;
-inline constexpr KeyMode kStreamKey = KeyMode::kStreamKey;
-inline constexpr KeyMode kRunningKey = KeyMode::kRunningKey;
-inline constexpr KeyMode kExtendedAutoKey = KeyMode::kExtendedAutoKey;
-inline constexpr Direction kEncode = Direction::kEncode;
-inline constexpr Direction kDecode = Direction::kDecode;
 
 // A combination of the other four settings that has a cipher branch.
 struct BranchRow {
@@ -68,6 +39,17 @@ using KeyBuilder = KeyBuildResult (*)(const KeySettings& settings,
 struct KeyModeRow {
   KeyMode mode;
   const char* name;  // the item of "Key-Verwendung" (UTF-8)
+  // The value of the command-line tool's --key-mode (ASCII, lower case).
+  const char* command_name;
+  // The mode as the subject of a German sentence, for messages (UTF-8).
+  const char* subject;
+
+  // --- What the key step needs besides the input text
+  bool needs_keyword;  // the keyword (the command-line tool asks for one)
+  bool needs_blender_letter;  // the one letter of "Auto-Key Blender"
+  bool needs_running_key;     // the text of the running key
+  // Encoding draws the key from the random source.
+  bool draws_key;
 
   // --- When the mode is chosen
   SecurityLights lights_when_chosen;
@@ -109,6 +91,30 @@ std::span<const KeyModeRow> KeyModes();
 
 // The row of `mode`, or nullptr for a value that is no key mode.
 const KeyModeRow* FindKeyMode(KeyMode mode);
+
+// What the table answers for one key mode.
+
+// Lamps shown when a key mode is picked. A value that is no key mode gets
+// the lamps of the key repeater: a key we know nothing about is not claimed
+// to be safe.
+SecurityLights LightsForKeyMode(KeyMode key_mode);
+
+// Lamps shown once a key text has been built in key_mode with the given
+// insert position; nullopt leaves the lamps as they are (the stream key,
+// the extended auto-key with an insert position of 1 or less, and a value
+// that is no key mode, for which no key text is built).
+std::optional<SecurityLights> LightsForBuiltKey(KeyMode key_mode,
+                                                int insert_position);
+
+// Decoding a stream cipher needs the very key its encoding drew, so that key
+// is not drawn but taken from EnteredKeyText. Every other key is built.
+bool KeyIsEnteredByUser(KeyMode key_mode, Direction direction);
+
+// Builds the key text for input_text with the builder of settings.KeyMode's
+// row. Only the stream key draws from random, and only when encoding. A
+// value that is no key mode builds an empty key text without a warning.
+KeyBuildResult BuildKeyText(const KeySettings& settings,
+                            std::string_view input_text, RandomSource& random);
 
 }  // namespace core
 

@@ -1,12 +1,61 @@
-// The three lamps of the security indicator and the keyword filter of the
-// key settings.
+// The settings of a run as the main window's controls make them (the five
+// radio groups, the keyword boxes, the running and the entered key), the
+// three lamps of the security indicator and the keyword filter. Plain
+// values only: what a key mode means is the key mode table's
+// (core/key_modes.h).
 #ifndef CORE_KEY_SETTINGS_H_
 #define CORE_KEY_SETTINGS_H_
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace core {
+
+// The item indices of the radio groups that make the settings. A value read
+// from elsewhere may lie outside the listed ones; it is then no setting
+// (FindKeyMode gives nullptr, ChooseBranch no branch).
+enum class KeyMode : int {  // "Key-Verwendung"
+  kKeyRepeater = 0,
+  kClassicAutoKey = 1,
+  kStreamKey = 2,
+  kRunningKey = 3,
+  kExtendedAutoKey = 4,
+};
+enum class Direction : int { kEncode = 0, kDecode = 1 };  // "Arbeitsrichtung"
+enum class Procedure : int { kVigenere = 0, kBeaufort = 1 };  // "Verfahren"
+enum class KeywordUsage : int { kWithout = 0, kWith = 1 };  // "Keyword-Nutzung"
+enum class MatrixEntry : int {
+  kStandard = 0,
+  kReverse = 1
+};  // "Matrix-Eintrag"
+
+inline constexpr KeyMode kKeyRepeater = KeyMode::kKeyRepeater;
+inline constexpr KeyMode kClassicAutoKey = KeyMode::kClassicAutoKey;
+inline constexpr KeyMode kStreamKey = KeyMode::kStreamKey;
+inline constexpr KeyMode kRunningKey = KeyMode::kRunningKey;
+inline constexpr KeyMode kExtendedAutoKey = KeyMode::kExtendedAutoKey;
+inline constexpr Direction kEncode = Direction::kEncode;
+inline constexpr Direction kDecode = Direction::kDecode;
+
+// The settings as read from the main window. Texts are Windows-1252.
+struct KeySettings {
+  core::KeyMode KeyMode = kKeyRepeater;
+  core::Direction Direction = kEncode;
+  core::Procedure Procedure = Procedure::kVigenere;
+  core::KeywordUsage KeywordUsage = KeywordUsage::kWith;
+  core::MatrixEntry MatrixEntry = MatrixEntry::kStandard;
+  std::string Keyword;
+  // 1-based position of the keyword's first letter; values below 1 count
+  // as 1.
+  int InsertPosition = 1;
+  std::string PrimerText;
+  std::string BlenderLetter;
+  std::string RunningKeyText;
+  // The key the user brought back for decoding a stream cipher (the text of
+  // the key memo); see KeyIsEnteredByUser. Cleaned like an input text.
+  std::string EnteredKeyText;
+};
 
 // Lamp fill colours, named as in the original component library. Their red,
 // green, blue components (see LampRgb):
@@ -46,21 +95,6 @@ struct SecurityLights {
 
   bool operator==(const SecurityLights&) const = default;
 };
-
-enum class KeyMode : int;  // core/key_modes.h
-
-// Lamps shown when a key mode is picked, from the key mode table. A value
-// that is no key mode gets the lamps of the key repeater: a key we know
-// nothing about is not claimed to be safe.
-SecurityLights LightsForKeyMode(KeyMode key_mode);
-
-// Lamps shown once a key text has been built in key_mode with the given
-// insert position, from the key mode table; nullopt leaves the lamps as
-// they are (the stream key, the extended auto-key with an insert position
-// of 1 or less, and a value that is no key mode, for which no key text is
-// built).
-std::optional<SecurityLights> LightsForBuiltKey(KeyMode key_mode,
-                                                int insert_position);
 
 // What a typed character turns into in the keyword fields: Backspace and
 // the letters except J/j pass, small letters as capitals; nullopt drops the

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/key_modes.h"
 #include "core/text_cleaning.h"
 #include "core/text_storage.h"
 

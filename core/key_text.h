@@ -1,5 +1,6 @@
 // Building the key text that the cipher run reads side by side with the
-// input text, in the five key modes of "Key-Verwendung".
+// input text, in the five key modes of "Key-Verwendung". Which builder a
+// key mode uses is the key mode table's (BuildKeyText, core/key_modes.h).
 #ifndef CORE_KEY_TEXT_H_
 #define CORE_KEY_TEXT_H_
 
@@ -7,31 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/key_modes.h"
+#include "core/key_settings.h"
 #include "core/random_source.h"
 
 namespace core {
-
-// The key settings as read from the main window. Texts are Windows-1252.
-struct KeySettings {
-  core::KeyMode KeyMode = kKeyRepeater;
-  core::Direction Direction = kEncode;
-  std::string Keyword;
-  // 1-based position of the keyword's first letter; values below 1 count
-  // as 1.
-  int InsertPosition = 1;
-  std::string PrimerText;
-  std::string BlenderLetter;
-  std::string RunningKeyText;
-  // The key the user brought back for decoding a stream cipher (the text of
-  // the key memo); see KeyIsEnteredByUser. Cleaned like an input text.
-  std::string EnteredKeyText;
-};
-
-// Decoding a stream cipher needs the very key its encoding drew, so that key
-// is not drawn but taken from EnteredKeyText. Every other key is built.
-// From the key mode table.
-bool KeyIsEnteredByUser(KeyMode key_mode, Direction direction);
 
 enum class KeyWarning {
   kNone,
@@ -60,13 +40,6 @@ inline constexpr std::string_view kAutoKeyDecodeNotice =
     "... der Restschl\xFC"
     "ssel wird w\xE4"
     "hrend des Dechiffrierens gewonnen!";
-
-// Builds the key text for input_text with the builder the key mode table
-// names for settings.KeyMode. Only the stream key draws from random, and
-// only when encoding. A value that is no key mode builds an empty key text
-// without a warning.
-KeyBuildResult BuildKeyText(const KeySettings& settings,
-                            std::string_view input_text, RandomSource& random);
 
 // The builders of the five modes, one per row of the key mode table.
 // Mode 0: the keyword from InsertPosition to the end, then on from

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/key_modes.h"
 #include "core/key_text.h"
 #include "core/random_source.h"
 #include "core/text_cleaning.h"

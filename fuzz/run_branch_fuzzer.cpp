@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/cipher.h"
+#include "core/key_modes.h"
 #include "core/key_text.h"
 #include "core/random_source.h"
 #include "core/vector_paths.h"

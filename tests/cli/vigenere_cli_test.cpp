@@ -19,10 +19,12 @@
 #include "core/blocks.h"
 #include "core/branches.h"
 #include "core/cipher.h"
+#include "core/key_modes.h"
 #include "core/key_text.h"
 #include "core/random_source.h"
 #include "core/text_cleaning.h"
 #include "core/text_encoding.h"
+#include "tests/core/branch_by_index.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ Expected WindowRun(const core::KeySettings& settings, int procedure,
   const std::string input = core::CleanText(core::DecodeText(input_utf8));
   const core::KeyBuildResult key = core::BuildKeyText(settings, input, random);
   if (key.Warning != core::KeyWarning::kNone) return {};
-  const core::BranchChoice choice = core::ChooseBranch(
+  const core::BranchChoice choice = testing_core::ChooseBranchByIndex(
       static_cast<int>(settings.KeyMode), static_cast<int>(settings.Direction),
       procedure, keyword_use, matrix);
   if (choice.branch == 0) return {};
@@ -546,7 +548,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A combination without a branch says what to change, as the window does.
 TEST(VigenereCliTest, CombinationWithoutBranchGivesTheWindowsReason) {
-  const core::BranchChoice choice = core::ChooseBranch(0, 0, 0, 0, 0);
+  const core::BranchChoice choice =
+      testing_core::ChooseBranchByIndex(0, 0, 0, 0, 0);
   ASSERT_EQ(choice.branch, 0);
   const Result result = RunCli({"encode", "-k", "A", "-u", "without"}, kPlain);
   EXPECT_EQ(result.code, cli::kFailed);

@@ -6,8 +6,13 @@
 #include <set>
 #include <string>
 
+#include "tests/core/branch_by_index.h"
+
 namespace core {
 namespace {
+
+using testing_core::ChooseBranchByIndex;
+using testing_core::SelectBranchByIndex;
 
 // Expected branch for every one of the 80 combinations. One line per key
 // mode; the 16 columns run through direction, procedure, keyword usage and
@@ -51,16 +56,16 @@ TEST_P(SelectBranchTest, MatchesTable) {
   const int keyword_usage = (column >> 1) & 1;
   const int matrix_entry = column & 1;
   const int expected = kExpectedBranch[key_mode][column];
-  const BranchChoice choice =
-      ChooseBranch(key_mode, direction, procedure, keyword_usage, matrix_entry);
+  const BranchChoice choice = ChooseBranchByIndex(
+      key_mode, direction, procedure, keyword_usage, matrix_entry);
   SCOPED_TRACE(::testing::Message()
                << "key mode " << key_mode << ", direction " << direction
                << ", procedure " << procedure << ", keyword usage "
                << keyword_usage << ", matrix entry " << matrix_entry);
   EXPECT_EQ(choice.branch, expected);
-  EXPECT_EQ(
-      SelectBranch(key_mode, direction, procedure, keyword_usage, matrix_entry),
-      expected);
+  EXPECT_EQ(SelectBranchByIndex(key_mode, direction, procedure, keyword_usage,
+                                matrix_entry),
+            expected);
   ASSERT_NE(choice.reason, nullptr);
   if (expected == 0) {
     ASSERT_NE(kExpectedReason[key_mode], nullptr);
@@ -80,8 +85,8 @@ TEST(SelectBranchTest, EveryBranchIsReachedAndOnlyKeywordChoicesAreRefused) {
   for (int combination = 0; combination < 80; ++combination) {
     const int column = combination % 16;
     const BranchChoice choice =
-        ChooseBranch(combination / 16, (column >> 3) & 1, (column >> 2) & 1,
-                     (column >> 1) & 1, column & 1);
+        ChooseBranchByIndex(combination / 16, (column >> 3) & 1,
+                            (column >> 2) & 1, (column >> 1) & 1, column & 1);
     if (choice.branch == 0) {
       ++refused;
       EXPECT_EQ(std::string(choice.reason).find("noch nicht programmiert"),
@@ -100,15 +105,15 @@ TEST(SelectBranchTest, EveryBranchIsReachedAndOnlyKeywordChoicesAreRefused) {
 
 TEST(SelectBranchTest, OutOfRangeIndexGivesNoBranch) {
   // Each call differs from the branch-1 row (0, 0, 0, 1, 0) in one argument.
-  EXPECT_EQ(SelectBranch(0, 0, 0, 1, 0), 1);
-  EXPECT_EQ(SelectBranch(-1, 0, 0, 1, 0), 0);
-  EXPECT_EQ(SelectBranch(5, 0, 0, 1, 0), 0);
-  EXPECT_EQ(SelectBranch(0, 2, 0, 1, 0), 0);
-  EXPECT_EQ(SelectBranch(0, 0, -1, 1, 0), 0);
-  EXPECT_EQ(SelectBranch(0, 0, 0, 2, 0), 0);
-  EXPECT_EQ(SelectBranch(0, 0, 0, 1, 2), 0);
-  EXPECT_EQ(SelectBranch(0, 0, 0, 1, -1), 0);
-  const BranchChoice choice = ChooseBranch(2, 0, 0, 2, 0);
+  EXPECT_EQ(SelectBranchByIndex(0, 0, 0, 1, 0), 1);
+  EXPECT_EQ(SelectBranchByIndex(-1, 0, 0, 1, 0), 0);
+  EXPECT_EQ(SelectBranchByIndex(5, 0, 0, 1, 0), 0);
+  EXPECT_EQ(SelectBranchByIndex(0, 2, 0, 1, 0), 0);
+  EXPECT_EQ(SelectBranchByIndex(0, 0, -1, 1, 0), 0);
+  EXPECT_EQ(SelectBranchByIndex(0, 0, 0, 2, 0), 0);
+  EXPECT_EQ(SelectBranchByIndex(0, 0, 0, 1, 2), 0);
+  EXPECT_EQ(SelectBranchByIndex(0, 0, 0, 1, -1), 0);
+  const BranchChoice choice = ChooseBranchByIndex(2, 0, 0, 2, 0);
   EXPECT_EQ(choice.branch, 0);
   EXPECT_NE(std::string(choice.reason).find("Keyword-Nutzung"),
             std::string::npos);

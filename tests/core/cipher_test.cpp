@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/key_modes.h"
 #include "core/key_text.h"
 #include "core/random_source.h"
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/key_modes.h"
 #include "core/random_source.h"
 
 namespace core {

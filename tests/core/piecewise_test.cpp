@@ -12,6 +12,7 @@
 
 #include "core/branches.h"
 #include "core/cipher.h"
+#include "core/key_modes.h"
 #include "core/key_text.h"
 #include "core/piecewise_cipher.h"
 #include "core/random_source.h"
@@ -157,8 +158,9 @@ TEST(PiecewiseCipherTest, PiecesCipherAsTheWhole) {
     key_settings.BlenderLetter.assign(1, 'Q');
     const int keyword_use = s.mode == kRunningKey ? 0 : 1;
     const int branch =
-        SelectBranch(static_cast<int>(s.mode), static_cast<int>(s.direction),
-                     s.procedure, keyword_use, s.matrix);
+        SelectBranch(s.mode, s.direction, static_cast<Procedure>(s.procedure),
+                     static_cast<KeywordUsage>(keyword_use),
+                     static_cast<MatrixEntry>(s.matrix));
     ASSERT_NE(branch, 0);
     const PiecewiseNeed need = NeedOf(key_settings, branch);
     EXPECT_EQ(need == PiecewiseNeed::kWholeText,

@@ -15,6 +15,7 @@
 #include "core/cipher.h"
 #include "core/strip_window.h"
 #include "core/text_cleaning.h"
+#include "tests/core/branch_by_index.h"
 #include "tests/core/literal_cleaning.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
@@ -129,10 +130,10 @@ QString RefusalOf(const core::BranchChoice& choice) {
 // found: output length, memo, status bar and branch caption agree.
 void PressCipherAndCheck(TForm1& f, int expected_branch) {
   core::WorkingTexts& t = f.texts();
-  const core::BranchChoice choice =
-      core::ChooseBranch(f.RadioGroup1->itemIndex(), f.RadioGroup2->itemIndex(),
-                         f.RadioGroup3->itemIndex(), f.RadioGroup5->itemIndex(),
-                         f.RadioGroup6->itemIndex());
+  const core::BranchChoice choice = testing_core::ChooseBranchByIndex(
+      f.RadioGroup1->itemIndex(), f.RadioGroup2->itemIndex(),
+      f.RadioGroup3->itemIndex(), f.RadioGroup5->itemIndex(),
+      f.RadioGroup6->itemIndex());
   QCOMPARE(choice.branch, expected_branch);
   const std::string input = t.InputText;
   const std::string key = t.KeyText;
@@ -383,8 +384,8 @@ class HostileInputTest : public QObject {
     // so that those combinations are pressed too.
     if (!Choose(f.RadioGroup5, usage)) f.RadioGroup5->setItemIndex(usage);
     QVERIFY(Choose(f.RadioGroup6, matrix));
-    PressCipherAndCheck(
-        f, core::SelectBranch(mode, direction, procedure, usage, matrix));
+    PressCipherAndCheck(f, testing_core::SelectBranchByIndex(
+                               mode, direction, procedure, usage, matrix));
     CheckAlwaysSound(f);
   }
 
@@ -420,7 +421,7 @@ class HostileInputTest : public QObject {
     for (int mode = 0; mode < 5; ++mode) {
       for (int usage = 0; usage < 2; ++usage) {
         const core::BranchChoice choice =
-            core::ChooseBranch(mode, 0, 0, usage, 0);
+            testing_core::ChooseBranchByIndex(mode, 0, 0, usage, 0);
         if (choice.branch == 0) known_warnings << RefusalOf(choice);
       }
     }

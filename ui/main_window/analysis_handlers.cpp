@@ -5,7 +5,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "core/key_modes.h"
+#include "core/analysis/variant_settings.h"
 #include "ui/main_window/form1.h"
 #include "ui/widgets/memo_files.h"
 
@@ -13,18 +13,6 @@ namespace {
 
 // Ctrl+G, "Geheimtext analysieren": text edits leave it unused.
 const QKeySequence kAnalyseShortcut(Qt::CTRL | Qt::Key_G);
-
-QString VariantSettings(core::analysis::Variant variant) {
-  switch (variant) {
-    case core::analysis::Variant::kVigenereReversed:
-      return QStringLiteral("Vigenère, Matrix-Eintrag „Revers“");
-    case core::analysis::Variant::kBeaufort:
-      return QStringLiteral("Beaufort, Matrix-Eintrag „Standard“");
-    case core::analysis::Variant::kVigenere:
-      break;
-  }
-  return QStringLiteral("Vigenère, Matrix-Eintrag „Standard“");
-}
 
 }  // namespace
 
@@ -70,36 +58,27 @@ std::pair<std::string, QString> TForm1::AnalysisText(
 }
 
 QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
-  using core::analysis::Variant;
-  constexpr int kDecode = 1;
-  constexpr int kVigenereProcedure = 0;
-  constexpr int kBeaufortProcedure = 1;
-  constexpr int kWithKeyword = 1;
-  constexpr int kStandardEntry = 0;
-  constexpr int kReversedEntry = 1;
-
+  const core::KeySettings settings =
+      core::analysis::DecodingSettings(hand_over.variant, hand_over.keyword);
   // Each change runs the group's own handler, as a click would.
-  RadioGroup1->setItemIndex(static_cast<int>(core::kKeyRepeater));
-  RadioGroup2->setItemIndex(kDecode);
-  RadioGroup3->setItemIndex(hand_over.variant == Variant::kBeaufort
-                                ? kBeaufortProcedure
-                                : kVigenereProcedure);
-  RadioGroup5->setItemIndex(kWithKeyword);
-  RadioGroup6->setItemIndex(hand_over.variant == Variant::kVigenereReversed
-                                ? kReversedEntry
-                                : kStandardEntry);
-  UpDown1->setPosition(1);
+  RadioGroup1->setItemIndex(static_cast<int>(settings.KeyMode));
+  RadioGroup2->setItemIndex(static_cast<int>(settings.Direction));
+  RadioGroup3->setItemIndex(static_cast<int>(settings.Procedure));
+  RadioGroup5->setItemIndex(static_cast<int>(settings.KeywordUsage));
+  RadioGroup6->setItemIndex(static_cast<int>(settings.MatrixEntry));
+  UpDown1->setPosition(settings.InsertPosition);
   UpDown1Click(false);
   // Set whole, like a preset from the list: the filter for typed
   // characters would drop a J, and a found key may well hold one.
-  ComboBox1->setAnsiText(hand_over.keyword);
+  ComboBox1->setAnsiText(settings.Keyword);
 
   const QString keyword = QString::fromLatin1(hand_over.keyword.c_str());
   const QString taken =
       QStringLiteral(
           "Keyword „%1“ übernommen: Key-Repeater ab Position 1, "
           "Decode, %2.")
-          .arg(keyword, VariantSettings(hand_over.variant));
+          .arg(keyword, QString::fromUtf8(core::analysis::VariantSettingsText(
+                            hand_over.variant)));
   const QString steps = QStringLiteral(
       "„Text bereinigen“, „Fünfer Blöcke generieren“, „Alle Eingaben "
       "gültig???“ und „Entschlüsseln“.");

@@ -25,6 +25,7 @@ QString ReadDefault(const QString& name) {
 TForm1::TForm1(core::WorkingTexts& texts,
                std::unique_ptr<core::RandomSource> random)
     : texts_(texts),
+      session_(texts),
       random_(random ? std::move(random)
                      : std::make_unique<core::SystemRandomSource>()),
       strip_(texts) {

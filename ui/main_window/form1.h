@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/random_source.h"
+#include "core/workbench_session.h"
 #include "core/working_texts.h"
 #include "ui/analysis_window/analysis_request.h"
 #include "ui/main_window/strip.h"
@@ -161,6 +162,12 @@ class TForm1 : public vcl::Form {
   // and branch caption.
   void SetToolTips();
   void WireAnalysisRequests();
+  // The settings of the controls, for the session's next step. The
+  // running-key and key memos are read only where the key mode uses them
+  // (they may hold megabytes).
+  core::KeySettings ReadSettings() const;
+  // The five radio groups' settings alone.
+  void ReadChoices(core::KeySettings& settings) const;
 
   // A stream key drawn for an encoding is the only way to decode the
   // cipher text made with it; while it is neither saved nor copied, the
@@ -180,6 +187,7 @@ class TForm1 : public vcl::Form {
   void WatchStreamKey();
 
   core::WorkingTexts& texts_;
+  core::WorkbenchSession session_;
   std::unique_ptr<core::RandomSource> random_;
   AnalysisStrip strip_;
   bool stream_key_unkept_ = false;

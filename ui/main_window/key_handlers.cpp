@@ -1,14 +1,11 @@
 // Key settings, security lights and the key text.
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "core/clamp.h"
 #include "core/key_modes.h"
 #include "core/key_settings.h"
-#include "core/key_text.h"
 #include "core/rounding.h"
 #include "ui/main_window/form1.h"
 #include "ui/main_window/form1_layout.h"
@@ -121,67 +118,38 @@ void TForm1::BitBtn6Click() {
   Button1->setEnabled(true);
   BitBtn2->setEnabled(false);
 
-  // Record.
-  const std::string keyword = ComboBox1->ansiText();
-  texts_.KeywordLength = core::ClampToInt32(keyword.size());
-  texts_.InputLength = core::ClampToInt32(texts_.InputText.size());
-  texts_.InsertPosition = Edit1->text().toInt();
-  texts_.Keyword = keyword;
-  texts_.BlenderLetter = Edit2->ansiText();
-
-  const core::KeyMode key_mode = KeyModeOf(RadioGroup1);
-  core::KeySettings settings;
-  settings.KeyMode = key_mode;
-  settings.Direction = DirectionOf(RadioGroup2);
-  settings.Keyword = texts_.Keyword;
-  settings.InsertPosition = texts_.InsertPosition;
-  settings.PrimerText = Edit3->ansiText();
-  settings.BlenderLetter = texts_.BlenderLetter;
-  // Megabytes, perhaps: each memo is read only where the mode uses it.
-  if (key_mode == core::KeyMode::kRunningKey) {
-    settings.RunningKeyText = Memo3->ansiText();
-  }
-  if (core::KeyIsEnteredByUser(key_mode, settings.Direction)) {
-    settings.EnteredKeyText = Memo4->ansiText();
-  }
+  session_.settings() = ReadSettings();
+  const core::KeySettings& settings = session_.settings();
 
   // Build and show, in the steps the key mode's row asks for; a value that
   // is no key mode builds nothing.
-  if (const core::KeyModeRow* mode = core::FindKeyMode(key_mode)) {
-    auto key_row = [this] {
-      strip_.ShowRowStart(AnalysisStrip::kKeyRow, texts_.KeyText);
-    };
+  const core::KeyModeRow* mode = core::FindKeyMode(settings.KeyMode);
+  auto key_row = [this] {
+    strip_.ShowRowStart(AnalysisStrip::kKeyRow, texts_.KeyText);
+  };
+  if (mode != nullptr) {
     UpDown1->setEnabled(!mode->key_starts_at_position_one);
     if (mode->key_starts_at_position_one) {
       UpDown1->setPosition(1);
       Edit1->setText(QStringLiteral("1"));
     }
     if (const std::optional<core::SecurityLights> lights =
-            core::LightsForBuiltKey(key_mode, texts_.InsertPosition)) {
+            core::LightsForBuiltKey(settings.KeyMode,
+                                    settings.InsertPosition)) {
       ShowLamps(*this, *lights);
     }
     if (mode->key_row_before_build) key_row();
     if (mode->empties_key_memo) Memo4->clear();
-
-    core::KeyBuildResult result =
-        core::BuildKeyText(settings, texts_.InputText, *random_);
-    texts_.KeyText = std::move(result.KeyText);
-    if (result.RunningKeyLength) {
-      texts_.RunningKeyLength = *result.RunningKeyLength;
-    }
+  }
+  const core::StepOutcome built = session_.BuildKey(*random_);
+  if (mode != nullptr) {
     // The warning comes at once, before the display steps that follow it.
-    const bool warned = result.Warning != core::KeyWarning::kNone;
-    if (warned) {
-      vcl::ShowWarning(this,
-                       QString::fromUtf8(core::KeyWarningText(result.Warning)));
-    }
-    StreamKeyBuilt(!warned && key_mode == core::kStreamKey &&
+    if (built.warned()) vcl::ShowWarning(this, QString::fromUtf8(built.text));
+    StreamKeyBuilt(!built.warned() && mode->draws_key &&
                    settings.Direction == core::kEncode &&
                    !texts_.KeyText.empty());
-    if (!warned || !mode->warning_ends_step) {
-      texts_.OutputText.append(
-          static_cast<size_t>(std::max(result.OutputPlaceholders, 0)), '?');
-      if (!warned) Memo4->setAnsiText(texts_.KeyText);
+    if (!built.warned() || !mode->warning_ends_step) {
+      if (!built.warned()) Memo4->setAnsiText(texts_.KeyText);
       if (core::Happens(mode->shows_counts, settings.Direction)) {
         StatusBar1->setPanelText(kInputLengthPanel,
                                  Decimal(texts_.InputLength));
@@ -203,4 +171,30 @@ void TForm1::BitBtn6Click() {
         core::ClampToInt32(core::DivideRoundHalfEven(n, 10)));
     ScrollBar1->setMaximum(core::ClampToInt32(n - 9));
   }
+}
+
+void TForm1::ReadChoices(core::KeySettings& settings) const {
+  settings.KeyMode = KeyModeOf(RadioGroup1);
+  settings.Direction = DirectionOf(RadioGroup2);
+  settings.Procedure = static_cast<core::Procedure>(RadioGroup3->itemIndex());
+  settings.KeywordUsage =
+      static_cast<core::KeywordUsage>(RadioGroup5->itemIndex());
+  settings.MatrixEntry =
+      static_cast<core::MatrixEntry>(RadioGroup6->itemIndex());
+}
+
+core::KeySettings TForm1::ReadSettings() const {
+  core::KeySettings settings;
+  ReadChoices(settings);
+  settings.Keyword = ComboBox1->ansiText();
+  settings.InsertPosition = Edit1->text().toInt();
+  settings.PrimerText = Edit3->ansiText();
+  settings.BlenderLetter = Edit2->ansiText();
+  if (const core::KeyModeRow* mode = core::FindKeyMode(settings.KeyMode)) {
+    if (mode->needs_running_key) settings.RunningKeyText = Memo3->ansiText();
+    if (core::KeyIsEnteredByUser(settings.KeyMode, settings.Direction)) {
+      settings.EnteredKeyText = Memo4->ansiText();
+    }
+  }
+  return settings;
 }

@@ -3,11 +3,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "core/blocks.h"
 #include "core/clamp.h"
-#include "core/text_cleaning.h"
+#include "core/workbench_session.h"
 #include "ui/main_window/form1.h"
 #include "ui/main_window/form1_layout.h"
 #include "ui/widgets/cp1252.h"
@@ -25,16 +23,15 @@ QString FormattedCaption() { return QStringLiteral("Fünfer Blöcke löschen"); 
 QString Decimal(std::size_t length) { return QString::number(length); }
 
 // The three block buttons: the caption is the toggle's state. From the
-// unbroken form the memo shows FormatBlocks of `source()`, kept in
-// `block_text`; back again it shows `unbroken`.
+// unbroken form the memo shows the blocks of `source()`; back again it
+// shows `unbroken`.
 template <typename Source>
-void ToggleBlocks(vcl::BitBtn* button, vcl::Memo* memo, std::string& block_text,
-                  const std::string& unbroken, Source source) {
+void ToggleBlocks(vcl::BitBtn* button, vcl::Memo* memo,
+                  core::WorkbenchSession& session, const std::string& unbroken,
+                  Source source) {
   if (button->caption() == UnformattedCaption()) {
     button->setCaption(FormattedCaption());
-    // The new block text takes over the storage of the previous one.
-    block_text = core::FormatBlocks(source(), std::move(block_text));
-    memo->setAnsiText(block_text);
+    memo->setAnsiText(session.Blocks(source()));
   } else {
     button->setCaption(UnformattedCaption());
     memo->setAnsiText(unbroken);
@@ -57,17 +54,14 @@ void TForm1::BitBtn1Click() {
   // the strip at once, still over the previous InputText.
   if (texts_.InputCount >= 1) ScrollBar1->setMaximum(texts_.InputCount);
 
-  if (texts_.InputCount == 0) {
-    vcl::ShowWarning(this,
-                     QStringLiteral("Die Eingabeseite darf nicht leer sein!"));
+  const core::StepOutcome cleaned = session_.CleanInput(source);
+  if (cleaned.warned()) {
+    vcl::ShowWarning(this, QString::fromUtf8(cleaned.text));
     Button1->setEnabled(true);
-    texts_.InputText.clear();
   } else {
-    texts_.InputText = core::CleanText(source, std::move(texts_.InputText));
     // The cleaned text has no line breaks and only A-Z, so the memo gives
     // back exactly InputText; no need to read it again.
     Memo1->setAnsiText(texts_.InputText);
-    texts_.InputCount = core::ClampToInt32(texts_.InputText.size());
   }
 
   const QString cleaned_length = Decimal(texts_.InputText.size());
@@ -81,11 +75,12 @@ void TForm1::BitBtn1Click() {
 void TForm1::BitBtn5Click() {
   const std::string source = Memo3->ansiText();
   std::size_t shown_length = 0;
-  if (source.empty()) {
-    vcl::ShowWarning(this,
-                     QStringLiteral("Der Running-Key darf nicht leer sein!"));
+  std::string cleaned;
+  const core::StepOutcome outcome =
+      core::WorkbenchSession::CleanRunningKey(source, cleaned);
+  if (outcome.warned()) {
+    vcl::ShowWarning(this, QString::fromUtf8(outcome.text));
   } else {
-    const std::string cleaned = core::CleanText(source);
     Memo3->setAnsiText(cleaned);
     // Only A-Z: the memo holds exactly these characters.
     shown_length = cleaned.size();
@@ -111,18 +106,18 @@ void TForm1::BitBtn2Click() {
   // Showing the input once more, in either form, is what unlocks the key
   // step.
   BitBtn6->setEnabled(true);
-  ToggleBlocks(BitBtn2, Memo1, texts_.BlockText, texts_.InputText,
+  ToggleBlocks(BitBtn2, Memo1, session_, texts_.InputText,
                [this]() -> std::string_view { return texts_.InputText; });
 }
 
 void TForm1::BitBtn12Click() {
   // The memo's own text, which may differ from KeyText if the user typed
   // into it; switching back always shows the built key.
-  ToggleBlocks(BitBtn12, Memo4, texts_.BlockText, texts_.KeyText,
+  ToggleBlocks(BitBtn12, Memo4, session_, texts_.KeyText,
                [this] { return Memo4->ansiText(); });
 }
 
 void TForm1::BitBtn14Click() {
-  ToggleBlocks(BitBtn14, Memo2, texts_.BlockText, texts_.OutputText,
+  ToggleBlocks(BitBtn14, Memo2, session_, texts_.OutputText,
                [this]() -> std::string_view { return texts_.OutputText; });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/frequencies.h"
+#include "core/workbench_session.h"
 #include "ui/statistics_window/form2_layout.h"
 #include "ui/widgets/layout_table.h"
 #include "ui/widgets/look.h"
@@ -206,8 +207,7 @@ void TForm2::BitBtn2Click() {
   const bool ascii_point = point.size() == 1 && point.at(0).unicode() < 0x80;
   const char separator = ascii_point ? point.at(0).toLatin1() : '.';
   const std::array<core::LetterFrequency, kLetters> frequencies =
-      core::EvaluateFrequencies(texts_.InputText, texts_.OutputText,
-                                texts_.InputCount, separator);
+      core::WorkbenchSession(texts_).CountLetters(separator);
   auto percent_text = [&](const core::LetterFrequency& f,
                           const std::string& text) {
     if (!f.percent_defined) return kNotDefined;
