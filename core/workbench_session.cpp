@@ -103,10 +103,10 @@ StepOutcome WorkbenchSession::RunCipher() {
   return {};
 }
 
-std::array<LetterFrequency, 26> WorkbenchSession::CountLetters(
-    char decimal_separator) const {
-  return EvaluateFrequencies(texts_.InputText, texts_.OutputText,
-                             texts_.InputCount, decimal_separator);
+std::array<LetterFrequency, 26> CountWorkingTexts(const WorkingTexts& texts,
+                                                  char decimal_separator) {
+  return EvaluateFrequencies(texts.InputText, texts.OutputText,
+                             texts.InputCount, decimal_separator);
 }
 
 }  // namespace core

@@ -40,6 +40,11 @@ struct StepOutcome {
   bool warned() const { return warning != StepWarning::kNone; }
 };
 
+// "Statistische Auswertung": the letters of InputText and OutputText,
+// percentages of InputCount, with `decimal_separator`.
+std::array<LetterFrequency, 26> CountWorkingTexts(const WorkingTexts& texts,
+                                                  char decimal_separator);
+
 class WorkbenchSession {
  public:
   // The session works on `texts`, which its owner may share (the
@@ -80,9 +85,10 @@ class WorkbenchSession {
   // over the storage of the previous one.
   StepOutcome RunCipher();
 
-  // "Statistische Auswertung": the letters of InputText and OutputText,
-  // percentages of InputCount, with `decimal_separator`.
-  std::array<LetterFrequency, 26> CountLetters(char decimal_separator) const;
+  // CountWorkingTexts of the session's texts.
+  std::array<LetterFrequency, 26> CountLetters(char decimal_separator) const {
+    return CountWorkingTexts(texts_, decimal_separator);
+  }
 
  private:
   WorkingTexts& texts_;

@@ -25,9 +25,9 @@ struct Bench {
     KeySettings& s = session.settings();
     s.KeyMode = mode;
     s.Direction = direction;
-    s.Keyword = "ANKER";
-    s.PrimerText = "ANKER";
-    s.BlenderLetter = "Q";
+    s.Keyword = std::string("ANKER");
+    s.PrimerText = s.Keyword;
+    s.BlenderLetter = std::string(1, 'Q');
     s.InsertPosition = 3;
     if (const KeyModeRow* row = FindKeyMode(mode);
         row != nullptr && row->forced_keyword_usage) {

@@ -207,7 +207,7 @@ void TForm2::BitBtn2Click() {
   const bool ascii_point = point.size() == 1 && point.at(0).unicode() < 0x80;
   const char separator = ascii_point ? point.at(0).toLatin1() : '.';
   const std::array<core::LetterFrequency, kLetters> frequencies =
-      core::WorkbenchSession(texts_).CountLetters(separator);
+      core::CountWorkingTexts(texts_, separator);
   auto percent_text = [&](const core::LetterFrequency& f,
                           const std::string& text) {
     if (!f.percent_defined) return kNotDefined;
