@@ -804,8 +804,8 @@ int RunCall(const std::vector<std::string>& args, std::istream& in,
       const int code = Cipher(call, core::kEncode, in, out);
       // The drawn key exists nowhere else once the run is over.
       if (code == kOk && !call.Has("--key-out") &&
-          Choose(call, "--key-mode", kKeyModes, 0) ==
-              static_cast<int>(core::kStreamKey)) {
+          core::KeyModes()[Choose(call, "--key-mode", KeyModeNames(), 0)]
+              .draws_key) {
         err << "vigenere: Ohne --key-out DATEI geht der Schlüssel der "
                "Stromchiffre verloren; ohne ihn lässt sich der Geheimtext "
                "nie mehr entschlüsseln.\n";
