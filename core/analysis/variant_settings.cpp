@@ -2,18 +2,22 @@
 
 namespace core::analysis {
 
-KeySettings DecodingSettings(Variant variant, const std::string& keyword) {
-  KeySettings settings;
-  settings.KeyMode = KeyMode::kKeyRepeater;
-  settings.Direction = Direction::kDecode;
+void SetVariant(Variant variant, KeySettings& settings) {
   // c = k - p: Beaufort, its own inverse.
   settings.Procedure = variant == Variant::kBeaufort ? Procedure::kBeaufort
                                                      : Procedure::kVigenere;
-  settings.KeywordUsage = KeywordUsage::kWith;
   // c = p - k: the Vigenère rules swapped.
   settings.MatrixEntry = variant == Variant::kVigenereReversed
                              ? MatrixEntry::kReverse
                              : MatrixEntry::kStandard;
+}
+
+KeySettings DecodingSettings(Variant variant, const std::string& keyword) {
+  KeySettings settings;
+  settings.KeyMode = KeyMode::kKeyRepeater;
+  settings.Direction = Direction::kDecode;
+  SetVariant(variant, settings);
+  settings.KeywordUsage = KeywordUsage::kWith;
   settings.Keyword = keyword;
   settings.InsertPosition = 1;
   return settings;

@@ -11,6 +11,11 @@
 
 namespace core::analysis {
 
+// Sets the procedure and matrix entry of `variant`: Vigenère Standard adds
+// the key, Vigenère Revers subtracts it, Beaufort takes the text from the
+// key.
+void SetVariant(Variant variant, KeySettings& settings);
+
 // KeyMode, Direction, Procedure, KeywordUsage, MatrixEntry, Keyword and
 // InsertPosition of a run that decodes `variant` with `keyword`.
 KeySettings DecodingSettings(Variant variant, const std::string& keyword);
