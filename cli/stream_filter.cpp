@@ -15,6 +15,7 @@
 
 #include "core/cipher.h"
 #include "core/frequencies.h"
+#include "core/key_modes.h"
 #include "core/piecewise_cipher.h"
 #include "core/text_cleaning.h"
 #include "core/text_encoding.h"
