@@ -3,12 +3,11 @@
 // window closes.
 #include <QApplication>
 
+#include "app/connect_windows.h"
 #include "core/working_texts.h"
-#include "ui/analysis_window/connect_windows.h"
 #include "ui/analysis_window/form3.h"
 #include "ui/help/connect_help.h"
 #include "ui/main_window/form1.h"
-#include "ui/statistics_window/connect_windows.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/huge_pages.h"
 #include "ui/widgets/memo.h"

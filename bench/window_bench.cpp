@@ -31,11 +31,11 @@
 #include <string>
 #include <vector>
 
+#include "app/connect_windows.h"
 #include "bench/prose.h"
 #include "core/random_source.h"
 #include "core/working_texts.h"
 #include "ui/main_window/form1.h"
-#include "ui/statistics_window/connect_windows.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"

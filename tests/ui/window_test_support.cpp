@@ -14,10 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/connect_windows.h"
 #include "core/random_source.h"
-#include "ui/analysis_window/connect_windows.h"
 #include "ui/help/connect_help.h"
-#include "ui/statistics_window/connect_windows.h"
 
 namespace testing_ui {
 

@@ -1,7 +1,15 @@
-#include "ui/analysis_window/connect_windows.h"
+#include "app/connect_windows.h"
+
+#include <utility>
 
 #include "ui/analysis_window/form3.h"
 #include "ui/main_window/form1.h"
+#include "ui/statistics_window/form2.h"
+
+void ConnectStatisticsWindow(TForm1& form1, TForm2& form2) {
+  QObject::connect(&form1, &TForm1::statisticsRequested, &form2, &TForm2::Open);
+  QObject::connect(&form1, &TForm1::runReset, &form2, &TForm2::ResetCount);
+}
 
 void ConnectAnalysisWindow(TForm1& form1, TForm3& form3) {
   TForm3::Host host;

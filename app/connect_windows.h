@@ -1,0 +1,18 @@
+// How the windows meet, as the start-up wires them: each window knows only
+// its own signals and slots, these functions connect them.
+#ifndef APP_CONNECT_WINDOWS_H_
+#define APP_CONNECT_WINDOWS_H_
+
+class TForm1;
+class TForm2;
+class TForm3;
+
+// The main window's "Frequenzanalyse" and "Statistische Auswertung" open the
+// statistics window, and its reset clears the statistics window's count.
+void ConnectStatisticsWindow(TForm1& form1, TForm2& form2);
+
+// The test buttons and Ctrl+G of the main window open the analysis window,
+// which reads its texts from the main window and hands a found keyword back.
+void ConnectAnalysisWindow(TForm1& form1, TForm3& form3);
+
+#endif  // APP_CONNECT_WINDOWS_H_
