@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/heldout.h"
+#include "core/analysis/conditional_model.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
 #include "core/analysis/periodicity.h"
@@ -154,9 +155,10 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-// Mean natural log-probability per quadgram, as BreakResult::score.
+// Mean of the conditional quadgram table over the text, as
+// BreakResult::score.
 double QuadgramScore(std::string_view plain, Language language) {
-  const int16_t* q = core::analysis::StatsFor(language).quadgram_log_centi;
+  const int16_t* q = core::analysis::ConditionalModelFor(language).log_centi;
   double sum = 0;
   for (size_t i = 0; i + 3 < plain.size(); ++i) {
     int index = 0;

@@ -10,17 +10,23 @@ namespace core::analysis::data {
 
 inline constexpr int kQuadgramTableSize = 26 * 26 * 26 * 26;
 
+// Quadgram tables hold natural log-probabilities in hundredths (log p * 100,
+// rounded), indexed by the four letters as a base-26 number, AAAA first.
 struct LanguageTable {
+  // Letters of the fortunes (fortunes, fortunes-min; fortunes-de).
   int64_t letter_total;
   std::array<int64_t, 26> letter_counts;
-  // Natural log-probabilities of all quadgrams in hundredths (log p * 100,
-  // rounded), indexed by the four letters as a base-26 number, AAAA first;
-  // an unseen quadgram has the smoothed estimate of the generator.
+  // log P(abcd) from the fortunes; an unseen quadgram gets a second-order
+  // chain of the seen ones, scaled down. The mean of exp-weighted values
+  // (a text of the language) and the plain mean (random letters).
   const int16_t* quadgram_log_centi;
-  // Mean natural log-probability of a quadgram in a text of the language,
-  // and in uniformly random letters.
   double quadgram_mean_log;
   double quadgram_random_log;
+  // log P(d | abc) from all sources, by interpolated absolute discounting;
+  // its mean over the counted text and over random letters.
+  const int16_t* conditional_log_centi;
+  double conditional_mean_log;
+  double conditional_random_log;
 };
 
 extern const LanguageTable kGermanTable;

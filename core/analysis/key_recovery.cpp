@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysis/conditional_model.h"
 #include "core/analysis/periodicity.h"
 
 namespace core::analysis {
@@ -261,10 +262,11 @@ struct SearchPlan {
 // column fits (or from `from`, when given) and from perturbations of the
 // best key so far.
 Candidate SearchLength(const std::vector<uint8_t>& y, int length, bool negate,
-                       const LanguageStats& stats, const SearchPlan& plan,
-                       const std::vector<int>* from, std::mt19937_64& random) {
+                       const LanguageStats& stats, const int16_t* quadgrams,
+                       const SearchPlan& plan, const std::vector<int>* from,
+                       std::mt19937_64& random) {
   const std::vector<std::array<int, 26>> ranked = RankShifts(y, length, stats);
-  Climber climber(y, length, stats.quadgram_log_centi);
+  Climber climber(y, length, quadgrams);
   std::vector<int> start(length);
   for (int j = 0; j < length; ++j) start[j] = ranked[j][0];
   Candidate best{length, negate, {}, 0};
@@ -310,11 +312,11 @@ Candidate SearchLength(const std::vector<uint8_t>& y, int length, bool negate,
 
 // The key of the column fits alone, scored without climbing.
 Candidate ColumnFitKey(const std::vector<uint8_t>& y, int length, bool negate,
-                       const LanguageStats& stats) {
+                       const LanguageStats& stats, const int16_t* quadgrams) {
   const std::vector<std::array<int, 26>> ranked = RankShifts(y, length, stats);
   Candidate c{length, negate, std::vector<int>(length), 0};
   for (int j = 0; j < length; ++j) c.shifts[j] = ranked[j][0];
-  Climber climber(y, length, stats.quadgram_log_centi);
+  Climber climber(y, length, quadgrams);
   c.score = climber.Set(c.shifts);
   return c;
 }
@@ -423,6 +425,7 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   const std::vector<uint8_t> cipher = Codes(text);
   const int64_t n = static_cast<int64_t>(cipher.size());
   const LanguageStats& stats = StatsFor(options.language);
+  const ConditionalModel& model = ConditionalModelFor(options.language);
   if (n < 4) return result;
 
   std::vector<int> lengths;
@@ -448,10 +451,11 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   std::mt19937_64 random(options.seed);
   const int64_t quads = n - 3;
   // Longer keys fit any text better: a key of L letters is one of 26^L, so
-  // it must gain more than L * log 26 over a shorter one. The quadgram sum
-  // counts every letter four times, which overstates its evidence; three
-  // times log 26 per key letter (in hundredths) did best on held-out text.
-  const double penalty_per_letter = 3.0 * std::log(26.0) * 100.0;
+  // it must gain more than L * log 26 over a shorter one. The score is the
+  // log-likelihood of the text under the language's letter model; one and a
+  // half times log 26 per key letter (in hundredths) did best on held-out
+  // text.
+  const double penalty_per_letter = 1.5 * std::log(26.0) * 100.0;
   // First every length and family with a quick climb, then a thorough
   // search on the few that scored best.
   auto value_of = [penalty_per_letter](const Candidate& c) {
@@ -471,8 +475,8 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   for (const int length : lengths) {
     for (const bool negate : families) {
       if (n / length >= kLettersForFitting) {
-        fitted.push_back(
-            ColumnFitKey(transformed[negate], length, negate, stats));
+        fitted.push_back(ColumnFitKey(transformed[negate], length, negate,
+                                      stats, model.log_centi));
       } else {
         to_climb.push_back({length, negate});
       }
@@ -498,7 +502,8 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   for (const auto& [length, negate] : to_climb) {
     if (!go_on()) return BreakResult{};
     found.push_back(SearchLength(transformed[negate], length, negate, stats,
-                                 {RestartsFor(n, 1), 0}, nullptr, random));
+                                 model.log_centi, {RestartsFor(n, 1), 0},
+                                 nullptr, random));
   }
   std::partial_sort(found.begin(), found.begin() + finalists, found.end(),
                     better);
@@ -508,7 +513,7 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
     const Candidate& c = found[f];
     const bool long_columns = n / c.length >= 20;
     Candidate deeper = SearchLength(
-        transformed[c.negate], c.length, c.negate, stats,
+        transformed[c.negate], c.length, c.negate, stats, model.log_centi,
         {RestartsFor(n, 3), long_columns ? 0 : 6}, &c.shifts, random);
     if (better(deeper, best)) best = std::move(deeper);
   }
@@ -536,8 +541,8 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   }
   result.plaintext = Decrypt(ExtractLetters(text), result.key, variant);
   result.score = static_cast<double>(best.score) / 100.0 / quads;
-  const double fit = (result.score - stats.quadgram_random_log) /
-                     (stats.quadgram_mean_log - stats.quadgram_random_log);
+  const double fit =
+      (result.score - model.random_log) / (model.mean_log - model.random_log);
   const double evidence =
       1.0 - std::exp(-static_cast<double>(n) / best.length / 4.0);
   result.confidence = std::clamp(fit, 0.0, 1.0) * evidence;
