@@ -1,6 +1,6 @@
 // The cryptanalysis: the three period tests on a cipher text of 1 MiB (and
-// smaller, to show they grow linearly), and breaking 1,000 letters of
-// held-out prose without the key.
+// smaller, to show they grow linearly), and breaking held-out prose
+// without the key.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -119,6 +119,29 @@ void BM_Break1000(benchmark::State& state) {
       static_cast<double>(found) / static_cast<double>(state.iterations()));
 }
 
+// The cost of a break by text length (German, a random key of ten letters,
+// neither length nor variant given): the search is paid in a fixed budget
+// of quadgram look-ups, so a short text costs no more than 1,000 letters.
+void BM_BreakLetters(benchmark::State& state) {
+  const auto letters = static_cast<size_t>(state.range(0));
+  const std::string heldout =
+      bench::HeldOutLetters(BENCH_DATA_DIR, Language::kGerman);
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<size_t> offset(0, heldout.size() - letters);
+  std::uniform_int_distribution<int> letter(0, 25);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string key;
+    for (int i = 0; i < 10; ++i) key.push_back('A' + letter(random));
+    const std::string cipher = bench::Encipher(
+        heldout.substr(offset(random), letters), key, Variant::kVigenere);
+    state.ResumeTiming();
+    core::analysis::BreakOptions options;
+    options.language = Language::kGerman;
+    benchmark::DoNotOptimize(core::analysis::BreakCipher(cipher, options));
+  }
+}
+
 #define SIZES RangeMultiplier(4)->Range(64 << 10, 1 << 20)
 
 BENCHMARK(BM_Kasiski)
@@ -132,6 +155,14 @@ BENCHMARK(BM_Kappa)
     ->SIZES->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllThreeTests)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BreakLetters)
+    ->ArgName("letters")
+    ->Arg(40)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Break1000)
     ->ArgNames({"language", "variant"})
     ->Args({0, 0})

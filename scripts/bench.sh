@@ -17,7 +17,8 @@
 #   5. window_bench: the journey through the real windows, offscreen, with
 #      1 MiB and 8 MiB of pasted text, and the peak memory;
 #   6. analysis_bench: the cryptanalysis (the period tests at 1 MiB,
-#      breaking 1,000 letters).
+#      breaking 40 ... 2,000 letters), and `vigenere break` as a whole
+#      process on 300 and on 1,000 letters of held-out German prose.
 # `bash scripts/bench.sh --targets-only` leaves out the sweeps of steps 1
 # and 6.
 # The figures are ratios and times on a machine other work may share: run
@@ -97,6 +98,24 @@ done
 
 QT_QPA_PLATFORM=offscreen "$build/bench/window_bench" --sizes=1,8 \
   --repetitions=3 | tee -a "$figures"
+
+# Breaking as a whole process: 300 and 1,000 letters of held-out German
+# prose (never used for the statistics) under a key of ten letters.
+for letters in 300 1000; do
+  grep -v '^#' "$here/data/heldout_german.txt" | tr -d '\n' \
+    | cut -c 20001-$((20000 + letters)) >"$work/plain$letters"
+  "$vigenere" encode -k GEHEIMNISX "$work/plain$letters" \
+    >"$work/cipher$letters"
+done
+echo
+echo "vigenere break, whole processes, median of 11 rounds:"
+"$build/bench/process_bench" --runs=11 \
+  "$vigenere break --lang de $work/cipher1000" \
+  "$vigenere break --lang de $work/cipher300" | tee "$work/break"
+awk -F'|' '/^PROCESS\|0\|/ { printf "TARGET|vigenere break of 1,000 letters, processor time (ms)|%.1f|<= 40|%s\n", $4, ($4 <= 40 ? "met" : "missed") }
+  /^RATIO\|1\|/ { r = 1 / $3
+  printf "TARGET|vigenere break of 300 ÷ of 1,000 letters, processor time|%.2f|<= 1|%s\n",
+    r, (r <= 1 ? "met" : "missed") }' "$work/break" | tee -a "$figures"
 if [ "$sweeps" = 1 ]; then
   "$build/bench/analysis_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true
