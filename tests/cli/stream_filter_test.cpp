@@ -69,10 +69,11 @@ std::string Prose(std::size_t size, std::size_t plain, bool utf8,
                                "\xE2\x82\xAC ", "\xC3\xBC\r\n"};
   const char* const kCp1252[] = {"Gr\xF6\xDF\x65 ", "\xC4rger ", "\x80 ",
                                  "\xFC\r\n"};
+  const char* const* const encoded = utf8 ? kUtf8 : kCp1252;
   std::string text;
   while (text.size() < size) {
     if (text.size() >= plain && random() % 5 == 0) {
-      text += (utf8 ? kUtf8 : kCp1252)[random() % 4];
+      text += encoded[random() % 4];
     } else {
       text += kWords[random() % 8];
     }
