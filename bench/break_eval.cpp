@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "bench/heldout.h"
-#include "core/analysis/conditional_model.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
 #include "core/analysis/periodicity.h"
@@ -155,10 +154,9 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-// Mean of the conditional quadgram table over the text, as
-// BreakResult::score.
+// Mean natural log-probability per quadgram, as BreakResult::score.
 double QuadgramScore(std::string_view plain, Language language) {
-  const int16_t* q = core::analysis::ConditionalModelFor(language).log_centi;
+  const int16_t* q = core::analysis::StatsFor(language).quadgram_log_centi;
   double sum = 0;
   for (size_t i = 0; i + 3 < plain.size(); ++i) {
     int index = 0;

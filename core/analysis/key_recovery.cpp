@@ -540,9 +540,20 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
     result.key.push_back(static_cast<char>('A' + KeyFromShift(variant, s)));
   }
   result.plaintext = Decrypt(ExtractLetters(text), result.key, variant);
-  result.score = static_cast<double>(best.score) / 100.0 / quads;
-  const double fit =
-      (result.score - model.random_log) / (model.mean_log - model.random_log);
+  // The score and the confidence are reported on the joint quadgram table,
+  // as the plausibility test of the key-mode recognition expects; the
+  // search itself scores with the conditional model.
+  int64_t joint = 0;
+  for (size_t i = 0; i + 3 < result.plaintext.size(); ++i) {
+    int index = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      index = index * 26 + (result.plaintext[i + k] - 'A');
+    }
+    joint += stats.quadgram_log_centi[index];
+  }
+  result.score = static_cast<double>(joint) / 100.0 / quads;
+  const double fit = (result.score - stats.quadgram_random_log) /
+                     (stats.quadgram_mean_log - stats.quadgram_random_log);
   const double evidence =
       1.0 - std::exp(-static_cast<double>(n) / best.length / 4.0);
   result.confidence = std::clamp(fit, 0.0, 1.0) * evidence;
