@@ -407,6 +407,130 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(a.UpDown2->max(), 16);
   }
 
+  // The running key, the whole way: a run in "Running-Key" with a key
+  // text of prose, the output broken under "Schlüsselart" "Running-Key",
+  // the key text taken over into the running-key memo, reset, the cipher
+  // text pasted, decoded: the main window gives the attack's plain text.
+  void runningKeyOutputDecodesThroughTheMainWindow_data() {
+    QTest::addColumn<int>("procedure");
+    QTest::newRow("Vigenère") << int(kVigenere);
+    QTest::newRow("Beaufort") << int(kBeaufort);
+  }
+  void runningKeyOutputDecodesThroughTheMainWindow() {
+    QFETCH(int, procedure);
+    Windows w;
+    TForm1& f = *w.form1;
+    TForm3& a = *w.form3;
+    const std::string prose = HeldOutGerman(700);
+    const std::string plain = prose.substr(0, 300);
+    const std::string key = prose.substr(350, 350);
+    QVERIFY(Pick(f.RadioGroup1, 3));  // "Running-Key"
+    Paste(f.Memo3, key);
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn5)); });
+    const std::string cipher = CipherRun(f, plain, -1, 0, procedure, kStandard);
+    QCOMPARE(cipher.size(), plain.size());
+
+    QVERIFY(Pick(f.RadioGroup4, 2));  // "Ausgabetext"
+    QVERIFY(Click(f.BitBtn8));
+    WaitUntilDone(a);
+    ShowPage(a, AnalysisPage::kKeySearch);
+    QCOMPARE(a.ComboBox1->count(), 6);
+    QCOMPARE(a.ComboBox1->itemText(4), QStringLiteral("Running-Key"));
+    a.ComboBox1->setCurrentIndex(4);
+    WaitUntilDone(a);
+    QVERIFY(a.GroupBox7->isVisible());
+    QVERIFY(!a.GroupBox6->isVisible());
+    QVERIFY2(a.Label19->text().startsWith(
+                 QStringLiteral("Running-Key — Lampe: hinreichend sicher — ")),
+             qPrintable(a.Label19->text()));
+    QCOMPARE(a.Shape2->brushColor(), QColor(Qt::yellow));
+    QCOMPARE(a.Label15->text(), procedure == kBeaufort
+                                    ? QStringLiteral("Beaufort")
+                                    : QStringLiteral("Vigenère"));
+    // Both streams, unsure letters small.
+    const std::string shown_plain = a.Memo2->ansiText();
+    const std::string shown_key = a.Memo3->ansiText();
+    QCOMPARE(shown_plain.size(), plain.size());
+    QCOMPARE(shown_key.size(), plain.size());
+    const std::string found_plain = core::CleanText(shown_plain);
+    const std::string found_key = core::CleanText(shown_key);
+
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
+    QVERIFY(a.Label17->text().contains(QStringLiteral("Alles Wiederholen")));
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
+    QCOMPARE(f.RadioGroup1->itemIndex(), 3);  // "Running-Key"
+    QCOMPARE(f.RadioGroup2->itemIndex(), 1);  // "Decode"
+    QCOMPARE(f.RadioGroup3->itemIndex(), procedure);
+    QCOMPARE(f.RadioGroup5->itemIndex(), 0);  // "ohne Keyword-Nutzung"
+    QCOMPARE(f.RadioGroup6->itemIndex(), int(kStandard));
+    QCOMPARE(f.Memo3->ansiText(), found_key);
+    Paste(f.Memo1, cipher);
+    QCOMPARE(RunWithSettings(f), found_plain);
+  }
+
+  // "Stromchiffre" has nothing to attack: no key, no plain text, and the
+  // window says why.
+  void streamKeyGetsNoPlainText() {
+    Windows w;
+    TForm3& a = *w.form3;
+    a.show();
+    ShowPage(a, AnalysisPage::kKeySearch);
+    a.ComboBox1->setCurrentIndex(3);  // "Stromchiffre"
+    a.Memo1->setAnsiText(HeldOutGerman(200));
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
+    WaitUntilDone(a);
+    QVERIFY2(a.Label19->text().startsWith(QStringLiteral(
+                 "Stromchiffre — Lampe: sehr sicher — kein Klartext")),
+             qPrintable(a.Label19->text()));
+    QVERIFY(
+        a.Label17->text().startsWith(QStringLiteral("Kein Klartext gefunden")));
+    QVERIFY(!a.BitBtn6->isEnabled());
+    QCOMPARE(a.Edit2->text(), QString());
+    QCOMPARE(a.Memo2->unicodeText(), QString());
+  }
+
+  // A probable word: its hits ranked, a chosen hit fixes its letters for
+  // the next search, which then reads the word there.
+  void probableWordFixesItsLettersForTheNextSearch() {
+    Windows w;
+    TForm3& a = *w.form3;
+    a.show();
+    ShowPage(a, AnalysisPage::kKeySearch);
+    a.ComboBox1->setCurrentIndex(4);  // "Running-Key"
+    QVERIFY(a.GroupBox7->isVisible());
+    std::string prose = HeldOutGerman(600);
+    std::string plain = prose.substr(0, 240);
+    const std::string key = prose.substr(300, 240);
+    const std::string word = "BAHNHOFSTRASSE";
+    plain.replace(100, word.size(), word);
+    std::string cipher(plain.size(), 'A');
+    for (size_t i = 0; i < plain.size(); ++i) {
+      cipher[i] = static_cast<char>('A' + (plain[i] - 'A' + key[i] - 'A') % 26);
+    }
+    a.Memo1->setAnsiText(cipher);
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
+    WaitUntilDone(a);
+    a.Edit5->setText(QStringLiteral("bahnhofstrasse"));
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn7)); });
+    QVERIFY(a.ListBox2->count() > 0);
+    QVERIFY(a.BitBtn8->isEnabled());
+    int row = -1;
+    for (int i = 0; i < a.ListBox2->count(); ++i) {
+      if (a.ListBox2->item(i)->text().startsWith(
+              QStringLiteral("Stelle   101: Klartext BAHNHOFSTRASSE"))) {
+        row = i;
+      }
+    }
+    QVERIFY2(row >= 0 && row < 10, qPrintable(a.ListBox2->items().join('\n')));
+    a.ListBox2->setCurrentRow(row);
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn8)); });
+    WaitUntilDone(a);
+    const std::string plain_found = core::CleanText(a.Memo2->ansiText());
+    const std::string key_found = core::CleanText(a.Memo3->ansiText());
+    QCOMPARE(plain_found.substr(100, word.size()), word);
+    QCOMPARE(key_found.substr(100, word.size()), key.substr(100, word.size()));
+  }
+
   // Long work runs off the user-interface thread with a progress bar, and
   // closing the window or a new request cancels it.
   void longWorkShowsProgressAndIsCancelled() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/analysis/key_recovery.h"
+#include "core/key_modes.h"
 
 enum class AnalysisPage {
   kKasiski = 0,
@@ -23,9 +24,12 @@ enum class AnalysisSource {
   kInputField,
 };
 
-// A found keyword on its way to the main window.
+// A found key on its way to the main window.
 struct KeywordHandOver {
+  core::KeyMode key_mode = core::kKeyRepeater;
   std::string keyword;  // A..Z, J included
+  // Running key: the other stream, for the running-key memo.
+  std::string running_key_text;
   core::analysis::Variant variant = core::analysis::Variant::kVigenere;
   // The cipher text when it was pasted into the analysis window and is not
   // in the main window yet; empty otherwise.

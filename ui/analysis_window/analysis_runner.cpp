@@ -3,6 +3,8 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <utility>
 
 namespace analysis = core::analysis;
@@ -34,18 +36,67 @@ AnalysisOutcome AnalysisRunner::Run(const AnalysisRequest& request,
     outcome.kappa = analysis::Kappa(request.letters);
   }
   if (stop()) return outcome;
-  analysis::BreakOptions options;
-  options.language = request.language;
-  options.key_length = request.key_length;
-  options.variant = request.variant;
-  options.progress = [&](double fraction) {
+  const auto progress = [&](double fraction) {
     permille.store(static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 1000));
     return !cancelled.load();
   };
-  outcome.broken = analysis::BreakCipher(request.letters, options);
+  outcome.key_mode = request.key_mode.value_or(core::kKeyRepeater);
+  if (!request.key_mode.has_value()) {
+    outcome.recognised = true;
+    outcome.key_mode = RecognisedMode(request, outcome.mode_confidence);
+  }
+  // One attack per key mode; a mode without a row has no attack here.
+  using Attack = void (*)(const AnalysisRequest&, AnalysisOutcome&,
+                          const std::function<bool(double)>&);
+  struct ModeAttack {
+    core::KeyMode mode;
+    Attack attack;
+  };
+  static constexpr ModeAttack kAttacks[] = {
+      {core::kKeyRepeater,
+       [](const AnalysisRequest& r, AnalysisOutcome& o,
+          const std::function<bool(double)>& progress) {
+         analysis::BreakOptions options;
+         options.language = r.language;
+         options.key_length = r.key_length;
+         options.variant = r.variant;
+         options.progress = progress;
+         o.broken = analysis::BreakCipher(r.letters, options);
+       }},
+      {core::kRunningKey,
+       [](const AnalysisRequest& r, AnalysisOutcome& o,
+          const std::function<bool(double)>& progress) {
+         analysis::RunningKeyOptions options;
+         options.language = r.language;
+         // The running key has Vigenère and Beaufort; the reversed
+         // Vigenère is Beaufort with the streams exchanged.
+         if (r.variant == analysis::Variant::kVigenere ||
+             r.variant == analysis::Variant::kBeaufort) {
+           options.variant = r.variant;
+         }
+         options.fixed_plain = r.fixed_plain;
+         options.progress = progress;
+         o.running = analysis::BreakRunningKey(r.letters, options);
+       }},
+  };
+  const auto start = std::chrono::steady_clock::now();
+  for (const ModeAttack& row : kAttacks) {
+    if (row.mode == outcome.key_mode) row.attack(request, outcome, progress);
+  }
+  outcome.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+          .count();
   outcome.cancelled = cancelled.load();
   permille.store(1000);
   return outcome;
+}
+
+core::KeyMode AnalysisRunner::RecognisedMode(const AnalysisRequest& /*request*/,
+                                             double& confidence) {
+  // Until the recognition of the key mode is in, the periodic key is
+  // assumed, as the key search always did.
+  confidence = 0;
+  return core::kKeyRepeater;
 }
 
 void AnalysisRunner::Start(AnalysisRequest request,

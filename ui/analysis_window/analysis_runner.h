@@ -17,6 +17,8 @@
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
 #include "core/analysis/periodicity.h"
+#include "core/analysis/running_key_attack.h"
+#include "core/key_modes.h"
 
 struct AnalysisRequest {
   std::string letters;  // A..Z only
@@ -24,6 +26,11 @@ struct AnalysisRequest {
   int key_length = 0;  // 0: the estimate of the tests
   std::optional<core::analysis::Variant> variant;  // nullopt: all three
   bool with_tests = true;  // false: only the key search (the text is known)
+  // The key mode to attack, as chosen under "Schlüsselart"; nullopt:
+  // recognise it.
+  std::optional<core::KeyMode> key_mode;
+  // Letters of the plain stream fixed by crib hits (running key).
+  core::analysis::FixedLetters fixed_plain;
 };
 
 struct AnalysisOutcome {
@@ -31,7 +38,16 @@ struct AnalysisOutcome {
   core::analysis::KasiskiResult kasiski;
   core::analysis::FriedmanResult friedman;
   core::analysis::KappaResult kappa;
+  // The key mode attacked (the recognised one under "automatisch
+  // erkennen") and how sure the recognition is (1 when the mode was
+  // chosen).
+  core::KeyMode key_mode = core::kKeyRepeater;
+  bool recognised = false;
+  double mode_confidence = 1;
+  // The attack of that mode: exactly one of these is filled.
   core::analysis::BreakResult broken;
+  core::analysis::RunningKeyResult running;
+  double seconds = 0;  // how long the attack took
   bool cancelled = false;
 };
 
@@ -60,6 +76,9 @@ class AnalysisRunner : public QObject {
   static AnalysisOutcome Run(const AnalysisRequest& request,
                              const std::atomic<bool>& cancelled,
                              std::atomic<int>& permille);
+  // The key mode the attack under "automatisch erkennen" takes.
+  static core::KeyMode RecognisedMode(const AnalysisRequest& request,
+                                      double& confidence);
 
  private:
   struct Job {

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTabBar>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -109,7 +111,11 @@ void TForm3::WireHandlers() {
                     {BitBtn2, &TForm3::BitBtn2Click},
                     {BitBtn3, &TForm3::BitBtn3Click},
                     {BitBtn5, &TForm3::BitBtn5Click},
-                    {BitBtn6, &TForm3::BitBtn6Click}});
+                    {BitBtn6, &TForm3::BitBtn6Click},
+                    {BitBtn7, &TForm3::BitBtn7Click},
+                    {BitBtn8, &TForm3::BitBtn8Click}});
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this,
+          &TForm3::ComboBox1Change);
   vcl::ConnectEach(this, &vcl::RadioGroup::changed,
                    {{RadioGroup1, &TForm3::RadioGroup1Click},
                     {RadioGroup2, &TForm3::RadioGroup2Click}});
@@ -123,10 +129,28 @@ void TForm3::FormCreate() {
   // Values the program writes are read, not typed.
   for (vcl::Edit* edit : {Edit1, Edit2, Edit3, Edit4}) edit->setReadOnly(true);
   Memo2->setReadOnly(true);
+  Memo3->setReadOnly(true);
   Label17->setAutoSize(false);
   Label17->setWordWrap(true);
   Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label17->resize(280, 120);
+  Label17->resize(280, 104);
+  // "automatisch erkennen" and the items of "Key-Verwendung", picked from
+  // the list only.
+  QStringList modes{QStringLiteral("automatisch erkennen")};
+  for (const core::KeyModeRow& row : core::KeyModes()) {
+    modes << QString::fromUtf8(row.name);
+  }
+  ComboBox1->addItems(modes);
+  ComboBox1->lineEdit()->setReadOnly(true);
+  ComboBox1->setCurrentIndex(0);
+  ComboBox1->setToolTip(QStringLiteral(
+      "Wie der Schlüssel entstand: automatisch erkennen, oder eine "
+      "Schlüsselart wie unter „Key-Verwendung“ angreifen."));
+  Edit5->setToolTip(QStringLiteral(
+      "Ein Wort, das im Klartext oder im Schlüsseltext stehen dürfte; "
+      "„Wort suchen“ zeigt für jede Stelle, was der andere Strom dort "
+      "liest."));
+  GroupBox7->hide();
   PageControl1->tabBar()->setAccessibleName(
       QStringLiteral("Seiten der Analyse"));
   ProgressBar1->hide();
@@ -174,10 +198,10 @@ void TForm3::FormCreate() {
   LetterChart = std::make_unique<BarChart>(
       GroupBox6, QStringLiteral("LetterBars"), letters,
       BarChart::Geometry{.left = 22,
-                         .baseline = 282,
+                         .baseline = 246,
                          .pitch = 27,
                          .bar_width = 15,
-                         .max_height = 186,
+                         .max_height = 150,
                          .label_width = 22,
                          .heads = true},
       QStringLiteral("Buchstabe %1 in der Spalte: %2 Prozent"));
@@ -221,6 +245,10 @@ void TForm3::Load(std::string letters, const QString& source_name,
   letters_ = std::move(letters);
   origin_ = origin;
   chosen_length_ = 0;
+  fixed_plain_.clear();
+  hits_.clear();
+  ListBox2->setItems({});
+  BitBtn8->setEnabled(false);
   Memo1->setAnsiText(letters_);
   Memo1->moveCursor(QTextCursor::Start);
   Label1->setCaption(source_name);
@@ -263,6 +291,13 @@ void TForm3::Analyse(bool with_tests) {
   request.key_length = chosen_length_;
   request.variant = chosen_variant();
   request.with_tests = with_tests;
+  request.key_mode = chosen_mode();
+  request.fixed_plain = fixed_plain_;
+  // Fixed letters belong to the stream of the procedure they were found
+  // under.
+  if (!fixed_plain_.empty() && running_.ok && !request.variant.has_value()) {
+    request.variant = running_.variant;
+  }
   Label3->setCaption(QStringLiteral("Analyse läuft …"));
   BitBtn5->setEnabled(true);
   started_.start();
@@ -331,6 +366,13 @@ void TForm3::ShowEmpty(const QString& message) {
   Label13->setCaption(QStringLiteral("–"));
   Label14->setCaption(QStringLiteral("–"));
   ShowBreak(analysis::BreakResult{});
+  running_ = analysis::RunningKeyResult{};
+  Memo3->setAnsiText(std::string());
+  ShowTextKeyPanel(chosen_mode() == core::kRunningKey);
+  Label19->setCaption(QStringLiteral("–"));
+  for (vcl::Shape* lamp : {Shape1, Shape2, Shape3}) {
+    lamp->setBrushColor(vcl::color::kGray);
+  }
   Label17->setCaption(message);
   Label3->setCaption(QString());
 }
@@ -341,7 +383,22 @@ void TForm3::ShowOutcome(const AnalysisOutcome& outcome) {
     ShowFriedman(outcome.friedman);
     ShowKappa(outcome.kappa);
   }
-  ShowBreak(outcome.broken);
+  // One display per key mode; a mode without a row has no attack yet.
+  struct ModePage {
+    core::KeyMode mode;
+    void (TForm3::*show)(const AnalysisOutcome&);
+  };
+  static constexpr ModePage kModePages[] = {
+      {core::kKeyRepeater, &TForm3::ShowRepeaterOutcome},
+      {core::kRunningKey, &TForm3::ShowRunningKeyOutcome},
+      {core::kStreamKey, &TForm3::ShowStreamOutcome},
+  };
+  shown_mode_ = outcome.key_mode;
+  auto show = &TForm3::ShowNoAttack;
+  for (const ModePage& page : kModePages) {
+    if (page.mode == outcome.key_mode) show = page.show;
+  }
+  (this->*show)(outcome);
   Label3->setCaption(outcome.cancelled ? QStringLiteral("Abgebrochen.")
                                        : QStringLiteral("Fertig."));
 }
@@ -472,8 +529,8 @@ void TForm3::ShowBreak(const analysis::BreakResult& result) {
                                 : QStringLiteral("–"));
   if (result.ok) {
     Label17->setCaption(QStringLiteral(
-        "„Keyword übernehmen“ stellt das Keyword und die Einstellungen zum "
-        "Entschlüsseln ins Hauptfenster."));
+        "„Schlüssel übernehmen“ stellt das Keyword und die Einstellungen "
+        "zum Entschlüsseln ins Hauptfenster."));
   } else if (!letters_.empty()) {
     Label17->setCaption(QStringLiteral(
         "Kein Schlüssel gefunden: Der Text ist zu kurz oder zu gleichförmig "
@@ -555,11 +612,219 @@ void TForm3::ShowColumn() {
 }
 
 void TForm3::BitBtn6Click() {
-  if (key_.empty() || !host_.hand_over) return;
+  if (!host_.hand_over) return;
   KeywordHandOver hand_over;
-  hand_over.keyword = key_;
-  hand_over.variant = broken_.variant;
+  hand_over.key_mode = shown_mode_;
+  if (shown_mode_ == core::kRunningKey) {
+    if (!running_.ok) return;
+    hand_over.running_key_text = running_.key_text;
+    hand_over.variant = running_.variant;
+  } else {
+    if (key_.empty()) return;
+    hand_over.keyword = key_;
+    hand_over.variant = broken_.variant;
+  }
   if (origin_ == Origin::kOwnField) hand_over.cipher_text = letters_;
   hand_over.text_in_input_field = origin_ == Origin::kInputField;
   Label17->setCaption(host_.hand_over(hand_over));
+}
+
+// ---------------------------------------------------------------- Key modes
+
+std::optional<core::KeyMode> TForm3::chosen_mode() const {
+  const int item = ComboBox1->currentIndex();
+  if (item <= 0) return std::nullopt;
+  return static_cast<core::KeyMode>(item - 1);
+}
+
+void TForm3::ComboBox1Change() {
+  fixed_plain_.clear();
+  hits_.clear();
+  ListBox2->setItems({});
+  BitBtn8->setEnabled(false);
+  ShowTextKeyPanel(chosen_mode() == core::kRunningKey);
+  if (!letters_.empty()) Analyse(false);
+}
+
+void TForm3::ShowTextKeyPanel(bool text_key) {
+  GroupBox6->setVisible(!text_key);
+  GroupBox7->setVisible(text_key);
+  Edit1->setEnabled(!text_key);
+  UpDown1->setEnabled(!text_key);
+  StaticText15->setCaption(text_key ? QStringLiteral("Gefundener Schlüsseltext")
+                                    : QStringLiteral("Gefundenes Keyword"));
+  StaticText20->setCaption(
+      text_key ? QStringLiteral("Klartext (klein: unsichere Buchstaben)")
+               : QStringLiteral("Entschlüsselter Text (Anfang)"));
+}
+
+// The key mode's name, the lamps the main window gives it once its key is
+// built, and what the attack achieved.
+void TForm3::ShowModeLine(const AnalysisOutcome& outcome,
+                          const QString& achieved) {
+  const core::KeyModeRow* row = core::FindKeyMode(outcome.key_mode);
+  const QString name =
+      row != nullptr ? QString::fromUtf8(row->name) : QStringLiteral("–");
+  const core::SecurityLights lights =
+      core::LightsForBuiltKey(outcome.key_mode, 2)
+          .value_or(core::LightsForKeyMode(outcome.key_mode));
+  const core::LampColor colours[] = {lights.top, lights.middle, lights.bottom};
+  vcl::Shape* lamps[] = {Shape1, Shape2, Shape3};
+  const QString words[] = {QStringLiteral("potentiell unsicher"),
+                           QStringLiteral("hinreichend sicher"),
+                           QStringLiteral("sehr sicher")};
+  QString lamp_word = QStringLiteral("–");
+  for (int i = 0; i < 3; ++i) {
+    const uint32_t rgb = core::LampRgb(colours[i]);
+    lamps[i]->setBrushColor(QColor::fromRgb(rgb));
+    const bool lit = colours[i] != core::LampColor::kGray &&
+                     colours[i] != core::LampColor::kBlack;
+    if (lit) lamp_word = words[i];
+  }
+  QString line = name;
+  if (outcome.recognised) {
+    line = outcome.mode_confidence > 0
+               ? QStringLiteral("erkannt: %1 (%2 %)")
+                     .arg(name)
+                     .arg(std::lround(outcome.mode_confidence * 100))
+               : QStringLiteral("angenommen: %1").arg(name);
+  }
+  Label19->setCaption(line + QStringLiteral(" — Lampe: ") + lamp_word +
+                      QStringLiteral(" — ") + achieved);
+}
+
+namespace {
+
+QString Achieved(bool broken, size_t letters, double seconds) {
+  if (!broken) return QStringLiteral("kein Klartext gefunden");
+  return QStringLiteral("gebrochen aus %1 Buchstaben in %2 s")
+      .arg(letters)
+      .arg(Decimal(seconds, 1));
+}
+
+}  // namespace
+
+void TForm3::ShowRepeaterOutcome(const AnalysisOutcome& outcome) {
+  ShowTextKeyPanel(false);
+  ShowBreak(outcome.broken);
+  ShowModeLine(outcome,
+               Achieved(outcome.broken.ok, letters_.size(), outcome.seconds));
+}
+
+void TForm3::ShowRunningKeyOutcome(const AnalysisOutcome& outcome) {
+  ShowTextKeyPanel(true);
+  ShowBreak(analysis::BreakResult{});
+  running_ = outcome.running;
+  const analysis::RunningKeyResult& r = running_;
+  // Letters the attack does not trust are shown small.
+  auto marked = [&r](const std::string& stream) {
+    std::string shown = stream.substr(0, kPreviewLetters);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (r.trusted[i] != '+') shown[i] = static_cast<char>(shown[i] + 32);
+    }
+    return shown;
+  };
+  Edit2->setText(QString::fromLatin1(r.key_text.substr(0, 200).c_str()));
+  Memo2->setAnsiText(r.ok ? marked(r.plaintext) : std::string());
+  Memo3->setAnsiText(r.ok ? marked(r.key_text) : std::string());
+  Label15->setCaption(r.ok ? QString::fromUtf8(analysis::VariantName(r.variant))
+                           : QStringLiteral("–"));
+  const int share = static_cast<int>(std::lround(r.trusted_share * 100));
+  Label16->setCaption(
+      r.ok ? QStringLiteral("%1 % der Buchstaben sicher").arg(share)
+           : QStringLiteral("–"));
+  BitBtn6->setEnabled(r.ok);
+  if (r.ok) {
+    Label17->setCaption(QStringLiteral(
+        "Beide Ströme lesen sich als Text; welcher die Nachricht war, "
+        "verrät der Geheimtext nicht. Klein geschrieben: unsichere "
+        "Buchstaben. Ein wahrscheinliches Wort hilft weiter. „Schlüssel "
+        "übernehmen“ stellt Running-Key, Decode, das Verfahren und den "
+        "Schlüsseltext ins Hauptfenster."));
+  } else if (!letters_.empty()) {
+    Label17->setCaption(QStringLiteral(
+        "Kein Klartext gefunden: Der Running-Key-Angriff braucht "
+        "mindestens vier Buchstaben."));
+  }
+  ShowModeLine(outcome,
+               r.ok ? QStringLiteral("%1 % sicher aus %2 Buchstaben in %3 s")
+                          .arg(share)
+                          .arg(letters_.size())
+                          .arg(Decimal(outcome.seconds, 1))
+                    : Achieved(false, 0, 0));
+}
+
+// A random stream fits every plain text equally well: there is nothing to
+// attack, and the window says so instead of inventing a key.
+void TForm3::ShowStreamOutcome(const AnalysisOutcome& outcome) {
+  ShowTextKeyPanel(false);
+  ShowBreak(analysis::BreakResult{});
+  Label17->setCaption(QStringLiteral(
+      "Kein Klartext gefunden: Ein zufälliger Schlüsselstrom, so lang wie "
+      "der Text, lässt jeden Klartext gleich wahrscheinlich. Ohne den "
+      "gespeicherten Schlüssel ist er nicht zu entschlüsseln."));
+  ShowModeLine(outcome, QStringLiteral("kein Klartext gefunden"));
+}
+
+void TForm3::ShowNoAttack(const AnalysisOutcome& outcome) {
+  ShowTextKeyPanel(false);
+  ShowBreak(analysis::BreakResult{});
+  Label17->setCaption(QStringLiteral(
+      "Für diese Schlüsselart ist hier noch kein Angriff eingebaut."));
+  ShowModeLine(outcome, QStringLiteral("kein Angriff"));
+}
+
+// ---------------------------------------------------------------- Crib
+
+void TForm3::BitBtn7Click() {
+  crib_ = Edit5->ansiText();
+  analysis::CribOptions options;
+  options.language = language();
+  options.variant =
+      running_.ok ? running_.variant
+                  : chosen_variant().value_or(analysis::Variant::kVigenere);
+  options.fixed_plain = fixed_plain_;
+  hits_ = analysis::SearchCrib(letters_, crib_, options);
+  QStringList lines;
+  for (const analysis::CribHit& hit : hits_) {
+    const bool in_plain = hit.crib_in == analysis::Stream::kPlain;
+    std::string word;
+    for (const char c : crib_) {
+      if (std::isalpha(static_cast<unsigned char>(c))) {
+        word.push_back(static_cast<char>(std::toupper(c)));
+      }
+    }
+    lines << QStringLiteral("Stelle %1: %2 %3 – %4 %5  (%6)")
+                 .arg(hit.position + 1, 5)
+                 .arg(in_plain ? QStringLiteral("Klartext")
+                               : QStringLiteral("Schlüsseltext"))
+                 .arg(QString::fromLatin1(word.c_str()))
+                 .arg(in_plain ? QStringLiteral("Schlüsseltext")
+                               : QStringLiteral("Klartext"))
+                 .arg(QString::fromLatin1(hit.other.c_str()))
+                 .arg(Decimal(hit.score, 2));
+  }
+  ListBox2->setItems(lines);
+  if (!lines.isEmpty()) ListBox2->setCurrentRow(0);
+  BitBtn8->setEnabled(!hits_.empty());
+  Label17->setCaption(
+      hits_.empty()
+          ? QStringLiteral("Das Wort passt an keine Stelle (oder ist leer).")
+          : QStringLiteral("Die Treffer, der wahrscheinlichste zuerst; "
+                           "„Treffer festlegen“ legt die Buchstaben fest "
+                           "und sucht neu."));
+}
+
+void TForm3::BitBtn8Click() {
+  const int row = ListBox2->currentRow();
+  if (row < 0 || row >= static_cast<int>(hits_.size())) return;
+  const analysis::Variant variant =
+      running_.ok ? running_.variant
+                  : chosen_variant().value_or(analysis::Variant::kVigenere);
+  fixed_plain_ =
+      analysis::FixHit(letters_, crib_, hits_[row], variant, fixed_plain_);
+  hits_.clear();
+  ListBox2->setItems({});
+  BitBtn8->setEnabled(false);
+  if (!letters_.empty()) Analyse(false);
 }

@@ -13,9 +13,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/analysis/crib_search.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
+#include "core/analysis/running_key_attack.h"
+#include "core/key_modes.h"
 #include "ui/analysis_window/analysis_request.h"
 #include "ui/analysis_window/analysis_runner.h"
 #include "ui/analysis_window/bar_chart.h"
@@ -80,7 +84,20 @@ class TForm3 : public vcl::Form {
   vcl::Edit* Edit2 = nullptr;              // keyword
   vcl::Label* Label15 = nullptr;
   vcl::Label* Label16 = nullptr;
-  vcl::BitBtn* BitBtn6 = nullptr;  // "&Keyword übernehmen"
+  vcl::BitBtn* BitBtn6 = nullptr;      // "&Schlüssel übernehmen"
+  vcl::ComboBox* ComboBox1 = nullptr;  // "Schlüsselart"
+  vcl::Shape* Shape1 = nullptr;        // lamps of the key mode
+  vcl::Shape* Shape2 = nullptr;
+  vcl::Shape* Shape3 = nullptr;
+  vcl::Label* Label19 = nullptr;            // what the attack achieved
+  vcl::StaticText* StaticText15 = nullptr;  // what Edit2 holds
+  vcl::StaticText* StaticText20 = nullptr;  // what Memo2 holds
+  vcl::GroupBox* GroupBox7 = nullptr;       // key text and probable word
+  vcl::Memo* Memo3 = nullptr;               // the other stream
+  vcl::Edit* Edit5 = nullptr;               // "Wahrscheinliches Wort"
+  vcl::BitBtn* BitBtn7 = nullptr;           // "Wort s&uchen"
+  vcl::BitBtn* BitBtn8 = nullptr;           // "Treffer &festlegen"
+  vcl::ListBox* ListBox2 = nullptr;         // the word's hits
   vcl::Label* Label17 = nullptr;
   vcl::GroupBox* GroupBox6 = nullptr;
   vcl::Edit* Edit3 = nullptr;
@@ -107,7 +124,10 @@ class TForm3 : public vcl::Form {
   void BitBtn2Click();  // fetch the reference text
   void BitBtn3Click();  // fetch the input field
   void BitBtn5Click();  // cancel
-  void BitBtn6Click();  // hand the keyword over
+  void BitBtn6Click();  // hand the key over
+  void BitBtn7Click();  // search the probable word
+  void BitBtn8Click();  // fix the chosen hit and search again
+  void ComboBox1Change();
   void RadioGroup1Click();
   void RadioGroup2Click();
   void UpDown1Click(bool up);
@@ -135,6 +155,15 @@ class TForm3 : public vcl::Form {
   void ShowFriedman(const core::analysis::FriedmanResult& result);
   void ShowKappa(const core::analysis::KappaResult& result);
   void ShowBreak(const core::analysis::BreakResult& result);
+  // One display per key mode of "Schlüsselart" (see kModePages).
+  void ShowRepeaterOutcome(const AnalysisOutcome& outcome);
+  void ShowRunningKeyOutcome(const AnalysisOutcome& outcome);
+  void ShowStreamOutcome(const AnalysisOutcome& outcome);
+  void ShowNoAttack(const AnalysisOutcome& outcome);
+  void ShowModeLine(const AnalysisOutcome& outcome, const QString& achieved);
+  // The column (periodic key) or the other stream and the probable word.
+  void ShowTextKeyPanel(bool text_key);
+  std::optional<core::KeyMode> chosen_mode() const;
   void ShowColumn();
   void ShowKey();
   core::analysis::Language language() const;
@@ -152,6 +181,13 @@ class TForm3 : public vcl::Form {
   // The key search as found, and the key as the user corrected it.
   core::analysis::BreakResult broken_;
   std::string key_;
+  // The key mode whose result is shown, the running-key attack's result,
+  // the letters fixed by crib hits and the hits of the last word.
+  core::KeyMode shown_mode_ = core::kKeyRepeater;
+  core::analysis::RunningKeyResult running_;
+  core::analysis::FixedLetters fixed_plain_;
+  std::string crib_;
+  std::vector<core::analysis::CribHit> hits_;
 };
 
 #endif  // UI_ANALYSIS_WINDOW_FORM3_H_

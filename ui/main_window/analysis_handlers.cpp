@@ -58,10 +58,17 @@ std::pair<std::string, QString> TForm1::AnalysisText(
 }
 
 QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
+  if (hand_over.key_mode == core::kRunningKey) {
+    return TakeFoundRunningKey(hand_over);
+  }
+  const bool auto_key = hand_over.key_mode == core::kClassicAutoKey;
   const core::KeySettings settings =
       core::analysis::DecodingSettings(hand_over.variant, hand_over.keyword);
-  // Each change runs the group's own handler, as a click would.
-  RadioGroup1->setItemIndex(static_cast<int>(settings.KeyMode));
+  // Each change runs the group's own handler, as a click would. The classic
+  // auto-key decodes with the same settings in its own mode, the primer as
+  // keyword.
+  RadioGroup1->setItemIndex(static_cast<int>(
+      auto_key ? core::kClassicAutoKey : settings.KeyMode));
   RadioGroup2->setItemIndex(static_cast<int>(settings.Direction));
   RadioGroup3->setItemIndex(static_cast<int>(settings.Procedure));
   RadioGroup5->setItemIndex(static_cast<int>(settings.KeywordUsage));
@@ -71,14 +78,46 @@ QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
   // Set whole, like a preset from the list: the filter for typed
   // characters would drop a J, and a found key may well hold one.
   ComboBox1->setAnsiText(settings.Keyword);
+  Edit3->setText(QString::fromLatin1(settings.Keyword.c_str()));
 
   const QString keyword = QString::fromLatin1(hand_over.keyword.c_str());
+  const QString variant =
+      QString::fromUtf8(core::analysis::VariantSettingsText(hand_over.variant));
+  const QString taken =
+      auto_key ? QStringLiteral(
+                     "Primer „%1“ übernommen: Auto-Key - Klassisch, "
+                     "Decode, %2.")
+                     .arg(keyword, variant)
+               : QStringLiteral(
+                     "Keyword „%1“ übernommen: Key-Repeater ab Position 1, "
+                     "Decode, %2.")
+                     .arg(keyword, variant);
+  return taken + HandOverSteps(hand_over);
+}
+
+// The running key: its mode, Decode, the procedure, and the recovered key
+// text in the running-key memo (the mode's branches take no keyword).
+QString TForm1::TakeFoundRunningKey(const KeywordHandOver& hand_over) {
+  using core::analysis::Variant;
+  constexpr int kDecode = 1;
+  constexpr int kStandardEntry = 0;
+  RadioGroup1->setItemIndex(static_cast<int>(core::kRunningKey));
+  RadioGroup2->setItemIndex(kDecode);
+  RadioGroup3->setItemIndex(hand_over.variant == Variant::kBeaufort ? 1 : 0);
+  RadioGroup6->setItemIndex(kStandardEntry);
+  Memo3->setAnsiText(hand_over.running_key_text);
+  Memo3->moveCursor(QTextCursor::Start);
   const QString taken =
       QStringLiteral(
-          "Keyword „%1“ übernommen: Key-Repeater ab Position 1, "
-          "Decode, %2.")
-          .arg(keyword, QString::fromUtf8(core::analysis::VariantSettingsText(
-                            hand_over.variant)));
+          "Schlüsseltext übernommen (im Feld für den Running-Key): "
+          "Running-Key, Decode, %1.")
+          .arg(QString::fromUtf8(
+              core::analysis::VariantSettingsText(hand_over.variant)));
+  return taken + HandOverSteps(hand_over);
+}
+
+// What the user does next in the main window, after the settings are set.
+QString TForm1::HandOverSteps(const KeywordHandOver& hand_over) {
   const QString steps = QStringLiteral(
       "„Text bereinigen“, „Fünfer Blöcke generieren“, „Alle Eingaben "
       "gültig???“ und „Entschlüsseln“.");
@@ -89,27 +128,24 @@ QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
         hand_over.cipher_text.empty()
             ? QStringLiteral("den Geheimtext ins Eingabefeld")
             : QStringLiteral(
-                  "hier noch einmal „Keyword übernehmen“ (bringt "
+                  "hier noch einmal „Schlüssel übernehmen“ (bringt "
                   "den Geheimtext ins Eingabefeld)");
-    return taken +
-           QStringLiteral(
+    return QStringLiteral(
                " Im Hauptfenster zuerst „Alles Wiederholen“, dann ") +
            text + QStringLiteral(" und weiter mit ") + steps;
   }
   if (!hand_over.cipher_text.empty()) {
     Memo1->setAnsiText(hand_over.cipher_text);
     Memo1->moveCursor(QTextCursor::Start);
-    return taken +
-           QStringLiteral(
+    return QStringLiteral(
                " Der Geheimtext steht im Eingabefeld. Im "
                "Hauptfenster weiter mit ") +
            steps;
   }
   if (hand_over.text_in_input_field) {
-    return taken + QStringLiteral(" Im Hauptfenster weiter mit ") + steps;
+    return QStringLiteral(" Im Hauptfenster weiter mit ") + steps;
   }
-  return taken +
-         QStringLiteral(
+  return QStringLiteral(
              " Im Hauptfenster den Geheimtext ins Eingabefeld, dann "
              "weiter mit ") +
          steps;

@@ -135,6 +135,8 @@ class TForm1 : public vcl::Form {
   // variant, "Key-Repeater", "mit Keyword-Nutzung", insert position 1.
   // Returns what the user does next, in German.
   QString TakeFoundKeyword(const KeywordHandOver& hand_over);
+  QString TakeFoundRunningKey(const KeywordHandOver& hand_over);
+  QString HandOverSteps(const KeywordHandOver& hand_over);
 
  signals:
   // A test button or Ctrl+G asks for the analysis window.
