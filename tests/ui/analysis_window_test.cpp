@@ -468,6 +468,39 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(RunWithSettings(f), found_plain);
   }
 
+  // The classic auto-key: a run in "Auto-Key - Klassisch" with JAGDHORN as
+  // primer, the output broken under "Schlüsselart", the primer taken over,
+  // reset, the cipher text pasted, decoded.
+  void classicAutoKeyOutputDecodesThroughTheMainWindow() {
+    Windows w;
+    TForm1& f = *w.form1;
+    TForm3& a = *w.form3;
+    const std::string plain = HeldOutGerman(300);
+    QVERIFY(Pick(f.RadioGroup1, 1));  // "Auto-Key - Klassisch"
+    const std::string cipher =
+        CipherRun(f, plain, kJagdhornItem, 0, kVigenere, kStandard);
+    QCOMPARE(cipher.size(), plain.size());
+    QVERIFY(Pick(f.RadioGroup4, 2));  // "Ausgabetext"
+    QVERIFY(Click(f.BitBtn9));
+    WaitUntilDone(a);
+    ShowPage(a, AnalysisPage::kKeySearch);
+    QCOMPARE(a.ComboBox1->itemText(2), QStringLiteral("Auto-Key - Klassisch"));
+    a.ComboBox1->setCurrentIndex(2);
+    WaitUntilDone(a);
+    QCOMPARE(a.Edit2->text(), kJagdhorn);
+    QVERIFY2(a.Label19->text().startsWith(QStringLiteral(
+                 "Auto-Key - Klassisch — Lampe: hinreichend sicher — "
+                 "gebrochen aus 300 Buchstaben in ")),
+             qPrintable(a.Label19->text()));
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
+    QCOMPARE(f.RadioGroup1->itemIndex(), 1);
+    QCOMPARE(f.RadioGroup2->itemIndex(), 1);  // "Decode"
+    QCOMPARE(f.ComboBox1->currentText(), kJagdhorn);
+    Paste(f.Memo1, cipher);
+    QCOMPARE(RunWithSettings(f), plain);
+  }
+
   // "Stromchiffre" has nothing to attack: no key, no plain text, and the
   // window says why.
   void streamKeyGetsNoPlainText() {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "core/analysis/key_mode_recognition.h"
+
 namespace analysis = core::analysis;
 
 AnalysisRunner::AnalysisRunner(QObject* parent) : QObject(parent) {}
@@ -40,10 +42,25 @@ AnalysisOutcome AnalysisRunner::Run(const AnalysisRequest& request,
     permille.store(static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 1000));
     return !cancelled.load();
   };
+  const auto start = std::chrono::steady_clock::now();
   outcome.key_mode = request.key_mode.value_or(core::kKeyRepeater);
+  bool attacked = false;
   if (!request.key_mode.has_value()) {
+    // The recognition runs the attacks it weighs; their results are kept.
+    analysis::KeyModeOptions options;
+    options.language = request.language;
+    options.key_length = request.key_length;
+    options.variant = request.variant;
+    options.progress = progress;
+    analysis::KeyModeResult recognised =
+        analysis::RecogniseKeyMode(request.letters, options);
     outcome.recognised = true;
-    outcome.key_mode = RecognisedMode(request, outcome.mode_confidence);
+    outcome.key_mode = recognised.mode;
+    outcome.mode_confidence = recognised.confidence;
+    outcome.broken = std::move(recognised.repeater);
+    outcome.autokey = std::move(recognised.autokey);
+    outcome.extended = std::move(recognised.extended);
+    attacked = outcome.key_mode != core::kRunningKey;
   }
   // One attack per key mode; a mode without a row has no attack here.
   using Attack = void (*)(const AnalysisRequest&, AnalysisOutcome&,
@@ -53,6 +70,25 @@ AnalysisOutcome AnalysisRunner::Run(const AnalysisRequest& request,
     Attack attack;
   };
   static constexpr ModeAttack kAttacks[] = {
+      {core::kClassicAutoKey,
+       [](const AnalysisRequest& r, AnalysisOutcome& o,
+          const std::function<bool(double)>& progress) {
+         analysis::AutoKeyOptions options;
+         options.language = r.language;
+         options.primer_length = r.key_length;
+         options.variant = r.variant;
+         options.progress = progress;
+         o.autokey = analysis::BreakAutoKey(r.letters, options);
+       }},
+      {core::kExtendedAutoKey,
+       [](const AnalysisRequest& r, AnalysisOutcome& o,
+          const std::function<bool(double)>& progress) {
+         analysis::ExtendedAutoKeyOptions options;
+         options.language = r.language;
+         options.variant = r.variant;
+         options.progress = progress;
+         o.extended = analysis::BreakExtendedAutoKey(r.letters, options);
+       }},
       {core::kKeyRepeater,
        [](const AnalysisRequest& r, AnalysisOutcome& o,
           const std::function<bool(double)>& progress) {
@@ -79,9 +115,10 @@ AnalysisOutcome AnalysisRunner::Run(const AnalysisRequest& request,
          o.running = analysis::BreakRunningKey(r.letters, options);
        }},
   };
-  const auto start = std::chrono::steady_clock::now();
   for (const ModeAttack& row : kAttacks) {
-    if (row.mode == outcome.key_mode) row.attack(request, outcome, progress);
+    if (!attacked && row.mode == outcome.key_mode) {
+      row.attack(request, outcome, progress);
+    }
   }
   outcome.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
@@ -89,14 +126,6 @@ AnalysisOutcome AnalysisRunner::Run(const AnalysisRequest& request,
   outcome.cancelled = cancelled.load();
   permille.store(1000);
   return outcome;
-}
-
-core::KeyMode AnalysisRunner::RecognisedMode(const AnalysisRequest& /*request*/,
-                                             double& confidence) {
-  // Until the recognition of the key mode is in, the periodic key is
-  // assumed, as the key search always did.
-  confidence = 0;
-  return core::kKeyRepeater;
 }
 
 void AnalysisRunner::Start(AnalysisRequest request,

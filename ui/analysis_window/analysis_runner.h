@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/autokey_attack.h"
+#include "core/analysis/extended_autokey_attack.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
 #include "core/analysis/periodicity.h"
@@ -47,6 +49,8 @@ struct AnalysisOutcome {
   // The attack of that mode: exactly one of these is filled.
   core::analysis::BreakResult broken;
   core::analysis::RunningKeyResult running;
+  core::analysis::AutoKeyResult autokey;
+  core::analysis::ExtendedAutoKeyResult extended;
   double seconds = 0;  // how long the attack took
   bool cancelled = false;
 };
@@ -76,9 +80,6 @@ class AnalysisRunner : public QObject {
   static AnalysisOutcome Run(const AnalysisRequest& request,
                              const std::atomic<bool>& cancelled,
                              std::atomic<int>& permille);
-  // The key mode the attack under "automatisch erkennen" takes.
-  static core::KeyMode RecognisedMode(const AnalysisRequest& request,
-                                      double& confidence);
 
  private:
   struct Job {

@@ -392,6 +392,8 @@ void TForm3::ShowOutcome(const AnalysisOutcome& outcome) {
       {core::kKeyRepeater, &TForm3::ShowRepeaterOutcome},
       {core::kRunningKey, &TForm3::ShowRunningKeyOutcome},
       {core::kStreamKey, &TForm3::ShowStreamOutcome},
+      {core::kClassicAutoKey, &TForm3::ShowAutoKeyOutcome},
+      {core::kExtendedAutoKey, &TForm3::ShowExtendedOutcome},
   };
   shown_mode_ = outcome.key_mode;
   auto show = &TForm3::ShowNoAttack;
@@ -615,7 +617,11 @@ void TForm3::BitBtn6Click() {
   if (!host_.hand_over) return;
   KeywordHandOver hand_over;
   hand_over.key_mode = shown_mode_;
-  if (shown_mode_ == core::kRunningKey) {
+  if (shown_mode_ == core::kClassicAutoKey) {
+    if (!autokey_.ok) return;
+    hand_over.keyword = autokey_.primer;
+    hand_over.variant = autokey_.variant;
+  } else if (shown_mode_ == core::kRunningKey) {
     if (!running_.ok) return;
     hand_over.running_key_text = running_.key_text;
     hand_over.variant = running_.variant;
@@ -754,11 +760,84 @@ void TForm3::ShowRunningKeyOutcome(const AnalysisOutcome& outcome) {
                     : Achieved(false, 0, 0));
 }
 
+void TForm3::ShowAutoKeyOutcome(const AnalysisOutcome& outcome) {
+  ShowTextKeyPanel(false);
+  ShowBreak(analysis::BreakResult{});
+  autokey_ = outcome.autokey;
+  const analysis::AutoKeyResult& r = autokey_;
+  StaticText15->setCaption(QStringLiteral("Gefundener Primer"));
+  if (r.ok) {
+    Edit1->setText(QString::number(r.primer.size()));
+    Edit2->setText(QString::fromLatin1(r.primer.c_str()));
+    Memo2->setAnsiText(r.plaintext.substr(0, kPreviewLetters));
+    Label15->setCaption(QString::fromUtf8(analysis::VariantName(r.variant)));
+    Label16->setCaption(Confidence(r.confidence));
+    Label17->setCaption(QStringLiteral(
+        "„Schlüssel übernehmen“ stellt Auto-Key - Klassisch, den Primer "
+        "als Keyword und die Einstellungen zum Entschlüsseln ins "
+        "Hauptfenster."));
+  } else if (!letters_.empty()) {
+    Label17->setCaption(QStringLiteral(
+        "Kein Klartext gefunden: Kein Primer ergibt einen Text, der nach "
+        "der Sprache aussieht."));
+  }
+  BitBtn6->setEnabled(r.ok);
+  ShowModeLine(outcome, Achieved(r.ok, letters_.size(), outcome.seconds));
+}
+
+// The extended auto-key: what the cipher text cannot tell (the keyword, the
+// letters under it, a doubtful edge) stays "?", with the reason.
+void TForm3::ShowExtendedOutcome(const AnalysisOutcome& outcome) {
+  ShowTextKeyPanel(false);
+  ShowBreak(analysis::BreakResult{});
+  const analysis::ExtendedAutoKeyResult& r = outcome.extended;
+  StaticText15->setCaption(QStringLiteral("Keyword (nicht bestimmbar)"));
+  if (r.ok) {
+    Edit2->setText(QString::fromLatin1(r.keyword.c_str()));
+    Memo2->setAnsiText(r.plaintext.substr(0, kPreviewLetters));
+    Label15->setCaption(
+        QStringLiteral("%1, Blender %2, Position %3")
+            .arg(QString::fromUtf8(analysis::VariantName(r.variant)))
+            .arg(QChar(r.blender))
+            .arg(r.insert_position));
+    Label16->setCaption(Confidence(r.confidence));
+    QStringList reasons;
+    for (const analysis::UnknownStretch& u : r.unknown) {
+      reasons << QStringLiteral("Stellen %1–%2: %3")
+                     .arg(u.first + 1)
+                     .arg(u.first + u.count)
+                     .arg(QString::fromUtf8(
+                         analysis::UnknownReasonText(u.reason)));
+      if (reasons.size() == 3) break;
+    }
+    Label17->setCaption(
+        QStringLiteral("Das Keyword ist aus dem Geheimtext nicht zu "
+                       "erkennen; „?“ steht für jeden Buchstaben, der so "
+                       "nicht bestimmbar ist. ") +
+        reasons.join(QStringLiteral("; ")));
+  } else if (!letters_.empty()) {
+    Label17->setCaption(QStringLiteral(
+        "Kein Klartext gefunden: Keine Einfügeposition ergibt einen Text, "
+        "der nach der Sprache aussieht."));
+  }
+  BitBtn6->setEnabled(false);
+  ShowModeLine(outcome, Achieved(r.ok, letters_.size(), outcome.seconds));
+}
+
 // A random stream fits every plain text equally well: there is nothing to
 // attack, and the window says so instead of inventing a key.
 void TForm3::ShowStreamOutcome(const AnalysisOutcome& outcome) {
   ShowTextKeyPanel(false);
   ShowBreak(analysis::BreakResult{});
+  // Too few letters tell no key mode apart: that is no stream cipher.
+  constexpr size_t kLettersToRecognise = 20;
+  if (outcome.recognised && letters_.size() < kLettersToRecognise) {
+    Label17->setCaption(QStringLiteral(
+        "Kein Schlüssel gefunden: Der Text ist zu kurz, um die Schlüsselart "
+        "zu erkennen. Mehr Geheimtext hilft."));
+    ShowModeLine(outcome, QStringLiteral("kein Klartext gefunden"));
+    return;
+  }
   Label17->setCaption(QStringLiteral(
       "Kein Klartext gefunden: Ein zufälliger Schlüsselstrom, so lang wie "
       "der Text, lässt jeden Klartext gleich wahrscheinlich. Ohne den "

@@ -159,6 +159,8 @@ class TForm3 : public vcl::Form {
   void ShowRepeaterOutcome(const AnalysisOutcome& outcome);
   void ShowRunningKeyOutcome(const AnalysisOutcome& outcome);
   void ShowStreamOutcome(const AnalysisOutcome& outcome);
+  void ShowAutoKeyOutcome(const AnalysisOutcome& outcome);
+  void ShowExtendedOutcome(const AnalysisOutcome& outcome);
   void ShowNoAttack(const AnalysisOutcome& outcome);
   void ShowModeLine(const AnalysisOutcome& outcome, const QString& achieved);
   // The column (periodic key) or the other stream and the probable word.
@@ -185,6 +187,7 @@ class TForm3 : public vcl::Form {
   // the letters fixed by crib hits and the hits of the last word.
   core::KeyMode shown_mode_ = core::kKeyRepeater;
   core::analysis::RunningKeyResult running_;
+  core::analysis::AutoKeyResult autokey_;
   core::analysis::FixedLetters fixed_plain_;
   std::string crib_;
   std::vector<core::analysis::CribHit> hits_;
