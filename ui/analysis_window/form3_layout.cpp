@@ -208,8 +208,8 @@ const ControlSpec kForm3Controls[] = {
      .shape = vcl::Shape::Type::kCircle},
     {MEMBER(Label19), .kind = Kind::kLabel, .parent = "TabSheet4",
      .left = 360, .top = 12, .width = 8, .height = 18, .caption = "–",
-     .accessible = "Ergebnis der Schlüsselart", .font = kCourier,
-     .font_px = 13, .style = kBold, .text_color = &color::kNavy},
+     .accessible = "Ergebnis der Schlüsselart", .font = "MS Sans Serif",
+     .font_px = 11, .style = kBold, .text_color = &color::kNavy},
 
     {.name = "StaticText14", .kind = Kind::kStaticText, .parent = "TabSheet4",
      .left = 8, .top = 50, .width = 110, .height = 20, .tab = 2,
