@@ -67,8 +67,8 @@ QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
   // Each change runs the group's own handler, as a click would. The classic
   // auto-key decodes with the same settings in its own mode, the primer as
   // keyword.
-  RadioGroup1->setItemIndex(static_cast<int>(
-      auto_key ? core::kClassicAutoKey : settings.KeyMode));
+  RadioGroup1->setItemIndex(
+      static_cast<int>(auto_key ? core::kClassicAutoKey : settings.KeyMode));
   RadioGroup2->setItemIndex(static_cast<int>(settings.Direction));
   RadioGroup3->setItemIndex(static_cast<int>(settings.Procedure));
   RadioGroup5->setItemIndex(static_cast<int>(settings.KeywordUsage));
