@@ -353,8 +353,10 @@ void EvaluateRecognition(const Options& o, Language language,
         settings.blender = static_cast<char>('A' + letter(random));
         const int room =
             static_cast<int>(n) - static_cast<int>(settings.keyword.size()) - 1;
+        // The repeater from position 1: the periodic breaker takes the key
+        // as one period throughout (see README).
         settings.insert_position =
-            row.mode == core::kExtendedAutoKey || row.mode == core::kKeyRepeater
+            row.mode == core::kExtendedAutoKey
                 ? 1 + static_cast<int>(random() %
                                        std::max(1, std::min(100, room)))
                 : 1;

@@ -8,6 +8,7 @@
 #include "core/analysis/extended_autokey_attack.h"
 #include "core/analysis/key_mode_recognition.h"
 #include "core/analysis/plausibility.h"
+#include "core/analysis/running_key_attack.h"
 #include "core/blocks.h"
 #include "core/key_modes.h"
 
@@ -110,6 +111,24 @@ BreakOutcome Extended(const analysis::ExtendedAutoKeyResult& r,
   return outcome;
 }
 
+BreakOutcome Running(const analysis::RunningKeyResult& r,
+                     const BreakRequest& request) {
+  BreakOutcome outcome{ModeLine(core::kRunningKey), ""};
+  if (!analysis::IsPlausibleRunningKey(r, request.language)) {
+    outcome.failure = NoPlainText(request.language);
+    return outcome;
+  }
+  std::string& out = outcome.out;
+  out += std::string("Verfahren: ") + analysis::VariantName(r.variant) + "\n";
+  out += "Sichere Buchstaben: " + Decimal(100.0 * r.trusted_share, 0) + " %\n";
+  // Which of the two streams was the message the cipher text cannot say.
+  out += "Klartext und Schlüsseltext lassen sich vertauschen.\n";
+  out += PlainLines(r.plaintext, request);
+  out += "Schlüsseltext:\n" +
+         (request.blocks ? core::FormatBlocks(r.key_text) : r.key_text) + "\n";
+  return outcome;
+}
+
 // The evidence that a text is a random stream.
 BreakOutcome Stream(const analysis::KeyModeEvidence& e,
                     const BreakRequest& request, bool recognised) {
@@ -170,9 +189,10 @@ BreakOutcome RunBreak(std::string_view letters, const BreakRequest& request) {
     return Extended(analysis::BreakExtendedAutoKey(letters, options), request);
   }
   if (mode == "running") {
-    return {ModeLine(core::kRunningKey),
-            "Der Angriff auf den Running-Key ist in dieser Fassung noch nicht "
-            "verfügbar."};
+    analysis::RunningKeyOptions options;
+    options.language = request.language;
+    options.variant = request.variant;
+    return Running(analysis::BreakRunningKey(letters, options), request);
   }
   if (mode == "stream") {
     return Stream(analysis::KeyModeStatistics(letters, request.language),
@@ -191,6 +211,8 @@ BreakOutcome RunBreak(std::string_view letters, const BreakRequest& request) {
       return AutoKey(r.autokey, request);
     case core::kExtendedAutoKey:
       return Extended(r.extended, request);
+    case core::kRunningKey:
+      return Running(r.running, request);
     default:
       break;
   }

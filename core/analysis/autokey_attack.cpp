@@ -316,6 +316,7 @@ constexpr int kQuickRestarts = 4;
 // The letters the search looks at; the rest is only decrypted.
 constexpr size_t kSearchedLetters = 1000;
 constexpr size_t kMiddle = 10;
+constexpr int64_t kShortText = 100;
 constexpr size_t kFinalists = 4;
 
 std::string Letters(const std::vector<uint8_t>& codes) {
@@ -421,7 +422,10 @@ AutoKeyResult BreakAutoKey(std::string_view text,
   // Every length and variant gets a few quick climbs; the best of them a
   // wider search, and the finalists a thorough one with pair sweeps.
   const size_t quick = lengths.size() * variants.size();
-  const size_t middle = std::min(kMiddle, quick);
+  // Short texts are cheap to search and their chain fits say little.
+  const bool short_text = n < kShortText;
+  const int quick_restarts = short_text ? 3 * kQuickRestarts : kQuickRestarts;
+  const size_t middle = std::min(short_text ? 2 * kMiddle : kMiddle, quick);
   const size_t finalists = std::min(kFinalists, quick);
   const size_t steps = quick + middle + finalists;
   size_t step = 0;
@@ -443,7 +447,7 @@ AutoKeyResult BreakAutoKey(std::string_view text,
     for (const int length : lengths) {
       if (!go_on()) return cancelled();
       found.push_back(SearchLength(y_of(variant), variant, length, stats,
-                                   {kQuickRestarts, 0}, nullptr, random));
+                                   {quick_restarts, 0}, nullptr, random));
     }
   }
   std::partial_sort(found.begin(), found.begin() + middle, found.end(), better);
