@@ -221,13 +221,24 @@ bool UnderKeyword(size_t j, int insert_position, int keyword_length) {
   return j >= first && j < end;
 }
 
+// Letters this close to the keyword block may read as text or as block
+// alike; the attack may leave them unknown.
+constexpr int kEdge = 3;
+
+bool NearKeyword(size_t j, int insert_position, int keyword_length) {
+  const int first = insert_position == 1 ? 1 : insert_position - 1;
+  const int end = insert_position - 1 + keyword_length;
+  const int at = static_cast<int>(j);
+  return at >= first - kEdge && at < end + kEdge;
+}
+
 void EvaluateExtended(const Options& o, Language language,
                       const std::string& text) {
   std::printf(
-      "\nAuto-Key - Erweitert, %s: all shown letters right %% / every "
-      "determinable letter shown and right %% / determinable letters shown, "
-      "mean %%\n",
-      core::analysis::LanguageName(language));
+      "\nAuto-Key - Erweitert, %s: all shown letters right %% / also every "
+      "letter more than %d places from the keyword shown %% / letters "
+      "outside the keyword shown, mean %%\n",
+      core::analysis::LanguageName(language), kEdge);
   std::printf("| keyword |");
   for (const int n : o.letters) std::printf(" N=%d |", n);
   std::printf("\n|---|");
@@ -270,16 +281,22 @@ void EvaluateExtended(const Options& o, Language language,
           bool right = r.ok;
           size_t determinable = 0;
           size_t shown = 0;
+          bool far_missing = !r.ok;
           for (size_t j = 0; j < n && r.ok; ++j) {
             const bool under =
                 UnderKeyword(j, settings.insert_position, length);
             determinable += !under;
-            if (r.plaintext[j] == core::analysis::kUnknownLetter) continue;
+            if (r.plaintext[j] == core::analysis::kUnknownLetter) {
+              if (!under && !NearKeyword(j, settings.insert_position, length)) {
+                far_missing = true;
+              }
+              continue;
+            }
             right = right && r.plaintext[j] == plain[j];
             shown += !under;
           }
           if (!r.ok) determinable = n;
-          const bool complete = right && shown == determinable;
+          const bool complete = right && !far_missing;
           if (o.verbose && !complete) {
             std::printf(
                 "  miss: N=%zu %s P=%d L=%d b=%c; found P=%d%s L=%d b=%c "
