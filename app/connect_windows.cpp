@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "ui/analysis_window/form3.h"
+#include "ui/help/connect_help.h"
+#include "ui/help/help_sections.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
 
@@ -21,4 +23,10 @@ void ConnectAnalysisWindow(TForm1& form1, TForm3& form3) {
   };
   form3.SetHost(std::move(host));
   QObject::connect(&form1, &TForm1::analysisRequested, &form3, &TForm3::Open);
+}
+
+void ConnectHelp(TForm1& form1, TForm2& form2, TForm3& form3) {
+  help::ConnectHelp(&form1, help::HelpWindowKind::kMain);
+  help::ConnectHelp(&form2, help::HelpWindowKind::kStatistics);
+  help::ConnectHelp(&form3, help::HelpWindowKind::kAnalysis);
 }

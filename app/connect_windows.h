@@ -15,4 +15,8 @@ void ConnectStatisticsWindow(TForm1& form1, TForm2& form2);
 // which reads its texts from the main window and hands a found keyword back.
 void ConnectAnalysisWindow(TForm1& form1, TForm3& form3);
 
+// F1, Shift+F1 and "Was ist das?" in the three windows, each on the help
+// sections of its own controls.
+void ConnectHelp(TForm1& form1, TForm2& form2, TForm3& form3);
+
 #endif  // APP_CONNECT_WINDOWS_H_

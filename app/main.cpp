@@ -3,19 +3,17 @@
 // window closes.
 #include <QApplication>
 
+#include "app/allocator.h"
 #include "app/connect_windows.h"
 #include "core/working_texts.h"
 #include "ui/analysis_window/form3.h"
-#include "ui/help/connect_help.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
-#include "ui/widgets/huge_pages.h"
-#include "ui/widgets/memo.h"
 #include "ui/widgets/translations.h"
 
 int main(int argc, char* argv[]) {
-  vcl::TakeHugePagesForLargeBlocks(argv);
-  vcl::ReleaseLargeBlocksAtOnce();
+  app::TakeHugePagesForLargeBlocks(argv);
+  app::ReleaseLargeBlocksAtOnce();
   core::WorkingTexts texts;
   QApplication application(argc, argv);
   // Ties the windows to the installed menu entry (the Wayland app id).
@@ -30,7 +28,7 @@ int main(int argc, char* argv[]) {
   TForm3 form3;
   ConnectStatisticsWindow(form1, form2);
   ConnectAnalysisWindow(form1, form3);
-  help::ConnectHelp(&form1, &form2, &form3);
+  ConnectHelp(form1, form2, form3);
 
   form1.show();
   return application.exec();

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "app/allocator.h"
 #include "app/connect_windows.h"
 #include "bench/prose.h"
 #include "core/random_source.h"
@@ -39,7 +40,6 @@
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
-#include "ui/widgets/huge_pages.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/memo_files.h"
 
@@ -289,8 +289,8 @@ std::vector<int> ArgList(int argc, char** argv, const std::string& name,
 
 int main(int argc, char** argv) {
   // As the program starts.
-  vcl::TakeHugePagesForLargeBlocks(argv);
-  vcl::ReleaseLargeBlocksAtOnce();
+  app::TakeHugePagesForLargeBlocks(argv);
+  app::ReleaseLargeBlocksAtOnce();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::vector<int> sizes = ArgList(argc, argv, "sizes", {1, 8});
   // Key modes to run (0..4); one mode is enough under a profiler.

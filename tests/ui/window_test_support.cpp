@@ -16,7 +16,6 @@
 
 #include "app/connect_windows.h"
 #include "core/random_source.h"
-#include "ui/help/connect_help.h"
 
 namespace testing_ui {
 
@@ -27,7 +26,7 @@ Windows::Windows() {
   form3 = std::make_unique<TForm3>();
   ConnectStatisticsWindow(*form1, *form2);
   ConnectAnalysisWindow(*form1, *form3);
-  help::ConnectHelp(form1.get(), form2.get(), form3.get());
+  ConnectHelp(*form1, *form2, *form3);
   form1->show();
   QApplication::setActiveWindow(form1.get());
 }

@@ -20,9 +20,9 @@
 #include "core/analysis/language.h"
 #include "core/analysis/running_key_attack.h"
 #include "core/key_modes.h"
-#include "ui/analysis_window/analysis_request.h"
 #include "ui/analysis_window/analysis_runner.h"
 #include "ui/analysis_window/bar_chart.h"
+#include "ui/common/analysis_request.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/form.h"
 

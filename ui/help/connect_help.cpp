@@ -82,11 +82,4 @@ void ConnectHelp(QWidget* window, HelpWindowKind kind) {
   }
 }
 
-void ConnectHelp(QWidget* main_window, QWidget* statistics_window,
-                 QWidget* analysis_window) {
-  ConnectHelp(main_window, HelpWindowKind::kMain);
-  ConnectHelp(statistics_window, HelpWindowKind::kStatistics);
-  ConnectHelp(analysis_window, HelpWindowKind::kAnalysis);
-}
-
 }  // namespace help

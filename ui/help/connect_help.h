@@ -15,10 +15,6 @@ enum class HelpWindowKind;
 // tool tips are made.
 void ConnectHelp(QWidget* window, HelpWindowKind kind);
 
-// The main window, the statistics window and the analysis window.
-void ConnectHelp(QWidget* main_window, QWidget* statistics_window,
-                 QWidget* analysis_window);
-
 }  // namespace help
 
 #endif  // UI_HELP_CONNECT_HELP_H_

@@ -12,7 +12,7 @@
 #include "core/random_source.h"
 #include "core/workbench_session.h"
 #include "core/working_texts.h"
-#include "ui/analysis_window/analysis_request.h"
+#include "ui/common/analysis_request.h"
 #include "ui/main_window/strip.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/form.h"

@@ -11,10 +11,6 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #if defined(__SSE2__)
 #define MEMO_WITH_SSE2 1
 #include <emmintrin.h>
@@ -144,12 +140,6 @@ void AppendAsPlainText(QString& out, QStringView text) {
 }
 
 }  // namespace
-
-void ReleaseLargeBlocksAtOnce() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -86,14 +86,6 @@ class Memo : public QPlainTextEdit {
   int cut_row_length_ = 0;
 };
 
-// Texts of megabytes come and go in the memos and the working texts. The C
-// library would keep the memory of such a block once it is freed, and on
-// its heap a freed block between live ones cannot go back to the system,
-// so the program would grow by every large text it ever held at the same
-// time. Called once at start-up, before any large text: every block of a
-// megabyte or more is then mapped on its own and returned when freed.
-void ReleaseLargeBlocksAtOnce();
-
 }  // namespace vcl
 
 #endif  // UI_WIDGETS_MEMO_H_

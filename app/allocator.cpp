@@ -1,4 +1,4 @@
-#include "ui/widgets/huge_pages.h"
+#include "app/allocator.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,12 +6,15 @@
 #include <fstream>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__linux__) && defined(__GLIBC__)
 #include <gnu/libc-version.h>
 #include <unistd.h>
 #endif
 
-namespace vcl {
+namespace app {
 namespace {
 
 constexpr const char* kTunables = "GLIBC_TUNABLES";
@@ -61,4 +64,10 @@ void TakeHugePagesForLargeBlocks(char* argv[]) {
 #endif
 }
 
-}  // namespace vcl
+void ReleaseLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
+}  // namespace app

@@ -1,7 +1,8 @@
-// What the main window asks of the analysis window: which page to show and
-// which text to analyse.
-#ifndef UI_ANALYSIS_WINDOW_ANALYSIS_REQUEST_H_
-#define UI_ANALYSIS_WINDOW_ANALYSIS_REQUEST_H_
+// What the main window asks of the analysis window (which page to show and
+// which text to analyse) and what it gets back (a found key). Both windows
+// use these types, so they live outside either window's folder.
+#ifndef UI_COMMON_ANALYSIS_REQUEST_H_
+#define UI_COMMON_ANALYSIS_REQUEST_H_
 
 #include <string>
 
@@ -38,4 +39,4 @@ struct KeywordHandOver {
   bool text_in_input_field = false;
 };
 
-#endif  // UI_ANALYSIS_WINDOW_ANALYSIS_REQUEST_H_
+#endif  // UI_COMMON_ANALYSIS_REQUEST_H_

@@ -1,3 +1,6 @@
+// How the C library hands out memory, set for the whole process at
+// start-up (the program and the window benchmark, before anything else).
+//
 // Texts of megabytes in the windows are new memory at every step (each
 // memo's text, its document's copy, the working texts), and on a virtual
 // machine the first touch of each fresh 4 KiB page can cost fifty times a
@@ -5,10 +8,10 @@
 // huge pages for its large blocks when told so at start-up
 // (GLIBC_TUNABLES=glibc.malloc.hugetlb=1), which it reads only before the
 // program's first line runs.
-#ifndef UI_WIDGETS_HUGE_PAGES_H_
-#define UI_WIDGETS_HUGE_PAGES_H_
+#ifndef APP_ALLOCATOR_H_
+#define APP_ALLOCATOR_H_
 
-namespace vcl {
+namespace app {
 
 // Starts the program once more with that setting where the C library
 // knows it (glibc 2.35 and later) and the system gives huge pages on
@@ -18,6 +21,14 @@ namespace vcl {
 // main's argv.
 void TakeHugePagesForLargeBlocks(char* argv[]);
 
-}  // namespace vcl
+// Texts of megabytes come and go in the memos and the working texts. The C
+// library would keep the memory of such a block once it is freed, and on
+// its heap a freed block between live ones cannot go back to the system,
+// so the program would grow by every large text it ever held at the same
+// time. Called once at start-up, before any large text: every block of a
+// megabyte or more is then mapped on its own and returned when freed.
+void ReleaseLargeBlocksAtOnce();
 
-#endif  // UI_WIDGETS_HUGE_PAGES_H_
+}  // namespace app
+
+#endif  // APP_ALLOCATOR_H_
