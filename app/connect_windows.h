@@ -5,7 +5,7 @@
 
 class TForm1;
 class TForm2;
-class TForm3;
+class AnalysisWindow;
 
 // The main window's "Frequenzanalyse" and "Statistische Auswertung" open the
 // statistics window, and its reset clears the statistics window's count.
@@ -13,10 +13,10 @@ void ConnectStatisticsWindow(TForm1& form1, TForm2& form2);
 
 // The test buttons and Ctrl+G of the main window open the analysis window,
 // which reads its texts from the main window and hands a found keyword back.
-void ConnectAnalysisWindow(TForm1& form1, TForm3& form3);
+void ConnectAnalysisWindow(TForm1& form1, AnalysisWindow& analysis_window);
 
 // F1, Shift+F1 and "Was ist das?" in the three windows, each on the help
 // sections of its own controls.
-void ConnectHelp(TForm1& form1, TForm2& form2, TForm3& form3);
+void ConnectHelp(TForm1& form1, TForm2& form2, AnalysisWindow& analysis_window);
 
 #endif  // APP_CONNECT_WINDOWS_H_

@@ -6,7 +6,7 @@
 #include "app/allocator.h"
 #include "app/connect_windows.h"
 #include "core/working_texts.h"
-#include "ui/analysis_window/form3.h"
+#include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/translations.h"
@@ -25,10 +25,10 @@ int main(int argc, char* argv[]) {
 
   TForm1 form1(texts);
   TForm2 form2(texts);
-  TForm3 form3;
+  AnalysisWindow analysis_window;
   ConnectStatisticsWindow(form1, form2);
-  ConnectAnalysisWindow(form1, form3);
-  ConnectHelp(form1, form2, form3);
+  ConnectAnalysisWindow(form1, analysis_window);
+  ConnectHelp(form1, form2, analysis_window);
 
   form1.show();
   return application.exec();

@@ -138,7 +138,7 @@ class AccessibilityTest : public QObject {
   // The analysis window's figures, bars and state, on every page.
   void analysisValuesHaveNamesOfTheirOwn() {
     Windows w;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     QList<QWidget*> displays = {a.Label1,  a.Label2,  a.Label3,      a.Label4,
                                 a.Label5,  a.Label6,  a.Label7,      a.Label8,
                                 a.Label9,  a.Label10, a.Label11,     a.Label12,

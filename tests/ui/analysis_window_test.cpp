@@ -2,6 +2,8 @@
 // figures of a known cipher text, texts without enough letters get German
 // messages, and a cipher text is broken and decoded through the main
 // window's normal controls, with and without a run before.
+#include "ui/analysis_window/analysis_window.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -13,7 +15,6 @@
 #include <string>
 
 #include "core/text_cleaning.h"
-#include "ui/analysis_window/form3.h"
 #include "ui/widgets/look.h"
 #include "ui/widgets/memo_files.h"
 #include "window_test_support.h"
@@ -47,7 +48,9 @@ std::string HeldOutGerman(size_t letters) {
   return text.substr(0, letters);
 }
 
-void WaitUntilDone(TForm3& f) { QTRY_VERIFY_WITH_TIMEOUT(!f.busy(), 60000); }
+void WaitUntilDone(AnalysisWindow& f) {
+  QTRY_VERIFY_WITH_TIMEOUT(!f.busy(), 60000);
+}
 
 // Puts the text on the clipboard and pastes it over the memo's content, as
 // Ctrl+A, Ctrl+V do.
@@ -92,7 +95,7 @@ std::string Encoded(const std::string& plain, int procedure) {
                    kStandard);
 }
 
-void ShowPage(TForm3& f, AnalysisPage page) {
+void ShowPage(AnalysisWindow& f, AnalysisPage page) {
   QTabBar* tabs = f.PageControl1->tabBar();
   QTest::mouseClick(tabs, Qt::LeftButton, {},
                     tabs->tabRect(static_cast<int>(page)).center());
@@ -133,7 +136,7 @@ class AnalysisWindowTest : public QObject {
     QFETCH(int, page);
     Windows w;
     TForm1& f = *w.form1;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     const std::string plain = HeldOutGerman(640);
     QCOMPARE(plain.size(), size_t{640});
     const std::string cipher =
@@ -203,7 +206,7 @@ class AnalysisWindowTest : public QObject {
     QFETCH(QString, friedman);
     QFETCH(QString, key);
     Windows w;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     a.show();
     a.Memo1->setUnicodeText(pasted);
     ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
@@ -222,7 +225,7 @@ class AnalysisWindowTest : public QObject {
   // shows what the tests say and offers what the search finds.
   void constantTextIsAnalysedWithoutFault() {
     Windows w;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     a.show();
     a.Memo1->setUnicodeText(QString(300, u'e'));
     ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
@@ -259,7 +262,7 @@ class AnalysisWindowTest : public QObject {
     QFETCH(int, taken_entry);
     Windows w;
     TForm1& f = *w.form1;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     const std::string plain = HeldOutGerman(400);
     const std::string cipher =
         CipherRun(f, plain, kJagdhornItem, 0, procedure, entry);
@@ -291,7 +294,7 @@ class AnalysisWindowTest : public QObject {
     const std::string cipher = Encoded(plain, kBeaufort);
     Windows w;
     TForm1& f = *w.form1;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     QVERIFY(!f.GroupBox6->isEnabled());  // no run yet: the tests panel is shut
 
     Paste(f.Memo1, cipher);
@@ -340,7 +343,7 @@ class AnalysisWindowTest : public QObject {
     const std::string cipher = Encoded(plain, kVigenere);
     Windows w;
     TForm1& f = *w.form1;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     // Opened by keyboard before any run; then the user's own text.
     QTest::keyClick(f.Memo1, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(a.isVisible());
@@ -365,7 +368,7 @@ class AnalysisWindowTest : public QObject {
   // and the column's bars; the hand-over takes the key as shown.
   void aChosenKeyLetterChangesKeyAndPreview() {
     Windows w;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     const std::string plain = HeldOutGerman(300);
     const std::string cipher =
         CipherRun(*w.form1, plain, kJagdhornItem, 0, kVigenere, kStandard);
@@ -390,7 +393,7 @@ class AnalysisWindowTest : public QObject {
   // A chosen key length runs the search again for that length.
   void aChosenKeyLengthSearchesAgain() {
     Windows w;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     const std::string plain = HeldOutGerman(400);
     CipherRun(*w.form1, plain, kJagdhornItem, 0, kVigenere, kStandard);
     QVERIFY(Pick(w.form1->RadioGroup4, 2));
@@ -420,7 +423,7 @@ class AnalysisWindowTest : public QObject {
     QFETCH(int, procedure);
     Windows w;
     TForm1& f = *w.form1;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     const std::string prose = HeldOutGerman(700);
     const std::string plain = prose.substr(0, 300);
     const std::string key = prose.substr(350, 350);
@@ -474,7 +477,7 @@ class AnalysisWindowTest : public QObject {
   void classicAutoKeyOutputDecodesThroughTheMainWindow() {
     Windows w;
     TForm1& f = *w.form1;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     const std::string plain = HeldOutGerman(300);
     QVERIFY(Pick(f.RadioGroup1, 1));  // "Auto-Key - Klassisch"
     const std::string cipher =
@@ -505,7 +508,7 @@ class AnalysisWindowTest : public QObject {
   // window says why.
   void streamKeyGetsNoPlainText() {
     Windows w;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     a.show();
     ShowPage(a, AnalysisPage::kKeySearch);
     a.ComboBox1->setCurrentIndex(3);  // "Stromchiffre"
@@ -526,7 +529,7 @@ class AnalysisWindowTest : public QObject {
   // the next search, which then reads the word there.
   void probableWordFixesItsLettersForTheNextSearch() {
     Windows w;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     a.show();
     ShowPage(a, AnalysisPage::kKeySearch);
     a.ComboBox1->setCurrentIndex(4);  // "Running-Key"
@@ -568,7 +571,7 @@ class AnalysisWindowTest : public QObject {
   // closing the window or a new request cancels it.
   void longWorkShowsProgressAndIsCancelled() {
     Windows w;
-    TForm3& a = *w.form3;
+    AnalysisWindow& a = *w.form3;
     a.show();
     const std::string plain = HeldOutGerman(150000);
     a.Memo1->setAnsiText(plain);

@@ -23,7 +23,7 @@ Windows::Windows() {
   form1 = std::make_unique<TForm1>(
       texts, std::make_unique<core::SeededRandomSource>(2024));
   form2 = std::make_unique<TForm2>(texts);
-  form3 = std::make_unique<TForm3>();
+  form3 = std::make_unique<AnalysisWindow>();
   ConnectStatisticsWindow(*form1, *form2);
   ConnectAnalysisWindow(*form1, *form3);
   ConnectHelp(*form1, *form2, *form3);

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/working_texts.h"
-#include "ui/analysis_window/form3.h"
+#include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/form1.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
@@ -25,7 +25,7 @@ struct Windows {
   core::WorkingTexts texts;
   std::unique_ptr<TForm1> form1;
   std::unique_ptr<TForm2> form2;
-  std::unique_ptr<TForm3> form3;
+  std::unique_ptr<AnalysisWindow> form3;
 };
 
 // Every window test program runs under a guard, started with its

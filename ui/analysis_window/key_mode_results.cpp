@@ -4,20 +4,20 @@
 #include <cmath>
 #include <string>
 
+#include "ui/analysis_window/analysis_window.h"
 #include "ui/analysis_window/display_text.h"
-#include "ui/analysis_window/form3.h"
 
 namespace analysis = core::analysis;
 using analysis_display::Confidence;
 using analysis_display::Decimal;
 
-std::optional<core::KeyMode> TForm3::chosen_mode() const {
+std::optional<core::KeyMode> AnalysisWindow::chosen_mode() const {
   const int item = ComboBox1->currentIndex();
   if (item <= 0) return std::nullopt;
   return static_cast<core::KeyMode>(item - 1);
 }
 
-void TForm3::ComboBox1Change() {
+void AnalysisWindow::KeyModeChosen() {
   fixed_plain_.clear();
   hits_.clear();
   ListBox2->setItems({});
@@ -26,7 +26,7 @@ void TForm3::ComboBox1Change() {
   if (!letters_.empty()) Analyse(false);
 }
 
-void TForm3::ShowTextKeyPanel(bool text_key) {
+void AnalysisWindow::ShowTextKeyPanel(bool text_key) {
   GroupBox6->setVisible(!text_key);
   GroupBox7->setVisible(text_key);
   Edit1->setEnabled(!text_key);
@@ -40,8 +40,8 @@ void TForm3::ShowTextKeyPanel(bool text_key) {
 
 // The key mode's name, the lamps the main window gives it once its key is
 // built, and what the attack achieved.
-void TForm3::ShowModeLine(const AnalysisOutcome& outcome,
-                          const QString& achieved) {
+void AnalysisWindow::ShowModeLine(const AnalysisOutcome& outcome,
+                                  const QString& achieved) {
   const core::KeyModeRow* row = core::FindKeyMode(outcome.key_mode);
   const QString name =
       row != nullptr ? QString::fromUtf8(row->name) : QStringLiteral("–");
@@ -83,14 +83,14 @@ QString Achieved(bool broken, size_t letters, double seconds) {
 
 }  // namespace
 
-void TForm3::ShowRepeaterOutcome(const AnalysisOutcome& outcome) {
+void AnalysisWindow::ShowRepeaterOutcome(const AnalysisOutcome& outcome) {
   ShowTextKeyPanel(false);
   ShowBreak(outcome.broken);
   ShowModeLine(outcome,
                Achieved(outcome.broken.ok, letters_.size(), outcome.seconds));
 }
 
-void TForm3::ShowRunningKeyOutcome(const AnalysisOutcome& outcome) {
+void AnalysisWindow::ShowRunningKeyOutcome(const AnalysisOutcome& outcome) {
   ShowTextKeyPanel(true);
   ShowBreak(analysis::BreakResult{});
   running_ = outcome.running;
@@ -133,7 +133,7 @@ void TForm3::ShowRunningKeyOutcome(const AnalysisOutcome& outcome) {
                     : Achieved(false, 0, 0));
 }
 
-void TForm3::ShowAutoKeyOutcome(const AnalysisOutcome& outcome) {
+void AnalysisWindow::ShowAutoKeyOutcome(const AnalysisOutcome& outcome) {
   ShowTextKeyPanel(false);
   ShowBreak(analysis::BreakResult{});
   autokey_ = outcome.autokey;
@@ -160,7 +160,7 @@ void TForm3::ShowAutoKeyOutcome(const AnalysisOutcome& outcome) {
 
 // The extended auto-key: what the cipher text cannot tell (the keyword, the
 // letters under it, a doubtful edge) stays "?", with the reason.
-void TForm3::ShowExtendedOutcome(const AnalysisOutcome& outcome) {
+void AnalysisWindow::ShowExtendedOutcome(const AnalysisOutcome& outcome) {
   ShowTextKeyPanel(false);
   ShowBreak(analysis::BreakResult{});
   const analysis::ExtendedAutoKeyResult& r = outcome.extended;
@@ -199,7 +199,7 @@ void TForm3::ShowExtendedOutcome(const AnalysisOutcome& outcome) {
 
 // A random stream fits every plain text equally well: there is nothing to
 // attack, and the window says so instead of inventing a key.
-void TForm3::ShowStreamOutcome(const AnalysisOutcome& outcome) {
+void AnalysisWindow::ShowStreamOutcome(const AnalysisOutcome& outcome) {
   ShowTextKeyPanel(false);
   ShowBreak(analysis::BreakResult{});
   // Too few letters tell no key mode apart: that is no stream cipher.
@@ -218,7 +218,7 @@ void TForm3::ShowStreamOutcome(const AnalysisOutcome& outcome) {
   ShowModeLine(outcome, QStringLiteral("kein Klartext gefunden"));
 }
 
-void TForm3::ShowNoAttack(const AnalysisOutcome& outcome) {
+void AnalysisWindow::ShowNoAttack(const AnalysisOutcome& outcome) {
   ShowTextKeyPanel(false);
   ShowBreak(analysis::BreakResult{});
   Label17->setCaption(QStringLiteral(

@@ -6,15 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "ui/analysis_window/analysis_window.h"
 #include "ui/analysis_window/display_text.h"
-#include "ui/analysis_window/form3.h"
 
 namespace analysis = core::analysis;
 using analysis_display::Confidence;
 using analysis_display::Decimal;
 using analysis_display::MaxOf;
 
-void TForm3::ShowBreak(const analysis::BreakResult& result) {
+void AnalysisWindow::ShowBreak(const analysis::BreakResult& result) {
   broken_ = result;
   key_ = result.ok ? result.key : std::string();
   const int length = result.ok ? result.key_length : 0;
@@ -45,7 +45,7 @@ void TForm3::ShowBreak(const analysis::BreakResult& result) {
   ShowKey();
 }
 
-void TForm3::ShowKey() {
+void AnalysisWindow::ShowKey() {
   const bool found = !key_.empty();
   Edit2->setText(QString::fromLatin1(key_.c_str()));
   BitBtn6->setEnabled(found);
@@ -58,11 +58,11 @@ void TForm3::ShowKey() {
   ShowColumn();
 }
 
-void TForm3::UpDown2Click(bool /*up*/) { ShowColumn(); }
+void AnalysisWindow::ColumnStepped(bool /*up*/) { ShowColumn(); }
 
 // A different key letter for the shown column: the key, the preview and the
 // bars follow at once; the search is not run again.
-void TForm3::UpDown3Click(bool /*up*/) {
+void AnalysisWindow::KeyLetterStepped(bool /*up*/) {
   const int column = UpDown2->position() - 1;
   if (column < 0 || column >= static_cast<int>(key_.size())) return;
   key_[column] = static_cast<char>(UpDown3->position());
@@ -70,7 +70,7 @@ void TForm3::UpDown3Click(bool /*up*/) {
   ShowKey();
 }
 
-void TForm3::ShowColumn() {
+void AnalysisWindow::ShowColumn() {
   const int column = UpDown2->position() - 1;
   const bool shown = column >= 0 && column < static_cast<int>(key_.size()) &&
                      column < static_cast<int>(broken_.columns.size());
@@ -116,7 +116,7 @@ void TForm3::ShowColumn() {
   LetterChart->SetMarks(expected);
 }
 
-void TForm3::BitBtn6Click() {
+void AnalysisWindow::HandKeyOverClicked() {
   if (!host_.hand_over) return;
   KeywordHandOver hand_over;
   hand_over.key_mode = shown_mode_;

@@ -3,13 +3,13 @@
 #include <cctype>
 #include <string>
 
+#include "ui/analysis_window/analysis_window.h"
 #include "ui/analysis_window/display_text.h"
-#include "ui/analysis_window/form3.h"
 
 namespace analysis = core::analysis;
 using analysis_display::Decimal;
 
-void TForm3::BitBtn7Click() {
+void AnalysisWindow::SearchProbableWordClicked() {
   crib_ = Edit5->ansiText();
   analysis::CribOptions options;
   options.language = language();
@@ -48,7 +48,7 @@ void TForm3::BitBtn7Click() {
                            "und sucht neu."));
 }
 
-void TForm3::BitBtn8Click() {
+void AnalysisWindow::FixHitClicked() {
   const int row = ListBox2->currentRow();
   if (row < 0 || row >= static_cast<int>(hits_.size())) return;
   const analysis::Variant variant =

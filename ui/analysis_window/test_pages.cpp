@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/analysis_window/analysis_window.h"
 #include "ui/analysis_window/display_text.h"
-#include "ui/analysis_window/form3.h"
 #include "ui/widgets/look.h"
 
 namespace analysis = core::analysis;
@@ -51,7 +51,7 @@ QString SequenceLine(const analysis::RepeatedSequence& s, int width) {
 
 }  // namespace
 
-void TForm3::ShowKasiski(const analysis::KasiskiResult& result) {
+void AnalysisWindow::ShowKasiski(const analysis::KasiskiResult& result) {
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(result.sequences.size()));
   size_t width = 0;
@@ -91,7 +91,7 @@ void TForm3::ShowKasiski(const analysis::KasiskiResult& result) {
                          : QStringLiteral("keine"));
 }
 
-void TForm3::ShowFriedman(const analysis::FriedmanResult& result) {
+void AnalysisWindow::ShowFriedman(const analysis::FriedmanResult& result) {
   const auto index = [](double v) { return Decimal(v, 4); };
   const bool defined = result.letter_count >= 2;
   Label6->setCaption(defined ? index(result.index_of_coincidence)
@@ -137,7 +137,7 @@ void TForm3::ShowFriedman(const analysis::FriedmanResult& result) {
   }
 }
 
-void TForm3::ShowKappa(const analysis::KappaResult& result) {
+void AnalysisWindow::ShowKappa(const analysis::KappaResult& result) {
   std::vector<double> rates(result.rate.begin() + 1, result.rate.end());
   std::vector<int> peaks;
   for (int shift : result.peaks) peaks.push_back(shift - 1);

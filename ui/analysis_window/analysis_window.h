@@ -3,8 +3,8 @@
 // each. It analyses the text in its own field, which the user can paste
 // into or fill from the main window (the chosen reference text or the input
 // field), and hands a found keyword to the main window through its host.
-#ifndef UI_ANALYSIS_WINDOW_FORM3_H_
-#define UI_ANALYSIS_WINDOW_FORM3_H_
+#ifndef UI_ANALYSIS_WINDOW_ANALYSIS_WINDOW_H_
+#define UI_ANALYSIS_WINDOW_ANALYSIS_WINDOW_H_
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -26,7 +26,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/form.h"
 
-class TForm3 : public vcl::Form {
+class AnalysisWindow : public vcl::Form {
   Q_OBJECT
 
  public:
@@ -41,8 +41,8 @@ class TForm3 : public vcl::Form {
   // The letters of the decrypted text the preview shows at most.
   static constexpr size_t kPreviewLetters = 3000;
 
-  TForm3();
-  ~TForm3() override;
+  AnalysisWindow();
+  ~AnalysisWindow() override;
 
   void SetHost(Host host) { host_ = std::move(host); }
 
@@ -54,6 +54,9 @@ class TForm3 : public vcl::Form {
   const std::string& letters() const { return letters_; }
 
   // --- Controls (created from the layout table) -------------------------
+  // Each keeps the name of the old program as member and objectName (tests,
+  // accessibility and users' scripts find it by that name); the layout
+  // table says what each one is for.
   vcl::Memo* Memo1 = nullptr;
   vcl::BitBtn* BitBtn1 = nullptr;          // "&Analysieren"
   vcl::BitBtn* BitBtn2 = nullptr;          // "Be&zugstext holen"
@@ -118,21 +121,35 @@ class TForm3 : public vcl::Form {
   std::unique_ptr<BarChart> KappaChart;        // shifts 1..60
   std::unique_ptr<BarChart> LetterChart;       // key search, A..Z
 
-  // --- Handlers ------------------------------------------------------------
+  // --- Handlers (the control each one serves in brackets) ----------------
+  // Finishes the controls the table made and creates the bar charts.
   void FormCreate();
-  void BitBtn1Click();  // clean the field's text and analyse it
-  void BitBtn2Click();  // fetch the reference text
-  void BitBtn3Click();  // fetch the input field
-  void BitBtn5Click();  // cancel
-  void BitBtn6Click();  // hand the key over
-  void BitBtn7Click();  // search the probable word
-  void BitBtn8Click();  // fix the chosen hit and search again
-  void ComboBox1Change();
-  void RadioGroup1Click();
-  void RadioGroup2Click();
-  void UpDown1Click(bool up);
-  void UpDown2Click(bool up);
-  void UpDown3Click(bool up);
+  // BitBtn1 "&Analysieren": cleans the text of Memo1 and analyses it.
+  void AnalyseOwnTextClicked();
+  // BitBtn2 "Be&zugstext holen": the main window's reference text.
+  void FetchReferenceTextClicked();
+  // BitBtn3 "&Eingabefeld holen": the main window's input field.
+  void FetchInputFieldClicked();
+  // BitBtn5 "Ab&brechen": stops the work that runs.
+  void CancelClicked();
+  // BitBtn6 "&Schlüssel übernehmen": hands the key shown to the main window.
+  void HandKeyOverClicked();
+  // BitBtn7 "Wort s&uchen": the hits of the probable word (Edit5).
+  void SearchProbableWordClicked();
+  // BitBtn8 "Treffer &festlegen": fixes the chosen hit and searches again.
+  void FixHitClicked();
+  // ComboBox1 "Schlüsselart": attacks the key mode chosen.
+  void KeyModeChosen();
+  // RadioGroup1 "Sprache des Klartextes": analyses again.
+  void LanguageChosen();
+  // RadioGroup2 "Verfahren": searches the key again for that variant.
+  void VariantChosen();
+  // UpDown1: searches the key again for the key length chosen.
+  void KeyLengthStepped(bool up);
+  // UpDown2: shows another column of the periodic key.
+  void ColumnStepped(bool up);
+  // UpDown3: another key letter for the column shown.
+  void KeyLetterStepped(bool up);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -193,4 +210,4 @@ class TForm3 : public vcl::Form {
   std::vector<core::analysis::CribHit> hits_;
 };
 
-#endif  // UI_ANALYSIS_WINDOW_FORM3_H_
+#endif  // UI_ANALYSIS_WINDOW_ANALYSIS_WINDOW_H_

@@ -3,7 +3,7 @@
 // to. The pages show their figures in test_pages.cpp (Kasiski, Friedman,
 // Kappa), key_search_page.cpp (the periodic key), key_mode_results.cpp
 // ("Schlüsselart") and probable_word.cpp.
-#include "ui/analysis_window/form3.h"
+#include "ui/analysis_window/analysis_window.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "core/text_cleaning.h"
-#include "ui/analysis_window/form3_layout.h"
+#include "ui/analysis_window/analysis_window_layout.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/layout_table.h"
@@ -38,43 +38,44 @@ QStringList NumberNames(int first, int last) {
 
 }  // namespace
 
-TForm3::TForm3() {
+AnalysisWindow::AnalysisWindow() {
   setObjectName(QStringLiteral("Form3"));
   SetUpLook(QStringLiteral("Kryptoanalyse"), vcl::color::kNavy);
   resize(1106, 743);
   move(300, 90);
 
-  vcl::BuildFromTable(this, Form3Controls());
+  vcl::BuildFromTable(this, AnalysisWindowControls());
   FormCreate();
 
   WireHandlers();
   progress_timer_.setInterval(kProgressTickMs);
-  connect(&progress_timer_, &QTimer::timeout, this, &TForm3::ShowProgress);
+  connect(&progress_timer_, &QTimer::timeout, this,
+          &AnalysisWindow::ShowProgress);
 }
 
-TForm3::~TForm3() = default;
+AnalysisWindow::~AnalysisWindow() = default;
 
-void TForm3::WireHandlers() {
+void AnalysisWindow::WireHandlers() {
   vcl::ConnectEach(this, &QAbstractButton::clicked,
-                   {{BitBtn1, &TForm3::BitBtn1Click},
-                    {BitBtn2, &TForm3::BitBtn2Click},
-                    {BitBtn3, &TForm3::BitBtn3Click},
-                    {BitBtn5, &TForm3::BitBtn5Click},
-                    {BitBtn6, &TForm3::BitBtn6Click},
-                    {BitBtn7, &TForm3::BitBtn7Click},
-                    {BitBtn8, &TForm3::BitBtn8Click}});
+                   {{BitBtn1, &AnalysisWindow::AnalyseOwnTextClicked},
+                    {BitBtn2, &AnalysisWindow::FetchReferenceTextClicked},
+                    {BitBtn3, &AnalysisWindow::FetchInputFieldClicked},
+                    {BitBtn5, &AnalysisWindow::CancelClicked},
+                    {BitBtn6, &AnalysisWindow::HandKeyOverClicked},
+                    {BitBtn7, &AnalysisWindow::SearchProbableWordClicked},
+                    {BitBtn8, &AnalysisWindow::FixHitClicked}});
   connect(ComboBox1, &QComboBox::currentIndexChanged, this,
-          &TForm3::ComboBox1Change);
+          &AnalysisWindow::KeyModeChosen);
   vcl::ConnectEach(this, &vcl::RadioGroup::changed,
-                   {{RadioGroup1, &TForm3::RadioGroup1Click},
-                    {RadioGroup2, &TForm3::RadioGroup2Click}});
+                   {{RadioGroup1, &AnalysisWindow::LanguageChosen},
+                    {RadioGroup2, &AnalysisWindow::VariantChosen}});
   vcl::ConnectEach<void(bool)>(this, &vcl::UpDown::clicked,
-                               {{UpDown1, &TForm3::UpDown1Click},
-                                {UpDown2, &TForm3::UpDown2Click},
-                                {UpDown3, &TForm3::UpDown3Click}});
+                               {{UpDown1, &AnalysisWindow::KeyLengthStepped},
+                                {UpDown2, &AnalysisWindow::ColumnStepped},
+                                {UpDown3, &AnalysisWindow::KeyLetterStepped}});
 }
 
-void TForm3::FormCreate() {
+void AnalysisWindow::FormCreate() {
   // Values the program writes are read, not typed.
   for (vcl::Edit* edit : {Edit1, Edit2, Edit3, Edit4}) edit->setReadOnly(true);
   Memo2->setReadOnly(true);
@@ -159,7 +160,7 @@ void TForm3::FormCreate() {
 
 // ---------------------------------------------------------------- Text
 
-void TForm3::Open(AnalysisPage page, AnalysisSource source) {
+void AnalysisWindow::Open(AnalysisPage page, AnalysisSource source) {
   PageControl1->setCurrentIndex(static_cast<int>(page));
   show();
   raise();
@@ -167,7 +168,7 @@ void TForm3::Open(AnalysisPage page, AnalysisSource source) {
   Fetch(source);
 }
 
-void TForm3::Fetch(AnalysisSource source) {
+void AnalysisWindow::Fetch(AnalysisSource source) {
   if (!host_.text) return;
   auto [text, name] = host_.text(source);
   // A working text counts by its letters as they stand; the input field is
@@ -180,17 +181,21 @@ void TForm3::Fetch(AnalysisSource source) {
                                                 : Origin::kInputField);
 }
 
-void TForm3::BitBtn1Click() {
+void AnalysisWindow::AnalyseOwnTextClicked() {
   Load(core::CleanText(Memo1->ansiText()), QStringLiteral("eigener Text"),
        Origin::kOwnField);
 }
 
-void TForm3::BitBtn2Click() { Fetch(AnalysisSource::kReferenceText); }
+void AnalysisWindow::FetchReferenceTextClicked() {
+  Fetch(AnalysisSource::kReferenceText);
+}
 
-void TForm3::BitBtn3Click() { Fetch(AnalysisSource::kInputField); }
+void AnalysisWindow::FetchInputFieldClicked() {
+  Fetch(AnalysisSource::kInputField);
+}
 
-void TForm3::Load(std::string letters, const QString& source_name,
-                  Origin origin) {
+void AnalysisWindow::Load(std::string letters, const QString& source_name,
+                          Origin origin) {
   letters_ = std::move(letters);
   origin_ = origin;
   chosen_length_ = 0;
@@ -207,12 +212,12 @@ void TForm3::Load(std::string letters, const QString& source_name,
 
 // ---------------------------------------------------------------- Work
 
-analysis::Language TForm3::language() const {
+analysis::Language AnalysisWindow::language() const {
   return RadioGroup1->itemIndex() == 1 ? analysis::Language::kEnglish
                                        : analysis::Language::kGerman;
 }
 
-std::optional<analysis::Variant> TForm3::chosen_variant() const {
+std::optional<analysis::Variant> AnalysisWindow::chosen_variant() const {
   switch (RadioGroup2->itemIndex()) {
     case 1:
       return analysis::Variant::kVigenere;
@@ -225,7 +230,7 @@ std::optional<analysis::Variant> TForm3::chosen_variant() const {
   }
 }
 
-void TForm3::Analyse(bool with_tests) {
+void AnalysisWindow::Analyse(bool with_tests) {
   runner_.Cancel();
   if (letters_.empty()) {
     ShowEmpty(kNoText);
@@ -259,14 +264,14 @@ void TForm3::Analyse(bool with_tests) {
   });
 }
 
-void TForm3::ShowProgress() {
+void AnalysisWindow::ShowProgress() {
   if (!runner_.busy()) return;
   if (started_.elapsed() < kProgressDelayMs) return;
   ProgressBar1->show();
   ProgressBar1->setValue(static_cast<int>(runner_.progress() * 100));
 }
 
-void TForm3::Cancel(const QString& state) {
+void AnalysisWindow::Cancel(const QString& state) {
   if (!runner_.busy()) return;
   runner_.Cancel();
   progress_timer_.stop();
@@ -275,24 +280,24 @@ void TForm3::Cancel(const QString& state) {
   Label3->setCaption(state);
 }
 
-void TForm3::BitBtn5Click() {
+void AnalysisWindow::CancelClicked() {
   Cancel(QStringLiteral("Abgebrochen: Schlüsselsuche angehalten."));
 }
 
-void TForm3::closeEvent(QCloseEvent* event) {
+void AnalysisWindow::closeEvent(QCloseEvent* event) {
   Cancel(QStringLiteral("Abgebrochen: Fenster geschlossen."));
   event->accept();
 }
 
-void TForm3::RadioGroup1Click() {
+void AnalysisWindow::LanguageChosen() {
   if (!letters_.empty()) Analyse(true);
 }
 
-void TForm3::RadioGroup2Click() {
+void AnalysisWindow::VariantChosen() {
   if (!letters_.empty()) Analyse(false);
 }
 
-void TForm3::UpDown1Click(bool /*up*/) {
+void AnalysisWindow::KeyLengthStepped(bool /*up*/) {
   chosen_length_ = UpDown1->position();
   Edit1->setText(QString::number(chosen_length_));
   if (!letters_.empty()) Analyse(false);
@@ -300,7 +305,7 @@ void TForm3::UpDown1Click(bool /*up*/) {
 
 // ---------------------------------------------------------------- Display
 
-void TForm3::ShowEmpty(const QString& message) {
+void AnalysisWindow::ShowEmpty(const QString& message) {
   ListBox1->setItems({});
   Label4->setCaption(message);
   Label5->setCaption(QStringLiteral("–"));
@@ -326,7 +331,7 @@ void TForm3::ShowEmpty(const QString& message) {
   Label3->setCaption(QString());
 }
 
-void TForm3::ShowOutcome(const AnalysisOutcome& outcome) {
+void AnalysisWindow::ShowOutcome(const AnalysisOutcome& outcome) {
   if (outcome.with_tests) {
     ShowKasiski(outcome.kasiski);
     ShowFriedman(outcome.friedman);
@@ -335,17 +340,17 @@ void TForm3::ShowOutcome(const AnalysisOutcome& outcome) {
   // One display per key mode; a mode without a row has no attack yet.
   struct ModePage {
     core::KeyMode mode;
-    void (TForm3::*show)(const AnalysisOutcome&);
+    void (AnalysisWindow::*show)(const AnalysisOutcome&);
   };
   static constexpr ModePage kModePages[] = {
-      {core::kKeyRepeater, &TForm3::ShowRepeaterOutcome},
-      {core::kRunningKey, &TForm3::ShowRunningKeyOutcome},
-      {core::kStreamKey, &TForm3::ShowStreamOutcome},
-      {core::kClassicAutoKey, &TForm3::ShowAutoKeyOutcome},
-      {core::kExtendedAutoKey, &TForm3::ShowExtendedOutcome},
+      {core::kKeyRepeater, &AnalysisWindow::ShowRepeaterOutcome},
+      {core::kRunningKey, &AnalysisWindow::ShowRunningKeyOutcome},
+      {core::kStreamKey, &AnalysisWindow::ShowStreamOutcome},
+      {core::kClassicAutoKey, &AnalysisWindow::ShowAutoKeyOutcome},
+      {core::kExtendedAutoKey, &AnalysisWindow::ShowExtendedOutcome},
   };
   shown_mode_ = outcome.key_mode;
-  auto show = &TForm3::ShowNoAttack;
+  auto show = &AnalysisWindow::ShowNoAttack;
   for (const ModePage& page : kModePages) {
     if (page.mode == outcome.key_mode) show = page.show;
   }
