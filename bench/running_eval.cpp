@@ -8,6 +8,7 @@
 //   running_eval [--trials=T] [--lengths=50,100,200,400,800] [--seed=S]
 //                [--languages=de,en]
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -90,7 +91,8 @@ int main(int argc, char** argv) {
   std::printf(
       "| language | N | letters right (mean %%) | min / max %% | pairs right "
       "%% | trusted share %% | right among trusted %% | variant right %% | "
-      "CPU ms per break |\n|---|---|---|---|---|---|---|---|---|\n");
+      "CPU ms per break | evidence, nats: mean (lowest) |\n"
+      "|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Language language : languages) {
     const std::string text =
         bench::HeldOutLetters(BREAK_EVAL_DATA_DIR, language);
@@ -106,6 +108,8 @@ int main(int argc, char** argv) {
       double highest = 0;
       int variant_right = 0;
       double cpu = 0;
+      double evidence = 0;
+      double least_evidence = 1e300;
       for (int t = 0; t < trials; ++t) {
         // Two pieces that do not overlap.
         const size_t half = text.size() / 2;
@@ -146,15 +150,47 @@ int main(int argc, char** argv) {
         pairs += static_cast<double>(pair_right) / n;
         trusted += result.trusted_share;
         variant_right += result.variant == variant;
+        evidence += result.evidence;
+        least_evidence = std::min(least_evidence, result.evidence);
       }
       std::printf(
           "| %s | %d | %.1f | %.0f / %.0f | %.1f | %.1f | %.1f | %.0f | %.0f "
-          "|\n",
+          "| %.1f (%.1f) |\n",
           core::analysis::LanguageName(language), n, 100.0 * right / trials,
           100.0 * lowest, 100.0 * highest, 100.0 * pairs / trials,
           100.0 * trusted / trials,
           trusted_total > 0 ? 100.0 * trusted_right / trusted_total : 0.0,
-          100.0 * variant_right / trials, 1000.0 * cpu / trials);
+          100.0 * variant_right / trials, 1000.0 * cpu / trials,
+          evidence / trials, least_evidence);
+      std::fflush(stdout);
+    }
+  }
+  // What the test between a running key and random letters sees on random
+  // letters: the evidence a running key of N letters has to beat.
+  std::printf(
+      "\nrandom letters | N | evidence, nats: mean | sd | highest\n"
+      "|---|---|---|---|---|\n");
+  for (const Language language : languages) {
+    std::mt19937_64 random(seed + 1);
+    for (const int n : lengths) {
+      std::vector<double> seen;
+      for (int t = 0; t < trials; ++t) {
+        std::string cipher(n, 'A');
+        for (char& c : cipher) c = static_cast<char>('A' + random() % 26);
+        core::analysis::RunningKeyOptions options;
+        options.language = language;
+        seen.push_back(
+            core::analysis::BreakRunningKey(cipher, options).evidence);
+      }
+      double mean = 0;
+      for (const double v : seen) mean += v;
+      mean /= trials;
+      double spread = 0;
+      for (const double v : seen) spread += (v - mean) * (v - mean);
+      spread = std::sqrt(spread / trials);
+      std::printf("| %s | %d | %.1f | %.1f | %.1f |\n",
+                  core::analysis::LanguageName(language), n, mean, spread,
+                  *std::max_element(seen.begin(), seen.end()));
       std::fflush(stdout);
     }
   }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysis/conditional_model.h"
 #include "core/analysis/periodicity.h"
 
 namespace core::analysis {
@@ -23,7 +24,7 @@ constexpr int kLanes = 32;
 constexpr int kKeyRow = 64;
 constexpr int32_t kImpossible = -(1 << 28);
 constexpr int16_t kNoLane = -20000;
-// Quadgram log-probabilities are held at or above this floor, so that a
+// Log-probabilities are held at or above this floor, so that a
 // state's lag behind the best (at most kBeam) plus two quadgrams plus
 // kNoLane stays within 16 bits.
 constexpr int16_t kQuadgramFloor = -2000;
@@ -32,40 +33,59 @@ constexpr int16_t kQuadgramFloor = -2000;
 constexpr int32_t kBeam = 9000;
 // A letter is trusted when every path with another letter there scores at
 // least this much less than the best path.
-constexpr int32_t kTrustMargin = 400;
+constexpr int32_t kTrustMargin = 200;
 // Long texts are searched in pieces of this many letters, each with this
 // much text around it that is searched along but not taken from it.
 constexpr int kPiece = 512;
 constexpr int kContext = 48;
+// The test between a running key and random letters weighs this many
+// letters at most: more would only cost time, the answer is long clear.
+constexpr size_t kEvidenceLetters = 2000;
 
 int Mod26(int v) { return ((v % 26) + 26) % 26; }
 
-// The quadgram statistics laid out for the search.
+// The letter model laid out for the search. A step adds log P(d | abc) of
+// the smoothed conditional model, so that a path's score is the
+// log-likelihood of its two streams; the joint quadgram log P(abcd) would
+// count the three letters before each step once more and favour common
+// pieces over the text.
 struct SearchTables {
-  // [abc * 32 + d] = log P(abcd), lanes 26..31 kNoLane.
+  // [abc * 32 + d] = log P(d | abc), lanes 26..31 kNoLane.
   std::vector<int16_t> plain;
-  // [abc * 64 + j] = log P(abc, j mod 26) and log P(abc, -j mod 26).
+  // [abc * 64 + j] = log P(j mod 26 | abc) and log P(-j mod 26 | abc).
   std::vector<int16_t> rotated;
   std::vector<int16_t> reflected;
-  // [abc] = log P(abc), the start of a stream.
+  // [abc] = log P(abc) from the joint quadgrams, the start of a stream.
   std::vector<int16_t> trigram;
+  // The same as probabilities, for summing over every pair of streams:
+  // P(d | abc) in rows of 32 (lanes 26..31 zero) and in rows of 64 read
+  // from an offset, and P(abc).
+  std::vector<float> plain_p;
+  std::vector<float> rotated_p;
+  std::vector<float> reflected_p;
+  std::vector<float> trigram_p;
 };
 
-SearchTables BuildTables(const LanguageStats& stats) {
+SearchTables BuildTables(const LanguageStats& stats,
+                         const ConditionalModel& model) {
   SearchTables t;
   t.plain.assign(static_cast<size_t>(kTri) * kLanes, kNoLane);
   t.rotated.resize(static_cast<size_t>(kTri) * kKeyRow);
   t.reflected.resize(static_cast<size_t>(kTri) * kKeyRow);
   t.trigram.resize(kTri);
-  std::vector<int16_t> q(stats.quadgram_log_centi,
-                         stats.quadgram_log_centi + kQuadgramCount);
+  t.plain_p.assign(static_cast<size_t>(kTri) * kLanes, 0.0F);
+  t.rotated_p.resize(static_cast<size_t>(kTri) * kKeyRow);
+  t.reflected_p.resize(static_cast<size_t>(kTri) * kKeyRow);
+  t.trigram_p.resize(kTri);
+  std::vector<int16_t> joint(stats.quadgram_log_centi,
+                             stats.quadgram_log_centi + kQuadgramCount);
+  std::vector<int16_t> q(model.log_centi, model.log_centi + kQuadgramCount);
   for (int16_t& v : q) v = std::max(v, kQuadgramFloor);
   for (int abc = 0; abc < kTri; ++abc) {
     double sum = 0;
     for (int d = 0; d < 26; ++d) {
-      const int16_t v = q[abc * 26 + d];
-      t.plain[static_cast<size_t>(abc) * kLanes + d] = v;
-      sum += std::exp(v / 100.0);
+      t.plain[static_cast<size_t>(abc) * kLanes + d] = q[abc * 26 + d];
+      sum += std::exp(joint[abc * 26 + d] / 100.0);
     }
     for (int j = 0; j < kKeyRow; ++j) {
       t.rotated[static_cast<size_t>(abc) * kKeyRow + j] = q[abc * 26 + j % 26];
@@ -74,13 +94,30 @@ SearchTables BuildTables(const LanguageStats& stats) {
     }
     t.trigram[abc] = static_cast<int16_t>(
         std::max(-30000L, std::lround(std::log(sum) * 100.0)));
+    t.trigram_p[abc] = static_cast<float>(sum);
+    auto p = [&](int d) {
+      return static_cast<float>(
+          std::exp(model.log_centi[abc * 26 + d] / 100.0));
+    };
+    for (int d = 0; d < 26; ++d) {
+      t.plain_p[static_cast<size_t>(abc) * kLanes + d] = p(d);
+    }
+    for (int j = 0; j < kKeyRow; ++j) {
+      t.rotated_p[static_cast<size_t>(abc) * kKeyRow + j] = p(j % 26);
+      t.reflected_p[static_cast<size_t>(abc) * kKeyRow + j] = p(Mod26(-j));
+    }
   }
+  double total = 0;
+  for (const float v : t.trigram_p) total += v;
+  for (float& v : t.trigram_p) v = static_cast<float>(v / total);
   return t;
 }
 
 const SearchTables& TablesFor(Language language) {
-  static const SearchTables german = BuildTables(StatsFor(Language::kGerman));
-  static const SearchTables english = BuildTables(StatsFor(Language::kEnglish));
+  static const SearchTables german = BuildTables(
+      StatsFor(Language::kGerman), ConditionalModelFor(Language::kGerman));
+  static const SearchTables english = BuildTables(
+      StatsFor(Language::kEnglish), ConditionalModelFor(Language::kEnglish));
   return language == Language::kEnglish ? english : german;
 }
 
@@ -95,6 +132,75 @@ int KeyLetter(Variant variant, int c, int x) {
       return Mod26(x - c);
   }
   return 0;
+}
+
+// Where the row of key trigram `key_trigram` is read for cipher letter c,
+// so that lane d holds the key letter of plain letter d: c - d = -(d - c)
+// for Vigenère, c + d for Beaufort, d - c for the reversed Vigenère.
+template <typename T>
+const T* KeyRowOf(const std::vector<T>& rotated,
+                  const std::vector<T>& reflected, Variant variant, int c,
+                  int key_trigram) {
+  const size_t row = static_cast<size_t>(key_trigram) * kKeyRow;
+  switch (variant) {
+    case Variant::kVigenere:
+      return reflected.data() + row + (26 - c);
+    case Variant::kBeaufort:
+      return rotated.data() + row + c;
+    case Variant::kVigenereReversed:
+      return rotated.data() + row + (26 - c);
+  }
+  return rotated.data() + row;
+}
+
+// log P(text | a running key of the language) - log P(text | random
+// letters), in nats: the forward sum over every pair of streams that
+// enciphers to the text under `variant`. Positive when the text is better
+// explained as two streams of the language than as random letters. States
+// that carry less than a millionth of the best one's weight are dropped.
+// Only the first kEvidenceLetters letters are weighed.
+double Evidence(const SearchTables& t, Variant variant,
+                const std::vector<uint8_t>& cipher) {
+  const size_t n = std::min(cipher.size(), kEvidenceLetters);
+  if (n < 3) return 0;
+  auto key = [&](size_t i, int x) { return KeyLetter(variant, cipher[i], x); };
+  std::vector<float> from(kTri);
+  std::vector<float> to(kTri);
+  double log_sum = 0;
+  auto normalise = [&](std::vector<float>& v) {
+    double sum = 0;
+    for (const float x : v) sum += x;
+    if (sum <= 0) return false;
+    const float scale = static_cast<float>(1.0 / sum);
+    for (float& x : v) x *= scale;
+    log_sum += std::log(sum);
+    return true;
+  };
+  for (int abc = 0; abc < kTri; ++abc) {
+    const int k = (key(0, abc / 676) * 26 + key(1, (abc / 26) % 26)) * 26 +
+                  key(2, abc % 26);
+    from[abc] = t.trigram_p[abc] * t.trigram_p[k];
+  }
+  if (!normalise(from)) return -1e9;
+  for (size_t i = 3; i < n; ++i) {
+    const float cut = *std::max_element(from.begin(), from.end()) * 1e-6F;
+    std::fill(to.begin(), to.end(), 0.0F);
+    for (int abc = 0; abc < kTri; ++abc) {
+      const float w = from[abc];
+      if (w < cut) continue;
+      const int kabc =
+          (key(i - 3, abc / 676) * 26 + key(i - 2, (abc / 26) % 26)) * 26 +
+          key(i - 1, abc % 26);
+      const float* plain_row = t.plain_p.data() + abc * kLanes;
+      const float* key_row =
+          KeyRowOf(t.rotated_p, t.reflected_p, variant, cipher[i], kabc);
+      float* out = to.data() + (abc % 676) * 26;
+      for (int d = 0; d < 26; ++d) out[d] += w * plain_row[d] * key_row[d];
+    }
+    if (!normalise(to)) return -1e9;
+    from.swap(to);
+  }
+  return log_sum + static_cast<double>(n) * std::log(26.0);
 }
 
 // Searches the letters [begin, end) of `cipher` (codes 0..25) and writes
@@ -150,17 +256,8 @@ class PieceSearch {
   // Offset into a key row for position i: lane d reads the key letter of
   // plain letter d.
   const int16_t* KeyRow(size_t i, int key_trigram) const {
-    const int c = Cipher(i);
-    const size_t row = static_cast<size_t>(key_trigram) * kKeyRow;
-    switch (variant_) {
-      case Variant::kVigenere:  // c - d = -(d - c)
-        return tables_.reflected.data() + row + (26 - c);
-      case Variant::kBeaufort:  // c + d
-        return tables_.rotated.data() + row + c;
-      case Variant::kVigenereReversed:  // d - c
-        return tables_.rotated.data() + row + (26 - c);
-    }
-    return tables_.rotated.data() + row;
+    return KeyRowOf(tables_.rotated, tables_.reflected, variant_, Cipher(i),
+                    key_trigram);
   }
 
   void Start(std::vector<int32_t>& state) const {
@@ -450,6 +547,7 @@ RunningKeyResult BreakRunningKey(std::string_view text,
   result.score = static_cast<double>(best.score) / 100.0 / (2.0 * (n - 3));
   result.fit = (result.score - stats.quadgram_random_log) /
                (stats.quadgram_mean_log - stats.quadgram_random_log);
+  result.evidence = Evidence(TablesFor(options.language), best_variant, cipher);
   return result;
 }
 

@@ -1,10 +1,10 @@
 // Breaking a running-key cipher from its cipher text alone. The key is a
 // text of the language as well, so both streams are searched together: a
 // Viterbi search over the last three letters of the one stream (the other
-// follows from the cipher), scored by the quadgram statistics of both
-// streams, forwards and backwards, which also tells how firmly each letter
-// is held. The attack cannot tell which of the two streams was the message;
-// it returns both.
+// follows from the cipher), scored by the conditional letter model
+// log P(d | abc) of both streams, forwards and backwards, which also tells how
+// firmly each letter is held. The attack cannot tell which of the two streams
+// was the message; it returns both.
 #ifndef CORE_ANALYSIS_RUNNING_KEY_ATTACK_H_
 #define CORE_ANALYSIS_RUNNING_KEY_ATTACK_H_
 
@@ -51,6 +51,13 @@ struct RunningKeyResult {
   // (score - random) / (language - random), not clamped: near 1 for two
   // streams of prose, well below for a stream cipher or random letters.
   double fit = 0;
+  // log P(text | two streams of the language) - log P(text | random
+  // letters) under the found procedure, in nats, summed over every pair of
+  // streams, over the first 2,000 letters at most: the test between a
+  // running key and a random stream (random
+  // letters lose about 0.03-0.08 nats a letter, two streams of prose win
+  // about 0.05-0.12).
+  double evidence = 0;
 };
 
 // Bytes other than A-Z are skipped. Time and memory grow linearly with the

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/conditional_model.h"
 #include "core/cipher.h"
 #include "tests/core/analysis_test_support.h"
 
@@ -25,8 +26,10 @@ std::string EncipherRunningKey(const std::string& plain, const std::string& key,
       .OutputText;
 }
 
-double QuadgramSum(const std::string& s, Language language) {
-  const int16_t* q = StatsFor(language).quadgram_log_centi;
+// The sum of log P(d | abc) over the quadgrams of `s`, as the search
+// scores a stream after its first three letters.
+double StepSum(const std::string& s, Language language) {
+  const int16_t* q = ConditionalModelFor(language).log_centi;
   double sum = 0;
   for (size_t i = 0; i + 3 < s.size(); ++i) {
     sum += q[(((s[i] - 'A') * 26 + (s[i + 1] - 'A')) * 26 + (s[i + 2] - 'A')) *
@@ -81,8 +84,8 @@ double PairScore(const std::string& plain, const std::string& key,
     return StartScore(q,
                       ((s[0] - 'A') * 26 + (s[1] - 'A')) * 26 + (s[2] - 'A'));
   };
-  return start(plain) + start(key) + QuadgramSum(plain, language) +
-         QuadgramSum(key, language);
+  return start(plain) + start(key) + StepSum(plain, language) +
+         StepSum(key, language);
 }
 
 // The best pair score by a plain Viterbi search over every state, without
@@ -90,6 +93,7 @@ double PairScore(const std::string& plain, const std::string& key,
 double BestPairScore(const std::string& cipher, Variant variant,
                      Language language) {
   const int16_t* q = StatsFor(language).quadgram_log_centi;
+  const int16_t* m = ConditionalModelFor(language).log_centi;
   const int n = static_cast<int>(cipher.size());
   auto c = [&](int i) { return cipher[i] - 'A'; };
   std::vector<double> v(17576);
@@ -110,7 +114,7 @@ double BestPairScore(const std::string& cipher, Variant variant,
           KeyOf(variant, c(i - 1), d);
       for (int x = 0; x < 26; ++x) {
         const double step =
-            (q[s * 26 + x] + q[k * 26 + KeyOf(variant, c(i), x)]) / 100.0;
+            (m[s * 26 + x] + m[k * 26 + KeyOf(variant, c(i), x)]) / 100.0;
         const int t = (s % 676) * 26 + x;
         next[t] = std::max(next[t], v[s] + step);
       }
@@ -160,9 +164,8 @@ TEST_P(RunningKeyPairTest, FindsAPairAtLeastAsLikelyAsTheTrueOne) {
   const RunningKeyResult r = BreakRunningKey(cipher, options);
   ExpectSound(cipher, r);
   EXPECT_EQ(r.variant, c.variant);
-  EXPECT_GE(QuadgramSum(r.plaintext, c.language) +
-                QuadgramSum(r.key_text, c.language),
-            QuadgramSum(message, c.language) + QuadgramSum(key, c.language));
+  EXPECT_GE(PairScore(r.plaintext, r.key_text, c.language),
+            PairScore(message, key, c.language) - 1e-6);
   EXPECT_GT(r.fit, 0.8);
   const size_t right =
       std::max(Matches(r.plaintext, message), Matches(r.key_text, message));
