@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
   // What the test between a running key and random letters sees on random
   // letters: the evidence a running key of N letters has to beat.
   std::printf(
-      "\nrandom letters | N | evidence, nats: mean | sd | highest\n"
+      "\n| random letters | N | evidence, nats: mean | sd | highest |\n"
       "|---|---|---|---|---|\n");
   for (const Language language : languages) {
     std::mt19937_64 random(seed + 1);
