@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/files.h"
 #include "core/analysis/autokey_attack.h"
 #include "core/analysis/extended_autokey_attack.h"
 #include "core/analysis/key_mode_recognition.h"
@@ -16,15 +17,6 @@ namespace cli {
 namespace {
 
 namespace analysis = core::analysis;
-
-// Numbers as the window shows them: a decimal comma.
-std::string Decimal(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  std::string text = buffer;
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
-}
 
 std::string ModeLine(core::KeyMode mode) {
   return std::string("Schlüsselart: ") + core::FindKeyMode(mode)->name + "\n";
@@ -158,45 +150,72 @@ BreakOutcome Stream(const analysis::KeyModeEvidence& e,
   return outcome;
 }
 
+// The attack on one key mode, as --mode with the mode's --key-mode name
+// asks for it.
+struct Attack {
+  core::KeyMode mode;
+  BreakOutcome (*run)(std::string_view letters, const BreakRequest& request);
+};
+
+// In the order --mode lists them after "auto". A key mode without an
+// attack of its own is not among them.
+constexpr Attack kAttacks[] = {
+    {core::kKeyRepeater,
+     [](std::string_view letters, const BreakRequest& request) {
+       analysis::BreakOptions options;
+       options.language = request.language;
+       options.key_length = request.key_length;
+       options.variant = request.variant;
+       return Repeater(analysis::BreakCipher(letters, options), request);
+     }},
+    {core::kClassicAutoKey,
+     [](std::string_view letters, const BreakRequest& request) {
+       analysis::AutoKeyOptions options;
+       options.language = request.language;
+       options.primer_length = request.key_length;
+       options.variant = request.variant;
+       return AutoKey(analysis::BreakAutoKey(letters, options), request);
+     }},
+    {core::kExtendedAutoKey,
+     [](std::string_view letters, const BreakRequest& request) {
+       analysis::ExtendedAutoKeyOptions options;
+       options.language = request.language;
+       options.variant = request.variant;
+       return Extended(analysis::BreakExtendedAutoKey(letters, options),
+                       request);
+     }},
+    {core::kRunningKey,
+     [](std::string_view letters, const BreakRequest& request) {
+       analysis::RunningKeyOptions options;
+       options.language = request.language;
+       options.variant = request.variant;
+       return Running(analysis::BreakRunningKey(letters, options), request);
+     }},
+    {core::kStreamKey,
+     [](std::string_view letters, const BreakRequest& request) {
+       return Stream(analysis::KeyModeStatistics(letters, request.language),
+                     request, false);
+     }},
+};
+
 }  // namespace
 
 const std::vector<std::string_view>& BreakModes() {
-  static const std::vector<std::string_view> modes = {
-      "auto", "repeater", "autokey", "extended", "running", "stream"};
+  static const std::vector<std::string_view> modes = [] {
+    std::vector<std::string_view> names = {"auto"};
+    for (const Attack& attack : kAttacks) {
+      names.push_back(core::FindKeyMode(attack.mode)->command_name);
+    }
+    return names;
+  }();
   return modes;
 }
 
 BreakOutcome RunBreak(std::string_view letters, const BreakRequest& request) {
-  const std::string& mode = request.mode;
-  if (mode == "repeater") {
-    analysis::BreakOptions options;
-    options.language = request.language;
-    options.key_length = request.key_length;
-    options.variant = request.variant;
-    return Repeater(analysis::BreakCipher(letters, options), request);
-  }
-  if (mode == "autokey") {
-    analysis::AutoKeyOptions options;
-    options.language = request.language;
-    options.primer_length = request.key_length;
-    options.variant = request.variant;
-    return AutoKey(analysis::BreakAutoKey(letters, options), request);
-  }
-  if (mode == "extended") {
-    analysis::ExtendedAutoKeyOptions options;
-    options.language = request.language;
-    options.variant = request.variant;
-    return Extended(analysis::BreakExtendedAutoKey(letters, options), request);
-  }
-  if (mode == "running") {
-    analysis::RunningKeyOptions options;
-    options.language = request.language;
-    options.variant = request.variant;
-    return Running(analysis::BreakRunningKey(letters, options), request);
-  }
-  if (mode == "stream") {
-    return Stream(analysis::KeyModeStatistics(letters, request.language),
-                  request, false);
+  for (const Attack& attack : kAttacks) {
+    if (request.mode == core::FindKeyMode(attack.mode)->command_name) {
+      return attack.run(letters, request);
+    }
   }
   analysis::KeyModeOptions options;
   options.language = request.language;

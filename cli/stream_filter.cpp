@@ -351,9 +351,10 @@ int RunWhole(const StreamCipherCall& call, CleanedFiles& input,
   if (along != nullptr) {
     // Cleaned already; the key step cleans the brought-back key once more,
     // which changes nothing.
-    std::string& key_text = settings.KeyMode == core::kRunningKey
-                                ? settings.RunningKeyText
-                                : settings.EnteredKeyText;
+    std::string& key_text =
+        core::FindKeyMode(settings.KeyMode)->needs_running_key
+            ? settings.RunningKeyText
+            : settings.EnteredKeyText;
     key_text = AllLetters(*along);
   }
   const std::string text = AllLetters(input);
@@ -483,8 +484,7 @@ std::optional<int> StreamCipher(const StreamCipherCall& call,
     if (warning != core::KeyWarning::kNone) {
       throw FilterFailure{core::KeyWarningText(warning)};
     }
-    if (settings.KeyMode == core::kExtendedAutoKey &&
-        summary.length < core::ExtendedAutoKeyPiecewiseFrom(settings)) {
+    if (core::EndsInsideKeyBlock(settings, summary.length)) {
       // A few letters, ending inside the keyword's block.
       return RunWhole(call, input, along_pointer, random, io);
     }

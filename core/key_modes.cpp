@@ -117,6 +117,7 @@ constexpr std::array<KeyModeRow, 5> kKeyModes = {{
         .keyword_usage_reason =
             "Der Key-Repeater wiederholt das Keyword: bitte „mit "
             "Keyword-Nutzung“ wählen!",
+        .piecewise = PiecewiseKey::kRepeatedKeyword,
     },
     {
         .mode = kClassicAutoKey,
@@ -147,6 +148,7 @@ constexpr std::array<KeyModeRow, 5> kKeyModes = {{
         .keyword_usage_reason =
             "Das klassische Auto-Key-Verfahren beginnt mit dem Keyword: bitte "
             "„mit Keyword-Nutzung“ wählen!",
+        .piecewise = PiecewiseKey::kPrimerThenText,
     },
     {
         .mode = kStreamKey,
@@ -175,6 +177,7 @@ constexpr std::array<KeyModeRow, 5> kKeyModes = {{
         .shows_key_row = When::kNever,
         .branches = kStreamKeyBranches,
         .keyword_usage_reason = "",
+        .piecewise = PiecewiseKey::kDrawn,
     },
     {
         .mode = kRunningKey,
@@ -202,6 +205,7 @@ constexpr std::array<KeyModeRow, 5> kKeyModes = {{
         .branches = kRunningKeyBranches,
         .keyword_usage_reason = "Der Running-Key ersetzt das Keyword: bitte "
                                 "„ohne Keyword-Nutzung“ wählen!",
+        .piecewise = PiecewiseKey::kReadAlong,
     },
     {
         .mode = kExtendedAutoKey,
@@ -232,6 +236,7 @@ constexpr std::array<KeyModeRow, 5> kKeyModes = {{
         .keyword_usage_reason =
             "Der erweiterte Auto-Key setzt das Keyword in den Schlüssel ein: "
             "bitte „mit Keyword-Nutzung“ wählen!",
+        .piecewise = PiecewiseKey::kLetterBefore,
     },
 }};
 
@@ -276,6 +281,13 @@ bool KeyIsEnteredByUser(KeyMode key_mode, Direction direction) {
   const KeyModeRow* row = FindKeyMode(key_mode);
   return row != nullptr && row->key_entered_when_decoding &&
          direction == kDecode;
+}
+
+bool KeyIsReadAlong(const KeySettings& settings) {
+  const KeyModeRow* row = FindKeyMode(settings.KeyMode);
+  return row != nullptr &&
+         (row->needs_running_key ||
+          KeyIsEnteredByUser(settings.KeyMode, settings.Direction));
 }
 
 KeyBuildResult BuildKeyText(const KeySettings& settings,

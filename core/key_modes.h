@@ -32,6 +32,28 @@ constexpr bool Happens(When when, Direction direction) {
          (when == When::kEncoding && direction != Direction::kDecode);
 }
 
+// How the key letters follow piece by piece when a text arrives in pieces
+// (core/piecewise_cipher.h: the command-line tool's filter commands).
+enum class PiecewiseKey {
+  // Not in pieces: the whole text is read, and the key is built and the
+  // branch run as in the window.
+  kWholeText,
+  // The keyword repeated from the insert position on; the positions before
+  // it take the keyword where it stood at the end of the text.
+  kRepeatedKeyword,
+  // The primer, then the text itself (decoding: the keyword, then the
+  // output).
+  kPrimerThenText,
+  // Drawn from the random source when encoding.
+  kDrawn,
+  // The letters of a second text, read along (see KeyIsReadAlong).
+  kReadAlong,
+  // The last letter first, then the letter before each position, with the
+  // block of keyword and blender letter at the insert position; encoding
+  // only.
+  kLetterBefore,
+};
+
 using KeyBuilder = KeyBuildResult (*)(const KeySettings& settings,
                                       std::string_view input_text,
                                       RandomSource& random);
@@ -84,6 +106,10 @@ struct KeyModeRow {
   // Why a combination without a branch fails, when it is the keyword
   // choice (UTF-8); "" when every keyword choice has its branches.
   const char* keyword_usage_reason;
+
+  // --- A text in pieces (the command-line tool's filter commands)
+  // kWholeText makes a new mode work there at once, on the whole text.
+  PiecewiseKey piecewise;
 };
 
 // Every key mode, in the order of "Key-Verwendung".
@@ -109,6 +135,11 @@ std::optional<SecurityLights> LightsForBuiltKey(KeyMode key_mode,
 // Decoding a stream cipher needs the very key its encoding drew, so that key
 // is not drawn but taken from EnteredKeyText. Every other key is built.
 bool KeyIsEnteredByUser(KeyMode key_mode, Direction direction);
+
+// True when the key letters are read from a second text: the running key
+// (needs_running_key), or the key brought back for decoding
+// (KeyIsEnteredByUser).
+bool KeyIsReadAlong(const KeySettings& settings);
 
 // Builds the key text for input_text with the builder of settings.KeyMode's
 // row. Only the stream key draws from random, and only when encoding. A

@@ -18,6 +18,11 @@ std::size_t InsertPositionOf(const KeySettings& settings) {
              : static_cast<std::size_t>(settings.InsertPosition);
 }
 
+PiecewiseKey PiecewiseOf(const KeySettings& settings) {
+  const KeyModeRow* row = FindKeyMode(settings.KeyMode);
+  return row != nullptr ? row->piecewise : PiecewiseKey::kWholeText;
+}
+
 // Keeps the last `count` bytes of `text` (all of them when it is shorter).
 void KeepLast(std::string& text, std::size_t count) {
   if (text.size() > count) text.erase(0, text.size() - count);
@@ -25,59 +30,55 @@ void KeepLast(std::string& text, std::size_t count) {
 
 }  // namespace
 
-bool KeyIsReadAlong(const KeySettings& settings) {
-  return settings.KeyMode == kRunningKey ||
-         (settings.KeyMode == kStreamKey && settings.Direction == kDecode);
-}
-
 PiecewiseNeed NeedOf(const KeySettings& settings, int branch) {
   if (branch < 1 || branch > kLastBranch) return PiecewiseNeed::kWholeText;
   const BranchKeyUse use = ComputationOf(branch).key;
   const bool positionwise = use == BranchKeyUse::kPositionwise;
   const bool encode = settings.Direction == kEncode;
-  switch (settings.KeyMode) {
-    case kKeyRepeater:
+  const PiecewiseKey piecewise = PiecewiseOf(settings);
+  if (piecewise == PiecewiseKey::kWholeText) return PiecewiseNeed::kWholeText;
+  // A key read along needs to know before any output whether it is long
+  // enough.
+  if (KeyIsReadAlong(settings)) {
+    return positionwise ? PiecewiseNeed::kSummary : PiecewiseNeed::kWholeText;
+  }
+  switch (piecewise) {
+    case PiecewiseKey::kRepeatedKeyword:
       if (!positionwise || settings.Keyword.empty()) break;
       return InsertPositionOf(settings) > 1 ? PiecewiseNeed::kSummary
                                             : PiecewiseNeed::kNothing;
-    case kClassicAutoKey:
+    case PiecewiseKey::kPrimerThenText:
       if (encode ? positionwise
                  : use == BranchKeyUse::kAutoKey && !settings.Keyword.empty()) {
         return PiecewiseNeed::kNothing;
       }
       break;
-    case kStreamKey:
+    case PiecewiseKey::kDrawn:
       if (!positionwise) break;
-      return encode ? PiecewiseNeed::kNothing : PiecewiseNeed::kSummary;
-    case kRunningKey:
-      if (!positionwise) break;
-      return PiecewiseNeed::kSummary;
-    case kExtendedAutoKey:
+      return PiecewiseNeed::kNothing;
+    case PiecewiseKey::kLetterBefore:
       if (!positionwise || !encode) break;
       return PiecewiseNeed::kSummary;
+    case PiecewiseKey::kWholeText:
+    case PiecewiseKey::kReadAlong:
+      break;
   }
   return PiecewiseNeed::kWholeText;
 }
 
 KeyWarning PiecewiseWarning(const KeySettings& settings, std::size_t length,
                             std::size_t along) {
-  switch (settings.KeyMode) {
-    case kKeyRepeater:
-      if (length < InsertPositionOf(settings)) {
-        return KeyWarning::kInputShorterThanKey;
-      }
-      break;
-    case kRunningKey:
-      if (along < length) return KeyWarning::kRunningKeyTooShort;
-      break;
-    case kStreamKey:
-      if (settings.Direction != kDecode) break;
-      if (along == 0) return KeyWarning::kEnteredKeyMissing;
-      if (along < length) return KeyWarning::kEnteredKeyTooShort;
-      break;
-    default:
-      break;
+  if (PiecewiseOf(settings) == PiecewiseKey::kRepeatedKeyword &&
+      length < InsertPositionOf(settings)) {
+    return KeyWarning::kInputShorterThanKey;
   }
+  if (!KeyIsReadAlong(settings)) return KeyWarning::kNone;
+  if (FindKeyMode(settings.KeyMode)->needs_running_key) {
+    return along < length ? KeyWarning::kRunningKeyTooShort : KeyWarning::kNone;
+  }
+  // The key of the encoding, brought back.
+  if (along == 0) return KeyWarning::kEnteredKeyMissing;
+  if (along < length) return KeyWarning::kEnteredKeyTooShort;
   return KeyWarning::kNone;
 }
 
@@ -86,16 +87,22 @@ std::size_t ExtendedAutoKeyPiecewiseFrom(const KeySettings& settings) {
          settings.BlenderLetter.size() + 1;
 }
 
+bool EndsInsideKeyBlock(const KeySettings& settings, std::size_t length) {
+  return PiecewiseOf(settings) == PiecewiseKey::kLetterBefore &&
+         length < ExtendedAutoKeyPiecewiseFrom(settings);
+}
+
 PiecewiseCipher::PiecewiseCipher(const KeySettings& settings, int branch,
                                  const InputSummary& summary,
                                  RandomSource& random)
     : settings_(settings),
+      piecewise_(PiecewiseOf(settings)),
       computation_(ComputationOf(branch)),
       summary_(summary),
       random_(random) {
   settings_.RunningKeyText.clear();
   settings_.EnteredKeyText.clear();
-  if (settings_.KeyMode == kClassicAutoKey) {
+  if (piecewise_ == PiecewiseKey::kPrimerThenText) {
     head_ = settings_.Direction == kEncode ? settings_.PrimerText
                                            : settings_.Keyword;
   }
@@ -140,8 +147,11 @@ void PiecewiseCipher::Feed(std::string_view input, std::string_view along,
   const std::size_t c = input.size();
   if (c == 0) return;
   const char* key = nullptr;
-  switch (settings_.KeyMode) {
-    case kKeyRepeater: {
+  switch (piecewise_) {
+    case PiecewiseKey::kWholeText:
+      // Not fed in pieces (NeedOf).
+      return;
+    case PiecewiseKey::kRepeatedKeyword: {
       const std::string& keyword = settings_.Keyword;
       const std::size_t l = keyword.size();
       const std::size_t p = InsertPositionOf(settings_);
@@ -173,7 +183,7 @@ void PiecewiseCipher::Feed(std::string_view input, std::string_view along,
       key = key_.data();
       break;
     }
-    case kClassicAutoKey:
+    case PiecewiseKey::kPrimerThenText:
       if (settings_.Direction == kDecode) {
         FeedAutoKeyDecode(input, out, key_text);
         done_ += c;
@@ -197,8 +207,8 @@ void PiecewiseCipher::Feed(std::string_view input, std::string_view along,
         done_ += c;
         return;
       }
-    case kStreamKey:
-      if (settings_.Direction == kEncode) {
+    case PiecewiseKey::kDrawn:
+      if (!KeyIsReadAlong(settings_)) {
         key_.resize(c);
         for (char& k : key_) {
           k = static_cast<char>('B' + random_.Uniform(kStreamAlphabet));
@@ -208,10 +218,10 @@ void PiecewiseCipher::Feed(std::string_view input, std::string_view along,
         key = along.data();
       }
       break;
-    case kRunningKey:
+    case PiecewiseKey::kReadAlong:
       key = along.data();
       break;
-    case kExtendedAutoKey: {
+    case PiecewiseKey::kLetterBefore: {
       // Position 1 takes the last letter; positions 2 to P - 1 and those
       // behind the block of keyword and blender the letter before them.
       const std::size_t p = InsertPositionOf(settings_);

@@ -3,7 +3,9 @@
 // by RunBranch over the whole, so that a filter needs memory for one piece
 // only, whatever the length of the text.
 //
-// What each key mode needs before the first piece:
+// How a key mode's key follows piece by piece is its row's `piecewise`
+// (core/key_modes.h); a mode whose row says kWholeText runs whole. What
+// each key mode needs before the first piece:
 // - key repeater from position 1, classic auto-key (both directions),
 //   stream key when encoding: nothing; every key letter follows from the
 //   letters before it.
@@ -25,6 +27,7 @@
 #include <string_view>
 
 #include "core/cipher.h"
+#include "core/key_modes.h"
 #include "core/key_text.h"
 #include "core/random_source.h"
 
@@ -38,10 +41,6 @@ enum class PiecewiseNeed {
 
 // For the settings and the branch ChooseBranch gives them (1..kLastBranch).
 PiecewiseNeed NeedOf(const KeySettings& settings, int branch);
-
-// True when the key letters are read along from a second text: the
-// running key, or the stream key brought back for decoding.
-bool KeyIsReadAlong(const KeySettings& settings);
 
 // What a first pass finds about the whole cleaned text.
 struct InputSummary {
@@ -58,6 +57,10 @@ KeyWarning PiecewiseWarning(const KeySettings& settings, std::size_t length,
 // The extended auto-key when encoding runs in pieces only from this length
 // on; a shorter text ends inside the block of keyword and blender letter.
 std::size_t ExtendedAutoKeyPiecewiseFrom(const KeySettings& settings);
+
+// A text of `length` letters that ends inside that block runs whole,
+// though NeedOf allows pieces.
+bool EndsInsideKeyBlock(const KeySettings& settings, std::size_t length);
 
 class PiecewiseCipher {
  public:
@@ -83,6 +86,7 @@ class PiecewiseCipher {
                          std::string* key_text);
 
   KeySettings settings_;
+  PiecewiseKey piecewise_;
   BranchComputation computation_;
   InputSummary summary_;
   RandomSource& random_;

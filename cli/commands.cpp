@@ -1,0 +1,295 @@
+#include "cli/commands.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/break_command.h"
+#include "cli/files.h"
+#include "cli/vigenere_cli.h"
+#include "core/analysis/key_recovery.h"
+#include "core/analysis/language.h"
+#include "core/analysis/periodicity.h"
+#include "core/blocks.h"
+#include "core/branches.h"
+#include "core/frequencies.h"
+#include "core/key_modes.h"
+#include "core/random_source.h"
+#include "core/text_cleaning.h"
+#include "core/text_encoding.h"
+#include "core/workbench_session.h"
+#include "core/working_texts.h"
+
+namespace cli {
+namespace {
+
+namespace analysis = core::analysis;
+
+// "--key-mode NAME" for every key mode that has `property`, as a message
+// names them ("--key-mode running", or several with "|").
+template <typename Property>
+std::string ModesWith(Property property) {
+  std::string names;
+  for (const core::KeyModeRow& row : core::KeyModes()) {
+    if (!property(row)) continue;
+    names += names.empty() ? "" : "|";
+    names += row.command_name;
+  }
+  return "--key-mode " + names;
+}
+
+// An option that the chosen settings do not use.
+void Refuse(const Call& call, const std::string& option,
+            const std::string& only_with) {
+  if (call.Has(option)) {
+    throw UsageError{option + " gilt nur mit " + only_with};
+  }
+}
+
+analysis::Language LanguageOf(const Call& call) {
+  return static_cast<analysis::Language>(Choose(call, "--lang", kLanguages, 0));
+}
+
+void PrintList(std::ostream& out, const std::vector<int>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    out << (i == 0 ? "" : " ") << values[i];
+  }
+}
+
+}  // namespace
+
+int Clean(const Call& call, std::istream& in, std::ostream& out) {
+  if (call.direct != nullptr) {
+    const std::optional<int> code =
+        StreamClean(call.files, call.Has("--blocks"), *call.direct);
+    if (code) return *code;
+  }
+  core::WorkingTexts texts;
+  core::WorkbenchSession session(texts);
+  // An empty input is an empty text here, not a warning.
+  session.CleanInput(ReadInput(call, in));
+  Print(out, call.Has("--blocks") ? session.Blocks(texts.InputText)
+                                  : texts.InputText);
+  return kOk;
+}
+
+int Cipher(const Call& call, core::Direction direction, std::istream& in,
+           std::ostream& out) {
+  core::WorkingTexts texts;
+  core::WorkbenchSession session(texts);
+  core::KeySettings& settings = session.settings();
+  settings.KeyMode =
+      static_cast<core::KeyMode>(Choose(call, "--key-mode", KeyModeNames(), 0));
+  settings.Direction = direction;
+  settings.Procedure =
+      static_cast<core::Procedure>(Choose(call, "--procedure", kProcedures, 0));
+  settings.MatrixEntry = static_cast<core::MatrixEntry>(
+      Choose(call, "--matrix", kMatrixEntries, 0));
+  settings.KeywordUsage = static_cast<core::KeywordUsage>(
+      Choose(call, "--keyword-use", kKeywordUses, 1));
+  const core::KeyModeRow& mode = *core::FindKeyMode(settings.KeyMode);
+  // The window sets and locks "Keyword-Nutzung" as the mode's row says.
+  if (const std::optional<core::KeywordUsage> forced =
+          mode.forced_keyword_usage) {
+    if (call.Has("--keyword-use") && settings.KeywordUsage != *forced) {
+      throw UsageError{
+          std::string("dieser Schlüsselmodus verlangt "
+                      "--keyword-use ") +
+          std::string(kKeywordUses[static_cast<int>(*forced)].front())};
+    }
+    settings.KeywordUsage = *forced;
+  }
+
+  settings.Keyword = Keyword(call, "--keyword");
+  settings.PrimerText =
+      call.Has("--primer") ? Keyword(call, "--primer") : settings.Keyword;
+  settings.InsertPosition =
+      static_cast<int>(Number(call, "--insert-position", 1, 100, 1));
+  const std::string subject = mode.subject;
+  if (mode.needs_keyword && settings.Keyword.empty()) {
+    throw UsageError{"dieser Schlüsselmodus braucht --keyword"};
+  }
+  if (mode.needs_blender_letter) {
+    settings.BlenderLetter = Keyword(call, "--blender");
+    if (settings.BlenderLetter.size() != 1) {
+      throw UsageError{subject + " braucht --blender mit einem Buchstaben"};
+    }
+  } else {
+    Refuse(call, "--blender",
+           ModesWith([](const auto& row) { return row.needs_blender_letter; }));
+  }
+  // The key files are read once the call is known to be right, each
+  // checked here, where a whole reading found its failures.
+  std::optional<std::string> running_key_file;
+  std::optional<std::string> stream_key_file;
+  if (mode.needs_running_key) {
+    running_key_file = call.Get("--running-key");
+    if (!running_key_file) {
+      throw UsageError{subject + " braucht --running-key DATEI"};
+    }
+    CheckReadable(*running_key_file);
+  } else {
+    Refuse(call, "--running-key",
+           ModesWith([](const auto& row) { return row.needs_running_key; }));
+  }
+  if (core::KeyIsEnteredByUser(settings.KeyMode, direction)) {
+    // The key memo, where the window takes this key from.
+    stream_key_file = call.Get("--stream-key");
+    if (!stream_key_file) {
+      throw UsageError{subject +
+                       " entschlüsselt nur mit --stream-key DATEI, dem "
+                       "Schlüssel der Verschlüsselung"};
+    }
+    CheckReadable(*stream_key_file);
+  } else {
+    Refuse(call, "--stream-key", "decode " + ModesWith([](const auto& row) {
+                                   return row.key_entered_when_decoding;
+                                 }));
+  }
+  std::unique_ptr<core::RandomSource> random;
+  if (mode.draws_key && call.Has("--seed")) {
+    random = std::make_unique<core::SeededRandomSource>(
+        static_cast<uint32_t>(Number(call, "--seed", 0, UINT32_MAX, 0)));
+  } else {
+    Refuse(call, "--seed",
+           ModesWith([](const auto& row) { return row.draws_key; }));
+    random = std::make_unique<core::SystemRandomSource>();
+  }
+  const core::BranchChoice choice = core::ChooseBranch(settings);
+  if (call.direct != nullptr && choice.branch != 0) {
+    const std::optional<int> code = StreamCipher(
+        {settings, choice.branch, call.files, running_key_file, stream_key_file,
+         call.Get("--key-out"), call.Has("--blocks")},
+        *random, *call.direct);
+    if (code) return *code;
+  }
+  if (running_key_file) {
+    // As "Running-Key bereinigen" leaves it in its memo.
+    settings.RunningKeyText =
+        core::CleanText(core::DecodeText(ReadBytes(*running_key_file, in)));
+  }
+  if (stream_key_file) {
+    settings.EnteredKeyText = core::DecodeText(ReadBytes(*stream_key_file, in));
+  }
+
+  // "Text bereinigen"; an empty input goes on as an empty text, whose key
+  // step then says what is missing.
+  session.CleanInput(ReadInput(call, in));
+  // "&Alle Eingaben gültig???".
+  if (const core::StepOutcome built = session.BuildKey(*random);
+      built.warned()) {
+    throw Failure{built.text};
+  }
+  // "Verschlüsseln" / "Entschlüsseln".
+  if (const core::StepOutcome run = session.RunCipher(); run.warned()) {
+    throw Failure{run.text};
+  }
+
+  if (const std::optional<std::string> path = call.Get("--key-out")) {
+    WriteFile(*path, core::Cp1252ToUtf8(texts.KeyText));
+  }
+  Print(out, call.Has("--blocks") ? session.Blocks(texts.OutputText)
+                                  : texts.OutputText);
+  return kOk;
+}
+
+int Count(const Call& call, std::istream& in, std::ostream& out) {
+  if (call.direct != nullptr) {
+    const std::optional<int> code = StreamCount(call.files, *call.direct);
+    if (code) return *code;
+  }
+  core::WorkingTexts texts;
+  core::WorkbenchSession session(texts);
+  session.CleanInput(ReadInput(call, in));
+  const std::string& text = texts.InputText;
+  const auto frequencies = session.CountLetters(',');
+  for (int letter = 0; letter < 26; ++letter) {
+    const core::LetterFrequency& f = frequencies[letter];
+    out << static_cast<char>('A' + letter) << '\t' << f.input_count << '\t'
+        << (f.percent_defined ? f.input_text : std::string("-")) << '\n';
+  }
+  out << "Summe\t" << text.size() << '\n';
+  return kOk;
+}
+
+int Analyse(const Call& call, std::istream& in, std::ostream& out) {
+  const analysis::Language language = LanguageOf(call);
+  const std::string letters =
+      analysis::ExtractLetters(core::CleanText(ReadInput(call, in)));
+  out << "Buchstaben: " << letters.size() << '\n';
+
+  const analysis::KasiskiResult kasiski = analysis::Kasiski(letters, 20);
+  out << "\nKasiski-Test\n";
+  out << "Wiederholte Folgen: " << kasiski.total_sequences << '\n';
+  for (const analysis::RepeatedSequence& s : kasiski.sequences) {
+    out << "  " << s.letters << "  Abstände:";
+    for (const int64_t d : s.distances) out << ' ' << d;
+    out << '\n';
+  }
+  out << "Teiler der Abstände (Länge: Anzahl):";
+  for (int length = 2; length <= analysis::kMaxKeyLength; ++length) {
+    if (kasiski.divisor_counts[length] > 0) {
+      out << ' ' << length << ':' << kasiski.divisor_counts[length];
+    }
+  }
+  out << "\nWahrscheinliche Schlüssellängen: ";
+  PrintList(out, kasiski.ranked_lengths);
+
+  const analysis::FriedmanResult friedman =
+      analysis::Friedman(letters, language);
+  out << "\n\nFriedman-Test (" << analysis::LanguageName(language) << ")\n";
+  out << "Koinzidenzindex: " << Decimal(friedman.index_of_coincidence, 4)
+      << '\n';
+  out << "Erwartet: Deutsch " << Decimal(friedman.expected_german, 4)
+      << ", Englisch " << Decimal(friedman.expected_english, 4) << ", Zufall "
+      << Decimal(friedman.expected_random, 4) << '\n';
+  out << "Geschätzte Schlüssellänge: "
+      << Decimal(friedman.estimated_key_length, 2) << '\n';
+  out << "Mittlerer Index der Spalten (Länge: Index):";
+  for (int length = 1; length <= analysis::kMaxKeyLength; ++length) {
+    out << ' ' << length << ':' << Decimal(friedman.column_index[length], 4);
+  }
+  out << "\nBeste Spaltenlänge: " << friedman.best_length << '\n';
+
+  const analysis::KappaResult kappa = analysis::Kappa(letters);
+  out << "\nKappa-Test\n";
+  out << "Koinzidenzrate (Verschiebung: Rate):";
+  for (int shift = 1; shift <= analysis::kMaxShift; ++shift) {
+    out << ' ' << shift << ':' << Decimal(kappa.rate[shift], 4);
+  }
+  out << "\nSpitzen: ";
+  PrintList(out, kappa.peaks);
+  out << "\nGeschätzte Periode: " << kappa.estimated_period << '\n';
+
+  out << "\nSchlüssellänge aus allen drei Tests: "
+      << analysis::EstimateKeyLength(letters, language) << '\n';
+  return kOk;
+}
+
+int Break(const Call& call, std::istream& in, std::ostream& out) {
+  BreakRequest request;
+  std::vector<std::vector<std::string_view>> modes;
+  for (const std::string_view mode : BreakModes()) modes.push_back({mode});
+  request.mode = std::string(BreakModes()[Choose(call, "--mode", modes, 0)]);
+  request.language = LanguageOf(call);
+  request.key_length = static_cast<int>(
+      Number(call, "--key-length", 1, analysis::kMaxKeyLength, 0));
+  if (call.Has("--variant")) {
+    request.variant =
+        static_cast<analysis::Variant>(Choose(call, "--variant", kVariants, 0));
+  }
+  request.blocks = call.Has("--blocks");
+  const std::string text = core::CleanText(ReadInput(call, in));
+  const BreakOutcome outcome = RunBreak(text, request);
+  out << outcome.out;
+  if (!outcome.failure.empty()) throw Failure{outcome.failure};
+  return kOk;
+}
+
+}  // namespace cli

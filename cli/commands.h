@@ -1,0 +1,34 @@
+// The commands of `vigenere`, each with the options of its call: reads
+// the call's files, writes the result to `out` and returns the exit code;
+// a wrong call throws UsageError, a run that cannot go on Failure.
+#ifndef CLI_COMMANDS_H_
+#define CLI_COMMANDS_H_
+
+#include <iosfwd>
+
+#include "cli/options.h"
+#include "core/key_settings.h"
+
+namespace cli {
+
+// The cleaned text, in groups of five with --blocks.
+int Clean(const Call& call, std::istream& in, std::ostream& out);
+
+// "Text bereinigen", "&Alle Eingaben gültig???" and "Verschlüsseln" /
+// "Entschlüsseln" with the settings of the call, in the window's order.
+int Cipher(const Call& call, core::Direction direction, std::istream& in,
+           std::ostream& out);
+
+// The letter counts of the statistics window: count and share of each
+// letter in the cleaned text.
+int Count(const Call& call, std::istream& in, std::ostream& out);
+
+// The three tests' figures.
+int Analyse(const Call& call, std::istream& in, std::ostream& out);
+
+// Breaking without the key, in the key mode given or recognised.
+int Break(const Call& call, std::istream& in, std::ostream& out);
+
+}  // namespace cli
+
+#endif  // CLI_COMMANDS_H_

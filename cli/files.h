@@ -1,0 +1,37 @@
+// The files of a call: the input and the key files read as the window's
+// memos read a file, the key file written, results printed as the window
+// shows them.
+#ifndef CLI_FILES_H_
+#define CLI_FILES_H_
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "cli/options.h"
+
+namespace cli {
+
+// The bytes of a file, or of standard input for "-". Throws Failure.
+std::string ReadBytes(const std::string& path, std::istream& in);
+
+// Whether `path` can be read, without reading it: the same failures as
+// ReadBytes, at the place of the call where the file is named.
+void CheckReadable(const std::string& path);
+
+// The files of the call one after another (standard input without any),
+// each read as UTF-8 or Windows-1252 as the window's memos read a file.
+std::string ReadInput(const Call& call, std::istream& in);
+
+// Writes `utf8` and a line end to `path`. Throws Failure.
+void WriteFile(const std::string& path, std::string_view utf8);
+
+// Numbers as the window shows them: a decimal comma.
+std::string Decimal(double value, int decimals);
+
+// A working text (Windows-1252) as a line of UTF-8.
+void Print(std::ostream& out, std::string_view cp1252);
+
+}  // namespace cli
+
+#endif  // CLI_FILES_H_
