@@ -2,7 +2,8 @@
 // of data/heldout_<language>.txt enciphered by the program's own key step
 // and cipher branches (seeded), then attacked with only the language given.
 //
-//   mode_eval [--parts=autokey,extended,recognition,noise] [--trials=5]
+//   mode_eval [--parts=autokey,extended,recognition,noise,calibration]
+//             [--trials=5]
 //             [--seed=1] [--languages=de,en] [--lengths=3-12]
 //             [--letters=40,80,160] [--verbose=1] [--data=DIR]
 //
@@ -14,8 +15,16 @@
 // recognition: the key mode recognised, by mode and N.
 // noise: random letters and stream-key cipher texts; how often any attack
 //   claims a plain text (it should never).
+// calibration: what the periodic breaker and the classic auto-key attack fit
+//   to random letters, first with the key length given (r = L / N free key
+//   letters per letter; a quadratic in r fitted to the means is the noise
+//   curve), then with the length unknown, as the recognition runs them (how
+//   far the best of all lengths lies above the curve). Prints the constants
+//   of plausibility.cpp for each language.
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -23,6 +32,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/heldout.h"
@@ -417,18 +427,20 @@ void EvaluateNoise(const Options& o, Language language,
                    const std::string& text) {
   std::printf(
       "\nNoise, %s: plain text claimed %% by the periodic breaker, the "
-      "classic and the extended auto-key (best fit seen), and recognised "
+      "classic and the extended auto-key (best fit seen), the running key "
+      "(most its evidence came above what it needs, nats), and recognised "
       "as a stream %%\n",
       core::analysis::LanguageName(language));
   std::printf(
-      "| text | N | trials | periodic | classic | extended | taken for "
-      "Stromchiffre |\n");
-  std::printf("|---|---|---|---|---|---|---|\n");
+      "| text | N | trials | periodic | classic | extended | running | "
+      "taken for Stromchiffre |\n");
+  std::printf("|---|---|---|---|---|---|---|---|\n");
   std::mt19937_64 random(o.seed * 104729 + static_cast<uint64_t>(language));
   for (const bool stream : {false, true}) {
     for (const int n : o.letters) {
-      Cell periodic, classic, extended, stream_taken;
+      Cell periodic, classic, extended, running, stream_taken;
       double periodic_fit = -1, classic_fit = -1, extended_fit = -1;
+      double running_fit = -1e9;
       const int trials = o.trials * 6;
       for (int t = 0; t < trials; ++t) {
         std::string cipher;
@@ -455,10 +467,15 @@ void EvaluateNoise(const Options& o, Language language,
         periodic.Add(e.repeater_plausible, cpu);
         classic.Add(e.autokey_plausible, cpu);
         extended.Add(e.extended_plausible, cpu);
+        running.Add(e.running_plausible, cpu);
         stream_taken.Add(r.mode == core::kStreamKey, cpu);
         periodic_fit = std::max(periodic_fit, e.repeater_fit);
         classic_fit = std::max(classic_fit, e.autokey_fit);
         extended_fit = std::max(extended_fit, e.extended_fit);
+        if (e.running_tried) {
+          running_fit = std::max(
+              running_fit, e.running_evidence - e.running_needed_evidence);
+        }
         if (o.verbose) {
           std::printf(
               "  N=%d IC %.4f period %d (%.4f) lag %d (%.4f) fits "
@@ -470,12 +487,167 @@ void EvaluateNoise(const Options& o, Language language,
       }
       std::printf(
           "| %s | %d | %d | %.1f (%.2f) | %.1f (%.2f) | %.1f (%.2f) | %.1f "
-          "|\n",
+          "(%+.1f) | %.1f |\n",
           stream ? "Stromchiffre" : "random letters", n, trials,
           periodic.Percent(), periodic_fit, classic.Percent(), classic_fit,
-          extended.Percent(), extended_fit, stream_taken.Percent());
+          extended.Percent(), extended_fit, running.Percent(), running_fit,
+          stream_taken.Percent());
       std::fflush(stdout);
     }
+  }
+}
+
+// Least squares a + b r + c r^2 through the points (r, y).
+std::array<double, 3> FitQuadratic(
+    const std::vector<std::pair<double, double>>& points) {
+  // Normal equations of the 3x3 system, solved by Cramer's rule.
+  double s[5] = {};
+  double t[3] = {};
+  for (const auto& [r, y] : points) {
+    double power = 1;
+    for (int k = 0; k < 5; ++k) {
+      s[k] += power;
+      if (k < 3) t[k] += power * y;
+      power *= r;
+    }
+  }
+  auto det = [](double a, double b, double c, double d, double e, double f,
+                double g, double h, double i) {
+    return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+  };
+  const double d = det(s[0], s[1], s[2], s[1], s[2], s[3], s[2], s[3], s[4]);
+  if (std::abs(d) < 1e-300) return {0, 0, 0};
+  return {det(t[0], s[1], s[2], t[1], s[2], s[3], t[2], s[3], s[4]) / d,
+          det(s[0], t[0], s[2], s[1], t[1], s[3], s[2], t[2], s[4]) / d,
+          det(s[0], s[1], t[0], s[1], s[2], t[1], s[2], s[3], t[2]) / d};
+}
+
+struct Spread {
+  int count = 0;
+  double sum = 0;
+  double squares = 0;
+  double most = -1e9;
+  void Add(double x) {
+    ++count;
+    sum += x;
+    squares += x * x;
+    most = std::max(most, x);
+  }
+  double Mean() const { return count ? sum / count : 0; }
+  double Deviation() const {
+    if (count < 2) return 0;
+    const double m = Mean();
+    return std::sqrt(std::max(0.0, squares / count - m * m));
+  }
+};
+
+// The excess over the noise curve that a margin has to cover: mean plus
+// this many deviations of what the searches reach with the length unknown.
+constexpr double kCoveredDeviations = 4.0;
+
+void EvaluateCalibration(const Options& o, Language language) {
+  std::printf("\nCalibration on random letters, %s\n",
+              core::analysis::LanguageName(language));
+  std::mt19937_64 random(o.seed * 15485863 + static_cast<uint64_t>(language));
+  const int kKeyLengths[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20};
+  const char* const kNames[2] = {"periodic", "classic"};
+  // 1. Key length given: the fit as a function of r, per search.
+  std::array<std::vector<std::pair<double, double>>, 2> points;
+  std::printf("| search | N | L | r | mean fit | sd | most |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
+  for (const int n : o.letters) {
+    for (const int length : kKeyLengths) {
+      if (3 * length > n) continue;
+      std::array<Spread, 2> fits;
+      const double r = static_cast<double>(length) / n;
+      for (int t = 0; t < o.trials; ++t) {
+        const std::string cipher = RandomLetters(n, random);
+        core::analysis::BreakOptions b;
+        b.language = language;
+        b.key_length = length;
+        b.seed = random();
+        const core::analysis::BreakResult pr =
+            core::analysis::BreakCipher(cipher, b);
+        core::analysis::AutoKeyOptions a;
+        a.language = language;
+        a.primer_length = length;
+        a.seed = random();
+        const core::analysis::AutoKeyResult ar =
+            core::analysis::BreakAutoKey(cipher, a);
+        const double fit[2] = {core::analysis::LanguageFit(pr.score, language),
+                               ar.fit};
+        for (int k = 0; k < 2; ++k) {
+          fits[k].Add(fit[k]);
+          points[k].emplace_back(r, fit[k]);
+        }
+      }
+      for (int k = 0; k < 2; ++k) {
+        std::printf("| %s | %d | %d | %.3f | %.3f | %.3f | %.3f |\n", kNames[k],
+                    n, length, r, fits[k].Mean(), fits[k].Deviation(),
+                    fits[k].most);
+      }
+      std::fflush(stdout);
+    }
+  }
+  std::array<std::array<double, 3>, 2> curve;
+  for (int k = 0; k < 2; ++k) {
+    curve[k] = FitQuadratic(points[k]);
+    std::printf("noise curve, %s: %.3f + %.3f r %+.3f r^2\n", kNames[k],
+                curve[k][0], curve[k][1], curve[k][2]);
+  }
+  // 2. Key length unknown, as the recognition runs the searches: how far
+  // the chosen length's fit lies above its curve. The margin scales with
+  // sqrt(80 / N), the spread of a mean over N letters.
+  std::printf(
+      "| search | N | trials | mean excess | sd | most | needed at 80 |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
+  std::array<double, 2> margin = {0, 0};
+  for (const int n : o.letters) {
+    std::array<Spread, 2> excess;
+    auto r_of = [n](int length) {
+      return std::min(1.0 / 3.0, static_cast<double>(std::max(length, 1)) /
+                                     static_cast<double>(n));
+    };
+    auto noise = [&curve](int k, double r) {
+      return curve[k][0] + (curve[k][1] + curve[k][2] * r) * r;
+    };
+    for (int t = 0; t < o.trials * 3; ++t) {
+      const std::string cipher = RandomLetters(n, random);
+      core::analysis::BreakOptions b;
+      b.language = language;
+      b.seed = random();
+      const core::analysis::BreakResult pr =
+          core::analysis::BreakCipher(cipher, b);
+      core::analysis::AutoKeyOptions a;
+      a.language = language;
+      a.seed = random();
+      const core::analysis::AutoKeyResult ar =
+          core::analysis::BreakAutoKey(cipher, a);
+      if (pr.ok) {
+        excess[0].Add(core::analysis::LanguageFit(pr.score, language) -
+                      noise(0, r_of(pr.key_length)));
+      }
+      excess[1].Add(ar.fit - noise(1, r_of(ar.primer_length)));
+    }
+    for (int k = 0; k < 2; ++k) {
+      const double needed =
+          (excess[k].Mean() + kCoveredDeviations * excess[k].Deviation()) /
+          std::sqrt(80.0 / n);
+      // Below 80 letters noise is not told from text by a margin that
+      // leaves short plain texts plausible; the margin covers N >= 80.
+      if (n >= 80) margin[k] = std::max(margin[k], needed);
+      std::printf("| %s | %d | %d | %.3f | %.3f | %.3f | %.3f |\n", kNames[k],
+                  n, excess[k].count, excess[k].Mean(), excess[k].Deviation(),
+                  excess[k].most, needed);
+    }
+    std::fflush(stdout);
+  }
+  for (int k = 0; k < 2; ++k) {
+    std::printf(
+        "%s, %s: {%.3f, %.3f, %.3f, %.3f},  // noise curve a + b r + c r^2, "
+        "margin at 80 letters (mean + %.0f sd of the excess, N >= 80)\n",
+        core::analysis::LanguageName(language), kNames[k], curve[k][0],
+        curve[k][1], curve[k][2], margin[k], kCoveredDeviations);
   }
 }
 
@@ -486,7 +658,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: mode_eval [--parts=autokey,extended,recognition,"
-                 "noise] [--trials=5] [--seed=1] [--languages=de,en] "
+                 "noise,calibration] [--trials=5] [--seed=1] "
+                 "[--languages=de,en] "
                  "[--lengths=3-12] [--letters=40,80,160] [--verbose=1] "
                  "[--data=DIR]\n");
     return 2;
@@ -503,6 +676,7 @@ int main(int argc, char** argv) {
     if (Wants(o, "extended")) EvaluateExtended(o, language, text);
     if (Wants(o, "recognition")) EvaluateRecognition(o, language, text);
     if (Wants(o, "noise")) EvaluateNoise(o, language, text);
+    if (Wants(o, "calibration")) EvaluateCalibration(o, language);
   }
   return 0;
 }

@@ -488,7 +488,8 @@ AutoKeyResult BreakAutoKey(std::string_view text,
     result.score = MeanQuadgramLog(plain, options.language);
     result.fit = LanguageFit(result.score, options.language);
   }
-  if (!IsPlausibleText(plain, result.score, best.length, options.language)) {
+  if (!IsPlausibleText(plain, result.score, best.length, options.language,
+                       KeySearch::kClassicAutoKey)) {
     return result;
   }
   result.ok = true;

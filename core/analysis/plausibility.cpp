@@ -8,9 +8,26 @@
 namespace core::analysis {
 namespace {
 
-// Calibrated on random letters and held-out prose (bench/mode_eval).
-constexpr double kNoiseBase = 0.07;
-constexpr double kMargin = 0.13;
+// What a search fits to random letters, by language and search: with r
+// free key letters per letter the mean fit of the best decryption is about
+// a + b r + c r^2 (key length given); with the length unknown the best of
+// all lengths lies higher, by up to `margin` at 80 letters, shrinking with
+// sqrt(80 / N) (the mean and four deviations of that excess, at 80, 200
+// and 1,000 letters). Measured by
+//   mode_eval --parts=calibration --trials=10 --letters=40,80,200,1000
+// which prints these rows (see README).
+struct NoiseCurve {
+  double a;
+  double b;
+  double c;
+  double margin;
+};
+constexpr NoiseCurve kNoise[2][2] = {
+    // Deutsch: periodic, classic auto-key
+    {{0.027, 3.027, -2.438, 0.214}, {0.047, 3.885, -4.372, 0.129}},
+    // Englisch
+    {{0.042, 3.686, -3.642, 0.201}, {0.059, 4.481, -5.462, 0.115}},
+};
 constexpr double kMostCoincidence = 0.14;
 
 }  // namespace
@@ -38,21 +55,23 @@ double LanguageFit(double score, Language language) {
          (stats.quadgram_mean_log - stats.quadgram_random_log);
 }
 
-double PlausibleFit(int64_t letters, int free_letters) {
-  // On random letters the best of a search with r free key letters per
-  // letter reaches about 0.07 + 3.2 r - 2 r^2 (r up to 1/3, with 1 to 20
-  // free letters and 24 to 400 letters); a plain text has to beat that by
-  // a margin.
-  const double r = std::min(
-      1.0 / 3.0, static_cast<double>(std::max(free_letters, 1)) /
-                     static_cast<double>(std::max<int64_t>(letters, 1)));
-  return kNoiseBase + kMargin + (3.2 - 2.0 * r) * r;
+double PlausibleFit(int64_t letters, int free_letters, Language language,
+                    KeySearch search) {
+  const NoiseCurve& curve =
+      kNoise[language == Language::kEnglish ? 1 : 0][static_cast<int>(search)];
+  const double n = static_cast<double>(std::max<int64_t>(letters, 1));
+  // The searches keep at least three letters per key letter.
+  const double r =
+      std::min(1.0 / 3.0, static_cast<double>(std::max(free_letters, 1)) / n);
+  const double margin = curve.margin * std::sqrt(80.0 / n);
+  return curve.a + (curve.b + curve.c * r) * r + margin;
 }
 
 bool IsPlausible(double score, int64_t letters, int free_letters,
-                 Language language) {
+                 Language language, KeySearch search) {
   if (letters < 12) return false;
-  return LanguageFit(score, language) >= PlausibleFit(letters, free_letters);
+  return LanguageFit(score, language) >=
+         PlausibleFit(letters, free_letters, language, search);
 }
 
 bool LooksRepetitive(std::string_view text) {
@@ -74,10 +93,10 @@ bool LooksRepetitive(std::string_view text) {
 }
 
 bool IsPlausibleText(std::string_view plain, double score, int free_letters,
-                     Language language) {
+                     Language language, KeySearch search) {
   int64_t n = 0;
   for (const char c : plain) n += c >= 'A' && c <= 'Z';
-  return IsPlausible(score, n, free_letters, language) &&
+  return IsPlausible(score, n, free_letters, language, search) &&
          !LooksRepetitive(plain);
 }
 

@@ -21,16 +21,26 @@ double MeanQuadgramLog(std::string_view text, Language language);
 // letters (0) and ordinary text of the language (1); not clamped.
 double LanguageFit(double score, Language language);
 
-// The smallest fit a decryption of `letters` letters needs to count as
-// text of the language, when a search chose `free_letters` key letters to
-// make it (the more letters per free key letter, the less a search can fit
-// to noise).
-double PlausibleFit(int64_t letters, int free_letters);
+// The searches whose results are held against noise. They squeeze
+// different amounts out of random letters for as many free key letters: a
+// primer letter of the auto-key steers its whole chain through the key,
+// a periodic key letter only its column.
+enum class KeySearch { kPeriodic = 0, kClassicAutoKey = 1 };
 
-// LanguageFit(score) >= PlausibleFit(letters, free_letters), and enough
-// letters to tell (fewer than 12 letters never are).
+// The smallest fit a decryption of `letters` letters needs to count as
+// text of the language, when `search` chose `free_letters` key letters to
+// make it (the more letters per free key letter, the less a search can fit
+// to noise). What a search fits to noise differs by language (English
+// quadgrams are squeezed further), so each language has its own noise
+// curve and margin, measured on random letters (mode_eval --parts=
+// calibration).
+double PlausibleFit(int64_t letters, int free_letters, Language language,
+                    KeySearch search);
+
+// LanguageFit(score) >= PlausibleFit(...), and enough letters to tell
+// (fewer than 12 letters never are).
 bool IsPlausible(double score, int64_t letters, int free_letters,
-                 Language language);
+                 Language language, KeySearch search);
 
 // Whether the letters A-Z of `text` (other bytes skipped) are a few
 // letters over and over: their index of coincidence lies far above that of
@@ -42,7 +52,7 @@ bool LooksRepetitive(std::string_view text);
 // constant cipher text decrypts to such a pattern, and its quadgrams may
 // read well.
 bool IsPlausibleText(std::string_view plain, double score, int free_letters,
-                     Language language);
+                     Language language, KeySearch search);
 
 // What one more free key letter has to gain in the quadgram sum (in the
 // hundredths of the quadgram tables) before a search prefers the longer
