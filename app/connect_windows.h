@@ -3,20 +3,22 @@
 #ifndef APP_CONNECT_WINDOWS_H_
 #define APP_CONNECT_WINDOWS_H_
 
-class TForm1;
+class MainWindow;
 class TForm2;
 class AnalysisWindow;
 
 // The main window's "Frequenzanalyse" and "Statistische Auswertung" open the
 // statistics window, and its reset clears the statistics window's count.
-void ConnectStatisticsWindow(TForm1& form1, TForm2& form2);
+void ConnectStatisticsWindow(MainWindow& main_window, TForm2& form2);
 
 // The test buttons and Ctrl+G of the main window open the analysis window,
 // which reads its texts from the main window and hands a found keyword back.
-void ConnectAnalysisWindow(TForm1& form1, AnalysisWindow& analysis_window);
+void ConnectAnalysisWindow(MainWindow& main_window,
+                           AnalysisWindow& analysis_window);
 
 // F1, Shift+F1 and "Was ist das?" in the three windows, each on the help
 // sections of its own controls.
-void ConnectHelp(TForm1& form1, TForm2& form2, AnalysisWindow& analysis_window);
+void ConnectHelp(MainWindow& main_window, TForm2& form2,
+                 AnalysisWindow& analysis_window);
 
 #endif  // APP_CONNECT_WINDOWS_H_

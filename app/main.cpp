@@ -7,7 +7,7 @@
 #include "app/connect_windows.h"
 #include "core/working_texts.h"
 #include "ui/analysis_window/analysis_window.h"
-#include "ui/main_window/form1.h"
+#include "ui/main_window/main_window.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/translations.h"
 
@@ -23,13 +23,13 @@ int main(int argc, char* argv[]) {
   // texts are German anyway.
   vcl::InstallQtTranslations(QLocale::system());
 
-  TForm1 form1(texts);
+  MainWindow main_window(texts);
   TForm2 form2(texts);
   AnalysisWindow analysis_window;
-  ConnectStatisticsWindow(form1, form2);
-  ConnectAnalysisWindow(form1, analysis_window);
-  ConnectHelp(form1, form2, analysis_window);
+  ConnectStatisticsWindow(main_window, form2);
+  ConnectAnalysisWindow(main_window, analysis_window);
+  ConnectHelp(main_window, form2, analysis_window);
 
-  form1.show();
+  main_window.show();
   return application.exec();
 }

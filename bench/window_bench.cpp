@@ -36,7 +36,7 @@
 #include "bench/prose.h"
 #include "core/random_source.h"
 #include "core/working_texts.h"
-#include "ui/main_window/form1.h"
+#include "ui/main_window/main_window.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
@@ -186,7 +186,7 @@ class Table {
 };
 
 struct Journey {
-  TForm1& f;
+  MainWindow& f;
   TForm2& f2;
   Table& table;
   Table& processor;
@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
 
   core::WorkingTexts texts;
   // The program's own generator: the stream key costs what a user waits.
-  auto form1 = std::make_unique<TForm1>(
+  auto form1 = std::make_unique<MainWindow>(
       texts, std::make_unique<core::SystemRandomSource>());
   auto form2 = std::make_unique<TForm2>(texts);
   ConnectStatisticsWindow(*form1, *form2);

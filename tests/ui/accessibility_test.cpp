@@ -63,7 +63,7 @@ bool IsOwnName(QWidget* widget, const QString& name) {
 }
 
 // The status bar's panels, left to right.
-QList<QLabel*> StatusPanels(TForm1& f) {
+QList<QLabel*> StatusPanels(MainWindow& f) {
   return f.StatusBar1->findChildren<QLabel*>(QString(),
                                              Qt::FindDirectChildrenOnly);
 }
@@ -113,7 +113,7 @@ class AccessibilityTest : public QObject {
   // values and the bars.
   void everyValueDisplayHasANameOfItsOwn() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QList<QWidget*> displays = {f.Label1,  f.Label4,  f.Label5,    f.Label6,
                                 f.Label9,  f.Label10, f.Label11,   f.Label12,
                                 f.Label13, f.Label14, f.Label15,   f.Shape6,
@@ -243,7 +243,7 @@ class AccessibilityTest : public QObject {
 
   void spokenValuesFollowTheWindow() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     testing_ui::ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     QVERIFY(f.Label6->caption() != QStringLiteral("0"));
     QCOMPARE(SpokenValue(f.Label6), f.Label6->caption());
@@ -262,7 +262,7 @@ class AccessibilityTest : public QObject {
 
   void spinnerStepsLikeItsArrows() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QAccessibleInterface* spinner = Accessible(f.UpDown1);
     QVERIFY(spinner != nullptr);
     QCOMPARE(spinner->role(), QAccessible::SpinBox);

@@ -64,7 +64,7 @@ void Paste(vcl::Memo* memo, const std::string& text) {
 // Clean, blocks, key step, cipher with the settings as they stand: the
 // second half of every run, also the decode after a hand-over. Returns the
 // output.
-std::string RunWithSettings(TForm1& f) {
+std::string RunWithSettings(MainWindow& f) {
   ExpectNoWarning([&] {
     QVERIFY(Click(f.BitBtn1));
     QVERIFY(Click(f.BitBtn2));
@@ -76,7 +76,7 @@ std::string RunWithSettings(TForm1& f) {
 
 // A cipher run as a user makes it: the text in, clean, blocks, the keyword
 // picked from the list, the key step, the cipher. Returns the output.
-std::string CipherRun(TForm1& f, const std::string& text, int keyword_item,
+std::string CipherRun(MainWindow& f, const std::string& text, int keyword_item,
                       int direction, int procedure, int entry) {
   Paste(f.Memo1, text);
   if (!Pick(f.RadioGroup2, direction) || !Pick(f.RadioGroup3, procedure) ||
@@ -102,7 +102,7 @@ void ShowPage(AnalysisWindow& f, AnalysisPage page) {
 }
 
 // The settings a hand-over leaves in the main window, by variant.
-void CheckDecodeSettings(TForm1& f, const QString& keyword, int procedure,
+void CheckDecodeSettings(MainWindow& f, const QString& keyword, int procedure,
                          int entry) {
   QCOMPARE(f.ComboBox1->currentText(), keyword);
   QCOMPARE(f.Edit3->text(), keyword);
@@ -135,7 +135,7 @@ class AnalysisWindowTest : public QObject {
     QFETCH(QString, button);
     QFETCH(int, page);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     AnalysisWindow& a = *w.form3;
     const std::string plain = HeldOutGerman(640);
     QCOMPARE(plain.size(), size_t{640});
@@ -261,7 +261,7 @@ class AnalysisWindowTest : public QObject {
     QFETCH(int, taken_procedure);
     QFETCH(int, taken_entry);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     AnalysisWindow& a = *w.form3;
     const std::string plain = HeldOutGerman(400);
     const std::string cipher =
@@ -293,7 +293,7 @@ class AnalysisWindowTest : public QObject {
     const std::string plain = HeldOutGerman(360);
     const std::string cipher = Encoded(plain, kBeaufort);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     AnalysisWindow& a = *w.form3;
     QVERIFY(!f.GroupBox6->isEnabled());  // no run yet: the tests panel is shut
 
@@ -342,7 +342,7 @@ class AnalysisWindowTest : public QObject {
     const std::string plain = HeldOutGerman(360);
     const std::string cipher = Encoded(plain, kVigenere);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     AnalysisWindow& a = *w.form3;
     // Opened by keyboard before any run; then the user's own text.
     QTest::keyClick(f.Memo1, Qt::Key_G, Qt::ControlModifier);
@@ -422,7 +422,7 @@ class AnalysisWindowTest : public QObject {
   void runningKeyOutputDecodesThroughTheMainWindow() {
     QFETCH(int, procedure);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     AnalysisWindow& a = *w.form3;
     const std::string prose = HeldOutGerman(700);
     const std::string plain = prose.substr(0, 300);
@@ -476,7 +476,7 @@ class AnalysisWindowTest : public QObject {
   // reset, the cipher text pasted, decoded.
   void classicAutoKeyOutputDecodesThroughTheMainWindow() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     AnalysisWindow& a = *w.form3;
     const std::string plain = HeldOutGerman(300);
     QVERIFY(Pick(f.RadioGroup1, 1));  // "Auto-Key - Klassisch"

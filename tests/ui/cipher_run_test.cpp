@@ -37,7 +37,7 @@ class CipherRunTest : public QObject {
  private:
   // The settings a run needs before its key is built (the key step freezes
   // key mode, direction and procedure).
-  static void ChooseSettings(TForm1& f, int key_mode, int direction,
+  static void ChooseSettings(MainWindow& f, int key_mode, int direction,
                              int procedure, int matrix_entry) {
     QVERIFY(Choose(f.RadioGroup1, key_mode));
     QVERIFY(Choose(f.RadioGroup2, direction));
@@ -51,20 +51,21 @@ class CipherRunTest : public QObject {
 
   // "Text bereinigen", "Fünfer Blöcke generieren", "&Alle Eingaben
   // gültig???": afterwards the cipher button is the next step.
-  static void PrepareRun(TForm1& f) {
+  static void PrepareRun(MainWindow& f) {
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn6)); });
     QVERIFY(f.Button1->isEnabled());
   }
 
-  static void TypeRun(TForm1& f, const QString& input, const QString& keyword) {
+  static void TypeRun(MainWindow& f, const QString& input,
+                      const QString& keyword) {
     ReplaceByTyping(f.Memo1, input);
     ReplaceByTyping(f.ComboBox1->lineEdit(), keyword);
     QCOMPARE(f.ComboBox1->currentText(), keyword);
   }
 
-  static void ExpectRunState(TForm1& f) {
+  static void ExpectRunState(MainWindow& f) {
     QVERIFY(!vcl::OwnEnabled(f.Button1));
     QVERIFY(f.GroupBox6->isEnabled());
     QVERIFY(!f.GroupBox8->isEnabled());
@@ -73,7 +74,7 @@ class CipherRunTest : public QObject {
  private slots:
   void freshStartSettingsRunBranchOne() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1"));
     PrepareRun(f);
     if (QTest::currentTestFailed()) return;
@@ -133,7 +134,7 @@ class CipherRunTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QString, output);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     ChooseSettings(f, 0, direction, procedure, matrix_entry);
     if (QTest::currentTestFailed()) return;
     TypeRun(f, typed, QStringLiteral("LEMON"));
@@ -164,7 +165,7 @@ class CipherRunTest : public QObject {
 
   void refusedCombinationSaysWhatToChangeAndKeepsTheRun() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     PrepareRun(f);
     if (QTest::currentTestFailed()) return;
     ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
@@ -220,7 +221,7 @@ class CipherRunTest : public QObject {
   // mode; each one ends before the buttons of the tests panel.
   void everyBranchCaptionFitsBesideTheButtons() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     for (int branch = 1; branch <= core::kLastBranch; ++branch) {
       f.Label15->setCaption(QString::fromUtf8(core::BranchCaption(branch)));
       QVERIFY2(f.Label15->geometry().right() < f.BitBtn7->geometry().left(),
@@ -230,7 +231,7 @@ class CipherRunTest : public QObject {
 
   void keyMemoAsksForTheKeyOnlyWhenDecodingAStream() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QVERIFY(f.Memo4->placeholderText().isEmpty());
     for (int mode = 0; mode < 5; ++mode) {
       for (int direction = 0; direction < 2; ++direction) {
@@ -290,7 +291,7 @@ class CipherRunTest : public QObject {
     QFETCH(QStringList, warnings);
     QFETCH(QString, output);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     ChooseSettings(f, 2, 1, 0, 0);
     if (QTest::currentTestFailed()) return;
     ReplaceByTyping(f.Memo1, QStringLiteral("LXFOPVEFRNHR"));
@@ -331,7 +332,7 @@ class CipherRunTest : public QObject {
     QFETCH(QString, input);
     QFETCH(QString, caption);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     ChooseSettings(f, 1, 1, procedure, 0);
     if (QTest::currentTestFailed()) return;
     TypeRun(f, input, QStringLiteral("QUEENLY"));

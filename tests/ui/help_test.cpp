@@ -152,7 +152,7 @@ class HelpTest : public QObject {
   // only to its window's.
   void everyToolTipLeadsToASection() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn6)); });
@@ -280,7 +280,7 @@ class HelpTest : public QObject {
   // its section's first paragraph) and a link to its section.
   void shiftF1AsksWhatThisIs() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(f.windowFlags() & Qt::WindowContextHelpButtonHint);
     f.Memo1->setFocus();

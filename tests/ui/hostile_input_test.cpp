@@ -75,7 +75,7 @@ QString ExpectedCaption(int branch) {
 // one character (or nothing) per panel and sane position numbers, the
 // scroll bar stands inside its range, and the cleaned input holds only
 // capitals.
-void CheckAlwaysSound(TForm1& f) {
+void CheckAlwaysSound(MainWindow& f) {
   const core::WorkingTexts& t = f.texts();
   QVERIFY2(testing_core::OnlyCapitals(t.InputText),
            "InputText holds more than A-Z");
@@ -99,7 +99,7 @@ void CheckAlwaysSound(TForm1& f) {
 // After a move of the scroll bar over an input longer than the strip, the
 // strip shows exactly the window of the working texts at that position:
 // nothing from beyond the end of any text.
-void CheckStripWindow(TForm1& f) {
+void CheckStripWindow(MainWindow& f) {
   const core::WorkingTexts& t = f.texts();
   if (t.InputText.size() <= 20) return;
   const core::StripWindow expected = core::ComputeStripWindow(
@@ -128,7 +128,7 @@ QString RefusalOf(const core::BranchChoice& choice) {
 
 // The cipher button's run, checked against the engine on the texts it
 // found: output length, memo, status bar and branch caption agree.
-void PressCipherAndCheck(TForm1& f, int expected_branch) {
+void PressCipherAndCheck(MainWindow& f, int expected_branch) {
   core::WorkingTexts& t = f.texts();
   const core::BranchChoice choice = testing_core::ChooseBranchByIndex(
       f.RadioGroup1->itemIndex(), f.RadioGroup2->itemIndex(),
@@ -204,7 +204,7 @@ class HostileInputTest : public QObject {
     QFETCH(QString, pasted);
     QFETCH(QString, cleaned);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     Paste(f.Memo1, pasted);
     // The memo may normalise breaks and controls, but the user's letters
     // must all have arrived.
@@ -245,7 +245,7 @@ class HostileInputTest : public QObject {
     const QString hostile = QStringLiteral("K😀\u202Eש") + QChar(0) +
                             QStringLiteral("e\u0301\t\r\nZ");
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     f.Memo1->setPlainText(QStringLiteral("Ein kurzer Klartext"));
     QVERIFY(Click(f.BitBtn1));
     QVERIFY(Click(f.BitBtn2));
@@ -306,7 +306,7 @@ class HostileInputTest : public QObject {
     QFETCH(QStringList, key_warnings);
     QFETCH(int, branch);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     f.Memo1->setPlainText(input);
     QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn1)); }),
              clean_warnings);
@@ -365,7 +365,7 @@ class HostileInputTest : public QObject {
     QFETCH(int, usage);
     QFETCH(int, matrix);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     f.Memo1->setPlainText(QStringLiteral("Treffpunkt um 7 Uhr am Südtor!"));
     QVERIFY(Click(f.BitBtn1));
     QVERIFY(Click(f.BitBtn2));
@@ -394,7 +394,7 @@ class HostileInputTest : public QObject {
   // then a new text typed or pasted into a memo or the keyword box.
   void randomClicksOnEnabledControlsStaySound() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     TForm2& f2 = *w.form2;
     std::mt19937 random(20240917);
     auto below = [&](int n) {
@@ -533,7 +533,7 @@ class HostileInputTest : public QObject {
       expected += cleaned_line;
     }
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     Paste(f.Memo1, text);
     QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn1)); }), QStringList());
     const std::string& input = f.texts().InputText;

@@ -52,25 +52,25 @@ Lamps BuiltYellow() {
 }
 Lamps BuiltLime() { return Named(color::kBlack, color::kBlack, color::kLime); }
 
-Lamps LampsOf(const TForm1& f) {
+Lamps LampsOf(const MainWindow& f) {
   return {f.Shape6->brushColor().name(), f.Shape7->brushColor().name(),
           f.Shape8->brushColor().name()};
 }
 
-QStringList KeyRow(TForm1& f) {
+QStringList KeyRow(MainWindow& f) {
   return RowCaptions(f.strip(), AnalysisStrip::kKeyRow);
 }
 
-QString Panel(const TForm1& f, int index) {
+QString Panel(const MainWindow& f, int index) {
   return f.StatusBar1->panelText(index);
 }
 
-void PickKeyMode(TForm1& f, int mode) {
+void PickKeyMode(MainWindow& f, int mode) {
   QVERIFY(Click(f.RadioGroup1->item(mode)));
 }
 
 // Replaces the keyword box's text by typing, as the user does.
-void TypeKeyword(TForm1& f, const QString& keys) {
+void TypeKeyword(MainWindow& f, const QString& keys) {
   f.ComboBox1->setFocus();
   QTest::keyClick(f.ComboBox1, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(f.ComboBox1, Qt::Key_Backspace);
@@ -85,7 +85,7 @@ void ClickSpinner(vcl::UpDown* spinner, bool up, int times) {
 
 // Cleans the input memo's text and shows it in blocks, which unlocks the
 // key step.
-void PrepareInput(TForm1& f, const QString& text) {
+void PrepareInput(MainWindow& f, const QString& text) {
   f.Memo1->setPlainText(text);
   QVERIFY(Click(f.BitBtn1));
   QVERIFY(Click(f.BitBtn2));
@@ -165,7 +165,7 @@ class KeySettingsTest : public QObject {
     QFETCH(int, keyword_use);
     QFETCH(bool, keyword_use_enabled);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     if (before != 0) PickKeyMode(f, before);
     PickKeyMode(f, mode);
     QCOMPARE(f.RadioGroup1->itemIndex(), mode);
@@ -213,7 +213,7 @@ class KeySettingsTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     auto* target = f.findChild<QWidget*>(field);
     QVERIFY(target != nullptr);
     auto text = [&] {
@@ -236,7 +236,7 @@ class KeySettingsTest : public QObject {
   void editingAndNavigationKeysWorkAsUsual() {
     QFETCH(QString, field);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     auto* target = f.findChild<QWidget*>(field);
     auto text = [&] {
       return field == "Edit3" ? f.Edit3->text() : f.ComboBox1->currentText();
@@ -266,7 +266,7 @@ class KeySettingsTest : public QObject {
 
   void typingAKeywordMirrorsItEverywhere() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     TypeKeyword(f, "mond");
     QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("MOND"));
     QCOMPARE(f.Label1->caption(), QStringLiteral("4"));
@@ -286,7 +286,7 @@ class KeySettingsTest : public QObject {
 
   void typingInTheCopyChangesNothingElseUntilTheKeywordChanges() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     const QString keyword = f.ComboBox1->currentText();
     const QStringList panels = f.StatusBar1->panelTexts();
     f.Edit3->setFocus();
@@ -306,7 +306,7 @@ class KeySettingsTest : public QObject {
 
   void pickingAPresetMirrorsItsTextAndIndex() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     TypeKeyword(f, "abc");
     QCOMPARE(f.Label4->caption(), QStringLiteral("-1"));
 
@@ -330,7 +330,7 @@ class KeySettingsTest : public QObject {
 
   void aPresetWithJEntersWhole() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     int with_j = -1;
     for (int i = 0; i < f.ComboBox1->count() && with_j < 0; ++i) {
       if (f.ComboBox1->itemText(i).contains(u'J')) with_j = i;
@@ -377,7 +377,7 @@ class KeySettingsTest : public QObject {
     QFETCH(int, position);
     QFETCH(QString, shown);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     const bool insert = spinner == "UpDown1";
     vcl::UpDown* updown = insert ? f.UpDown1 : f.UpDown2;
     if (!insert) PickKeyMode(f, 4);  // unlocks the blender box
@@ -393,7 +393,7 @@ class KeySettingsTest : public QObject {
 
   void theUnusedFrequencySpinnerChangesNothing() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     PickKeyMode(f, 4);
     ClickSpinner(f.UpDown3, true, 2);
     QCOMPARE(f.Edit4->text(), QStringLiteral("7"));
@@ -542,7 +542,7 @@ class KeySettingsTest : public QObject {
   void buildingShowsTheKeyOfEachMode() {
     QFETCH(BuildCase, c);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     ClickSpinner(f.UpDown1, true, c.insert_position - 1);
     if (c.direction != 0) QVERIFY(Click(f.RadioGroup2->item(c.direction)));
     if (c.mode != 0) PickKeyMode(f, c.mode);
@@ -652,7 +652,7 @@ class KeySettingsTest : public QObject {
     QFETCH(int, maximum);
     QFETCH(QString, centre_input);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     TypeKeyword(f, "zeb");
     // A..Z without J, repeated.
     const QString alphabet = QStringLiteral("ABCDEFGHIKLMNOPQRSTUVWXYZ");
@@ -680,7 +680,7 @@ class KeySettingsTest : public QObject {
 
   void buildingMovesTheStripBackToItsStart() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     TypeKeyword(f, "zeb");
     PrepareInput(f, QString(30, u'A'));
     QTest::keyClick(f.ScrollBar1, Qt::Key_PageDown);
@@ -699,7 +699,7 @@ class KeySettingsTest : public QObject {
     // Two windows over one seeded source would repeat; the stream differs
     // between two builds of one program run.
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     PickKeyMode(f, 2);
     PrepareInput(f, QString(40, u'A'));
     QVERIFY(Click(f.BitBtn6));

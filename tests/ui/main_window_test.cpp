@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/main_window/form1_layout.h"
+#include "ui/main_window/main_window_layout.h"
 #include "ui/widgets/controls.h"
 #include "window_test_support.h"
 
@@ -32,7 +32,7 @@ class MainWindowTest : public QObject {
              QStringLiteral("Vigenère- und Beaufort-Verschlüsselung"));
     QCOMPARE(w.form1->size(), QSize(1247, 878));
     QCOMPARE(w.form1->frameGeometry().topLeft(), QPoint(236, 62));
-    for (const vcl::ControlSpec& spec : Form1Controls()) {
+    for (const vcl::ControlSpec& spec : MainWindowControls()) {
       auto* control = w.form1->findChild<QWidget*>(spec.name);
       QVERIFY2(control != nullptr, spec.name);
       const QString parent = spec.parent ? spec.parent : QString();
@@ -78,7 +78,7 @@ class MainWindowTest : public QObject {
 
   void startShowsTheDesignTimeValues() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QCOMPARE(f.Label5->caption(), QStringLiteral("212"));
     QCOMPARE(f.Label6->caption(), QStringLiteral("0"));
     QCOMPARE(f.Label9->caption(), QStringLiteral("10"));
@@ -135,7 +135,7 @@ class MainWindowTest : public QObject {
 
   void defaultContentsHaveTheirFixedForm() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     const std::string input = f.Memo1->ansiText();
     QCOMPARE(input.size(), size_t{212});
     QCOMPARE(std::count(input.begin(), input.end(), '\n'), 6);
@@ -179,7 +179,7 @@ class MainWindowTest : public QObject {
 
   void scrollingATextOfTwentyCharactersChangesNoCaption() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     w.texts.InputText = std::string(20, 'X');
     w.texts.KeyText = std::string(20, 'K');
     f.ScrollBar1->setMaximum(40);
@@ -194,7 +194,7 @@ class MainWindowTest : public QObject {
 
   void scrollingTwentyOneCharactersShowsTheLastInTheCentre() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     w.texts.InputText = "ABCDEFGHIJKLMNOPQRSTU";
     w.texts.KeyText = "abcdefghijklmnopqrstu";
     w.texts.OutputText = "0123456789";
@@ -227,7 +227,7 @@ class MainWindowTest : public QObject {
 
   void aSmallerMaximumPullsThePositionDownAndRedraws() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     w.texts.InputText = std::string(60, 'M');
     f.ScrollBar1->setPosition(40);
     QCOMPARE(f.Label9->caption(), QStringLiteral("49"));
@@ -244,7 +244,7 @@ class MainWindowTest : public QObject {
 
   void enterAndEscapeGoToTheFirstEnabledButtonOfTheirRole() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QSignalSpy clean(f.BitBtn1, &QPushButton::clicked);
     QSignalSpy erase(f.BitBtn11, &QPushButton::clicked);
     QSignalSpy erase_running(f.BitBtn13, &QPushButton::clicked);
@@ -270,7 +270,7 @@ class MainWindowTest : public QObject {
 
   void enterOnAFocusedButtonClicksThatButton() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QSignalSpy clean(f.BitBtn1, &QPushButton::clicked);
     QSignalSpy erase(f.BitBtn11, &QPushButton::clicked);
     f.BitBtn11->setFocus();
@@ -281,7 +281,7 @@ class MainWindowTest : public QObject {
 
   void altLetterGoesToTheFirstEnabledButtonWithThatAccelerator() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QSignalSpy build(f.BitBtn6, &QPushButton::clicked);
     QSignalSpy repeat(f.BitBtn3, &QPushButton::clicked);
     f.BitBtn3->setEnabled(true);

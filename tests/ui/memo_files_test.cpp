@@ -36,7 +36,7 @@ vcl::MemoFiles* FilesOf(vcl::Memo* memo) {
   return memo->findChild<vcl::MemoFiles*>();
 }
 
-QList<vcl::Memo*> AllMemos(TForm1& f) {
+QList<vcl::Memo*> AllMemos(MainWindow& f) {
   return {f.Memo1, f.Memo3, f.Memo4, f.Memo2};
 }
 
@@ -103,7 +103,7 @@ QStringList ActionTexts(QMenu* menu) {
 }
 
 // The enabled state of every button of the run, in one string.
-QString ButtonStates(TForm1& f) {
+QString ButtonStates(MainWindow& f) {
   QString states;
   for (const QWidget* b :
        {static_cast<QWidget*>(f.BitBtn1), static_cast<QWidget*>(f.BitBtn2),
@@ -350,7 +350,7 @@ class MemoFilesTest : public QObject {
 
   void resultsCopyWithoutTheBlockBlanks() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     ExpectNoWarning([&] {
       QVERIFY(Click(f.BitBtn1));
       QVERIFY(Click(f.BitBtn2));

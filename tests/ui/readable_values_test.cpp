@@ -127,7 +127,7 @@ class ReadableValuesTest : public QObject {
 
   void stripShowsPositionsOfEightDigitsWhole() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     const vcl::Panel* first = f.strip().row(AnalysisStrip::kPositionRow)[0];
     // At the start the numbers 1..20 keep the panels as they are.
     QCOMPARE(first->geometry(), QRect(10, 50, 25, 20));
@@ -168,7 +168,7 @@ class ReadableValuesTest : public QObject {
 
   void testsPanelAndStatusBarShowEightDigitsWhole() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     const QString largest = QString::number(kLargestCount);
     // The handlers write these counts with setCaption and setPanelText.
     for (vcl::Label* label : {f.Label5, f.Label6}) {
@@ -200,7 +200,7 @@ class ReadableValuesTest : public QObject {
 
   void scrollArrowsAndSpinnersKeepTheSystemColours() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     for (vcl::Memo* memo : {f.Memo1, f.Memo2, f.Memo3, f.Memo4}) {
       QScrollBar* bar = memo->verticalScrollBar();
       const QPalette system = QApplication::palette(bar);
@@ -229,7 +229,7 @@ class ReadableValuesTest : public QObject {
 
   void clickingTheStripScrollBarGivesItTheFocus() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QVERIFY(QTest::qWaitForWindowExposed(f.windowHandle()));
     f.ScrollBar1->setMaximum(100);
     QCOMPARE(f.ScrollBar1->position(), 1);
@@ -243,7 +243,7 @@ class ReadableValuesTest : public QObject {
 
   void tabFollowsTheReadingOrder() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QVERIFY(QTest::qWaitForWindowExposed(f.windowHandle()));
     f.Memo1->setFocus();
     QStringList walked;
@@ -268,7 +268,7 @@ class ReadableValuesTest : public QObject {
 
   void fromTheKeywordBoxesTabNeverReachesClosing() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QVERIFY(QTest::qWaitForWindowExposed(f.windowHandle()));
     for (QWidget* box :
          {static_cast<QWidget*>(f.ComboBox1), static_cast<QWidget*>(f.Edit3)}) {
@@ -280,7 +280,7 @@ class ReadableValuesTest : public QObject {
 
   void aSmallScreenScrollsTheContentAndKeepsTheStatusBar() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     auto* area = f.findChild<QScrollArea*>("ScrollBox");
     QVERIFY(area != nullptr);
     // On a large screen nothing changes.

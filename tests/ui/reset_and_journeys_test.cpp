@@ -40,7 +40,7 @@ const Expected kAfterReset{
      "BitBtn1", "BitBtn11", "BitBtn3"},
     {"GroupBox6", "GroupBox8", "BitBtn2", "BitBtn6", "Button1"}};
 
-void CheckStates(TForm1& f, const Expected& e, const char* step) {
+void CheckStates(MainWindow& f, const Expected& e, const char* step) {
   for (const QString& name : e.enabled) {
     auto* w = f.findChild<QWidget*>(name);
     QVERIFY2(w && w->isEnabled(),
@@ -57,7 +57,7 @@ void CheckStates(TForm1& f, const Expected& e, const char* step) {
 // enabled states after each step. A key to bring back (the stream key for
 // decoding) is pasted into the key memo before the key step. Returns the
 // output memo's text.
-QString RunOnce(TForm1& f, const QString& input,
+QString RunOnce(MainWindow& f, const QString& input,
                 const QString& key_to_paste = QString()) {
   Paste(f.Memo1, input);
   ExpectNoWarning([&] { Click(f.BitBtn1); });
@@ -84,7 +84,7 @@ class ResetAndJourneysTest : public QObject {
  private slots:
   void directionSwitchesTheFiveCaptions() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QVERIFY(Pick(f.RadioGroup2, 1));
     QCOMPARE(f.Label3->caption(),
              QStringLiteral("Ciphertextzeichen auf Zeichenposition"));
@@ -118,7 +118,7 @@ class ResetAndJourneysTest : public QObject {
     QFETCH(int, mode);
     QFETCH(int, direction);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QVERIFY(Pick(f.RadioGroup1, mode));
     QVERIFY(Pick(f.RadioGroup2, direction));
     f.Memo1->setPlainText(QStringLiteral("Ein kurzer Text zum Testen"));
@@ -157,7 +157,7 @@ class ResetAndJourneysTest : public QObject {
 
   void resetKeepsWorkingTextsAndScrollingShowsThemAgain() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     RunOnce(f, kPlain);
     const std::string input = w.texts.InputText;
     const std::string key = w.texts.KeyText;
@@ -194,7 +194,7 @@ class ResetAndJourneysTest : public QObject {
 
   void resetWithAShortTextKeepsTheCentreNumber() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     RunOnce(f, kPlain);
     Click(f.BitBtn3);
     // Scrolled with the long text of the last run, then a short text.
@@ -212,7 +212,7 @@ class ResetAndJourneysTest : public QObject {
 
   void resetWhileStatisticsAreShownResetsOnlyTheirCount() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     RunOnce(f, kPlain);
     Click(f.BitBtn10);
     QVERIFY(w.form2->isVisible());
@@ -228,7 +228,7 @@ class ResetAndJourneysTest : public QObject {
 
   void aSecondResetChangesNothingFurther() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     RunOnce(f, kPlain);
     Click(f.BitBtn3);
     auto snapshot = [&] {
@@ -305,7 +305,7 @@ class ResetAndJourneysTest : public QObject {
     QFETCH(int, encode_branch);
     QFETCH(int, decode_branch);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QVERIFY(Pick(f.RadioGroup1, mode));
     QVERIFY(Pick(f.RadioGroup3, procedure));
     QVERIFY(Pick(f.RadioGroup6, matrix));
@@ -354,7 +354,7 @@ class ResetAndJourneysTest : public QObject {
 
   void aCombinationWithoutABranchWarnsAndLeavesTheWindowUsable() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     QVERIFY(Pick(f.RadioGroup5, 0));  // "ohne Keyword-Nutzung"
     Paste(f.Memo1, kPlain);
     Click(f.BitBtn1);

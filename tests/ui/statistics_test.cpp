@@ -426,8 +426,8 @@ class StatisticsTest : public QObject {
   void openingWithoutAStatisticsWindowDoesNothing() {
     Windows w;
     w.form1->GroupBox6->setEnabled(true);
-    QObject::disconnect(w.form1.get(), &TForm1::statisticsRequested, nullptr,
-                        nullptr);
+    QObject::disconnect(w.form1.get(), &MainWindow::statisticsRequested,
+                        nullptr, nullptr);
     testing_ui::ExpectNoWarning([&] { QVERIFY(Click(w.form1->BitBtn7)); });
     QVERIFY(!w.form2->isVisible());
   }

@@ -40,7 +40,7 @@ enum Step { kCloseButton, kCloseBox, kReset, kNewKey };
 
 // Clean, blocks, key and cipher run with the given key mode and direction;
 // returns the key memo's text.
-QString Run(TForm1& f, int key_mode, int direction, bool encode = true) {
+QString Run(MainWindow& f, int key_mode, int direction, bool encode = true) {
   [&] {
     QVERIFY(Choose(f.RadioGroup1, key_mode));
     QVERIFY(Choose(f.RadioGroup2, direction));
@@ -60,7 +60,7 @@ QString Run(TForm1& f, int key_mode, int direction, bool encode = true) {
 // while a run stands (only "&Alles Wiederholen" opens it again, and that
 // empties the key memo), so its button is enabled here as any later way
 // to it would.
-void Take(TForm1& f, Step step) {
+void Take(MainWindow& f, Step step) {
   switch (step) {
     case kCloseButton:
       QVERIFY(Click(f.BitBtn4));
@@ -79,7 +79,7 @@ void Take(TForm1& f, Step step) {
 }
 
 // Whether the step went through (answered "Ja" or not asked).
-bool TookPlace(TForm1& f, Step step, const QString& key_before) {
+bool TookPlace(MainWindow& f, Step step, const QString& key_before) {
   switch (step) {
     case kCloseButton:
     case kCloseBox:
@@ -106,7 +106,7 @@ const char* QuestionOf(Step step) {
 }
 
 // Saves the key memo with Strg+S, the file dialog answered with `path`.
-void SaveKeyMemo(TForm1& f, const QString& path) {
+void SaveKeyMemo(MainWindow& f, const QString& path) {
   QTimer timer;
   timer.setInterval(10);
   QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
@@ -147,7 +147,7 @@ class StreamKeyQuestionTest : public QObject {
     QFETCH(bool, yes);
     const auto s = static_cast<Step>(step);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     const QString key = Run(f, 2, 0);
     QCOMPARE(key.size(), 30);  // the cleaned text's length
     const QString output = f.Memo2->unicodeText();
@@ -171,7 +171,7 @@ class StreamKeyQuestionTest : public QObject {
   void escapeAndEnterAnswerNein() {
     for (const int key : {int{Qt::Key_Escape}, int{Qt::Key_Return}}) {
       Windows w;
-      TForm1& f = *w.form1;
+      MainWindow& f = *w.form1;
       const QString stream_key = Run(f, 2, 0);
       QStringList asked;
       QTimer timer;
@@ -207,7 +207,7 @@ class StreamKeyQuestionTest : public QObject {
     QFETCH(bool, kept);
     QTemporaryDir dir;
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     const QString key = Run(f, 2, 0);
     vcl::Memo* memo = f.Memo4;
     if (how == QStringLiteral("save")) {
@@ -257,7 +257,7 @@ class StreamKeyQuestionTest : public QObject {
     QFETCH(int, direction);
     QFETCH(bool, encode);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     f.RadioGroup5->setItemIndex(1);
     Run(f, key_mode, direction, encode);
     // The run's own warnings (a branch the settings lack) are not the
@@ -270,7 +270,7 @@ class StreamKeyQuestionTest : public QObject {
   // After "Ja" the key is gone; the next run's key is a new question.
   void theNextStreamRunAsksAgain() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     Run(f, 2, 0);
     QCOMPARE(AnswerQuestions(true, [&] { QVERIFY(Click(f.BitBtn3)); }).size(),
              1);

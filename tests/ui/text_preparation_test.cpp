@@ -25,7 +25,7 @@ const char kCleanedDefault[] =
 const QString kUnformatted = QStringLiteral("Fünfer Blöcke generieren");
 const QString kFormatted = QStringLiteral("Fünfer Blöcke löschen");
 
-QString Panel7(const TForm1& f) { return f.StatusBar1->panelText(7); }
+QString Panel7(const MainWindow& f) { return f.StatusBar1->panelText(7); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ class TextPreparationTest : public QObject {
  private slots:
   void defaultTextIsCleanedAndCountedBeforeAndAfter() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
 
     const QString cleaned = QString::fromLatin1(kCleanedDefault);
@@ -85,7 +85,7 @@ class TextPreparationTest : public QObject {
 
   void emptyInputWarnsAndStillMovesTheRunOn() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     w.texts.InputText = "FROMANEARLIERRUN";  // must not survive
     Paste(f.Memo1, QString());
     QCOMPARE(f.Memo1->unicodeText(), QString());
@@ -132,7 +132,7 @@ class TextPreparationTest : public QObject {
     QFETCH(QString, before);
     QFETCH(QString, cleaned);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     Paste(f.Memo1, pasted);
     QCOMPARE(f.Memo1->unicodeText(), pasted);
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
@@ -153,7 +153,7 @@ class TextPreparationTest : public QObject {
 
   void shorterInputPullsTheScrollBarDownAndFillsTheInputRowFromTheStart() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     // The text of an earlier cleaning, still in place after a reset.
     w.texts.InputText = std::string(60, 'Q');
     w.texts.InputText[33] = 'Z';
@@ -179,7 +179,7 @@ class TextPreparationTest : public QObject {
 
   void inputToggleAlternatesAndAlwaysUnlocksTheKeyStep() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     const std::string cleaned = kCleanedDefault;
     std::string blocks;
@@ -205,7 +205,7 @@ class TextPreparationTest : public QObject {
 
   void emptyInputToggleStillFlipsAndUnlocks() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     Paste(f.Memo1, QString());
     AnswerWarnings([&] { QVERIFY(Click(f.BitBtn1)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
@@ -216,7 +216,7 @@ class TextPreparationTest : public QObject {
 
   void keyToggleFormatsTheMemoButSwitchesBackToTheKeyText() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     w.texts.KeyText = "KEYKEYKEYKEYKEYK";
     // The user typed into the key memo after the key was built.
     f.Memo4->setAnsiText("XY Z ABCDEFGH");
@@ -236,7 +236,7 @@ class TextPreparationTest : public QObject {
 
   void outputToggleAlternatesBetweenOutputTextAndItsBlocks() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     w.texts.OutputText = "ABCDEFGHIJK";
     w.texts.InputCount = 11;
     f.Memo2->setAnsiText(w.texts.OutputText);
@@ -250,7 +250,7 @@ class TextPreparationTest : public QObject {
 
   void erasingTheInputReopensTheCleaningAndKeepsTheCounts() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
     QCOMPARE(f.BitBtn2->caption(), kFormatted);
@@ -294,7 +294,7 @@ class TextPreparationTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, cleaned);
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     f.GroupBox5->setEnabled(true);  // as the key mode "Running-Key" opens it
     const core::WorkingTexts before = w.texts;
     Paste(f.Memo3, typed);
@@ -321,7 +321,7 @@ class TextPreparationTest : public QObject {
 
   void defaultRunningKeyCleansToLettersOnly() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     f.GroupBox5->setEnabled(true);
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn5)); });
     const std::string key = f.Memo3->ansiText();
@@ -332,7 +332,7 @@ class TextPreparationTest : public QObject {
 
   void emptyRunningKeyWarnsAndErasingShowsZero() {
     Windows w;
-    TForm1& f = *w.form1;
+    MainWindow& f = *w.form1;
     f.GroupBox5->setEnabled(true);
     Paste(f.Memo3, QString());
     QCOMPARE(f.Label14->caption(), QStringLiteral("6369"));

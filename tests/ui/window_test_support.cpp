@@ -20,7 +20,7 @@
 namespace testing_ui {
 
 Windows::Windows() {
-  form1 = std::make_unique<TForm1>(
+  form1 = std::make_unique<MainWindow>(
       texts, std::make_unique<core::SeededRandomSource>(2024));
   form2 = std::make_unique<TForm2>(texts);
   form3 = std::make_unique<AnalysisWindow>();

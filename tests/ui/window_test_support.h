@@ -11,7 +11,7 @@
 
 #include "core/working_texts.h"
 #include "ui/analysis_window/analysis_window.h"
-#include "ui/main_window/form1.h"
+#include "ui/main_window/main_window.h"
 #include "ui/statistics_window/form2.h"
 #include "ui/widgets/controls.h"
 
@@ -23,7 +23,7 @@ struct Windows {
   Windows();
   ~Windows();
   core::WorkingTexts texts;
-  std::unique_ptr<TForm1> form1;
+  std::unique_ptr<MainWindow> form1;
   std::unique_ptr<TForm2> form2;
   std::unique_ptr<AnalysisWindow> form3;
 };

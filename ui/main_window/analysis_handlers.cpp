@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "core/analysis/variant_settings.h"
-#include "ui/main_window/form1.h"
+#include "ui/main_window/main_window.h"
 #include "ui/widgets/memo_files.h"
 
 namespace {
@@ -16,7 +16,7 @@ const QKeySequence kAnalyseShortcut(Qt::CTRL | Qt::Key_G);
 
 }  // namespace
 
-void TForm1::WireAnalysisRequests() {
+void MainWindow::WireAnalysisRequests() {
   // A user who received a cipher text pastes it into the input field and
   // breaks it from there, before any run has opened the tests panel.
   auto* shortcut = new QShortcut(kAnalyseShortcut, this);
@@ -42,7 +42,7 @@ void TForm1::WireAnalysisRequests() {
   }
 }
 
-std::pair<std::string, QString> TForm1::AnalysisText(
+std::pair<std::string, QString> MainWindow::AnalysisText(
     AnalysisSource source) const {
   if (source == AnalysisSource::kInputField) {
     return {Memo1->ansiText(), QStringLiteral("Eingabefeld")};
@@ -57,7 +57,7 @@ std::pair<std::string, QString> TForm1::AnalysisText(
   }
 }
 
-QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
+QString MainWindow::TakeFoundKeyword(const KeywordHandOver& hand_over) {
   if (hand_over.key_mode == core::kRunningKey) {
     return TakeFoundRunningKey(hand_over);
   }
@@ -74,7 +74,7 @@ QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
   RadioGroup5->setItemIndex(static_cast<int>(settings.KeywordUsage));
   RadioGroup6->setItemIndex(static_cast<int>(settings.MatrixEntry));
   UpDown1->setPosition(settings.InsertPosition);
-  UpDown1Click(false);
+  InsertPositionStepped(false);
   // Set whole, like a preset from the list: the filter for typed
   // characters would drop a J, and a found key may well hold one.
   ComboBox1->setAnsiText(settings.Keyword);
@@ -97,7 +97,7 @@ QString TForm1::TakeFoundKeyword(const KeywordHandOver& hand_over) {
 
 // The running key: its mode, Decode, the procedure, and the recovered key
 // text in the running-key memo (the mode's branches take no keyword).
-QString TForm1::TakeFoundRunningKey(const KeywordHandOver& hand_over) {
+QString MainWindow::TakeFoundRunningKey(const KeywordHandOver& hand_over) {
   using core::analysis::Variant;
   constexpr int kDecode = 1;
   constexpr int kStandardEntry = 0;
@@ -117,7 +117,7 @@ QString TForm1::TakeFoundRunningKey(const KeywordHandOver& hand_over) {
 }
 
 // What the user does next in the main window, after the settings are set.
-QString TForm1::HandOverSteps(const KeywordHandOver& hand_over) {
+QString MainWindow::HandOverSteps(const KeywordHandOver& hand_over) {
   const QString steps = QStringLiteral(
       "„Text bereinigen“, „Fünfer Blöcke generieren“, „Alle Eingaben "
       "gültig???“ und „Entschlüsseln“.");

@@ -1,10 +1,10 @@
 // The cipher run and its result display.
 #include "core/branches.h"
-#include "ui/main_window/form1.h"
-#include "ui/main_window/form1_layout.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_layout.h"
 #include "ui/widgets/warning_box.h"
 
-void TForm1::Button1Click() {
+void MainWindow::RunCipherClicked() {
   // A run consumes the key step: only a new key build enables the button
   // again.
   Button1->setEnabled(false);

@@ -7,8 +7,8 @@
 #include "core/key_modes.h"
 #include "core/key_settings.h"
 #include "core/rounding.h"
-#include "ui/main_window/form1.h"
-#include "ui/main_window/form1_layout.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_layout.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/warning_box.h"
 
@@ -20,7 +20,7 @@ QColor LampQColor(core::LampColor lamp) {
 
 QString Decimal(int64_t value) { return QString::number(value); }
 
-void ShowLamps(TForm1& f, const core::SecurityLights& lights) {
+void ShowLamps(MainWindow& f, const core::SecurityLights& lights) {
   f.Shape6->setBrushColor(LampQColor(lights.top));
   f.Shape7->setBrushColor(LampQColor(lights.middle));
   f.Shape8->setBrushColor(LampQColor(lights.bottom));
@@ -41,7 +41,7 @@ void ApplyKeywordFilter(char& key) {
 
 }  // namespace
 
-void TForm1::RadioGroup1Click() {
+void MainWindow::KeyModeChosen() {
   const core::KeyMode key_mode = KeyModeOf(RadioGroup1);
   // A value that is no key mode is treated as the key repeater.
   const core::KeyModeRow* found = core::FindKeyMode(key_mode);
@@ -59,7 +59,7 @@ void TForm1::RadioGroup1Click() {
   ShowKeyEntryHint();
 }
 
-void TForm1::ShowKeyEntryHint() {
+void MainWindow::ShowKeyEntryHint() {
   // Shown by the empty key memo, where the key step then takes the key from.
   const bool entered = core::KeyIsEnteredByUser(KeyModeOf(RadioGroup1),
                                                 DirectionOf(RadioGroup2));
@@ -71,7 +71,7 @@ void TForm1::ShowKeyEntryHint() {
               : QString());
 }
 
-void TForm1::ComboBox1Change() {
+void MainWindow::KeywordChosen() {
   const std::string keyword = ComboBox1->ansiText();
   const QString length = Decimal(static_cast<int64_t>(keyword.size()));
   const QString index = Decimal(ComboBox1->itemIndex());
@@ -83,22 +83,22 @@ void TForm1::ComboBox1Change() {
   Edit3->setAnsiText(keyword);
 }
 
-void TForm1::ComboBox1KeyPress(char& key) { ApplyKeywordFilter(key); }
+void MainWindow::KeywordKeyPressed(char& key) { ApplyKeywordFilter(key); }
 
-void TForm1::Edit3KeyPress(char& key) { ApplyKeywordFilter(key); }
+void MainWindow::KeywordCopyKeyPressed(char& key) { ApplyKeywordFilter(key); }
 
-void TForm1::UpDown1Click(bool /*up*/) {
+void MainWindow::InsertPositionStepped(bool /*up*/) {
   const QString position = Decimal(UpDown1->position());
   Edit1->setText(position);
   StatusBar1->setPanelText(kInsertPositionPanel, position);
 }
 
-void TForm1::UpDown2Click(bool /*up*/) {
+void MainWindow::BlenderLetterStepped(bool /*up*/) {
   const char letter = static_cast<char>(UpDown2->position());
   Edit2->setAnsiText(std::string(1, letter));
 }
 
-void TForm1::BitBtn6Click() {
+void MainWindow::BuildKeyClicked() {
   if (!MayDropStreamKey(StreamKeyStep::kNewKey)) return;
   // Freeze: the settings that define the key stay as they are until the
   // reset.
@@ -173,7 +173,7 @@ void TForm1::BitBtn6Click() {
   }
 }
 
-void TForm1::ReadChoices(core::KeySettings& settings) const {
+void MainWindow::ReadChoices(core::KeySettings& settings) const {
   settings.KeyMode = KeyModeOf(RadioGroup1);
   settings.Direction = DirectionOf(RadioGroup2);
   settings.Procedure = static_cast<core::Procedure>(RadioGroup3->itemIndex());
@@ -183,7 +183,7 @@ void TForm1::ReadChoices(core::KeySettings& settings) const {
       static_cast<core::MatrixEntry>(RadioGroup6->itemIndex());
 }
 
-core::KeySettings TForm1::ReadSettings() const {
+core::KeySettings MainWindow::ReadSettings() const {
   core::KeySettings settings;
   ReadChoices(settings);
   settings.Keyword = ComboBox1->ansiText();

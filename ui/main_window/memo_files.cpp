@@ -3,9 +3,9 @@
 // input and the running key are cleaned by their buttons as usual.
 #include "ui/widgets/memo_files.h"
 
-#include "ui/main_window/form1.h"
+#include "ui/main_window/main_window.h"
 
-void TForm1::WireMemoFiles() {
+void MainWindow::WireMemoFiles() {
   // Input and running key: texts to load; output and key: results to save
   // and to copy without the blanks of the five-letter blocks.
   new vcl::MemoFiles(Memo1, /*copy_without_blanks=*/false);

@@ -1,6 +1,6 @@
 // Reset for a new run, and the working direction.
-#include "ui/main_window/form1.h"
-#include "ui/main_window/form1_layout.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_layout.h"
 #include "ui/widgets/look.h"
 
 namespace {
@@ -34,7 +34,7 @@ DirectionCaptions CaptionsFor(int direction) {
 
 }  // namespace
 
-void TForm1::RadioGroup2Click() {
+void MainWindow::DirectionChosen() {
   const DirectionCaptions captions = CaptionsFor(RadioGroup2->itemIndex());
   Label3->setCaption(captions.input_row);
   Label8->setCaption(captions.output_row);
@@ -44,7 +44,7 @@ void TForm1::RadioGroup2Click() {
   ShowKeyEntryHint();
 }
 
-void TForm1::BitBtn3Click() {
+void MainWindow::RepeatAllClicked() {
   if (!MayDropStreamKey(StreamKeyStep::kReset)) return;
   emit runReset();
   UpDown1->setEnabled(true);

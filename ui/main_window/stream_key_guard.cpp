@@ -8,7 +8,7 @@
 #include <QStringView>
 #include <string_view>
 
-#include "ui/main_window/form1.h"
+#include "ui/main_window/main_window.h"
 #include "ui/widgets/memo_files.h"
 #include "ui/widgets/warning_box.h"
 
@@ -39,7 +39,7 @@ QString Question(const QString& step) {
 
 }  // namespace
 
-bool TForm1::MayDropStreamKey(StreamKeyStep step) {
+bool MainWindow::MayDropStreamKey(StreamKeyStep step) {
   if (!stream_key_unkept_ || !stream_cipher_made_) return true;
   switch (step) {
     case StreamKeyStep::kClose:
@@ -53,21 +53,21 @@ bool TForm1::MayDropStreamKey(StreamKeyStep step) {
   return true;
 }
 
-void TForm1::StreamKeyBuilt(bool drawn_for_encoding) {
+void MainWindow::StreamKeyBuilt(bool drawn_for_encoding) {
   stream_key_unkept_ = drawn_for_encoding;
   stream_cipher_made_ = false;
 }
 
-void TForm1::StreamCipherMade() {
+void MainWindow::StreamCipherMade() {
   if (stream_key_unkept_) stream_cipher_made_ = true;
 }
 
-void TForm1::StreamKeyDropped() {
+void MainWindow::StreamKeyDropped() {
   stream_key_unkept_ = false;
   stream_cipher_made_ = false;
 }
 
-void TForm1::WatchStreamKey() {
+void MainWindow::WatchStreamKey() {
   // "Speichern unter …" (Strg+S) of the key memo, while it shows the key.
   if (auto* files = Memo4->findChild<vcl::MemoFiles*>()) {
     connect(files, &vcl::MemoFiles::saved, this, [this] {

@@ -111,7 +111,7 @@ void AnalysisStrip::ShowCentreNumber(const QString& number) {
   }
 }
 
-void AnalysisStrip::ScrollBar1Change() {
+void AnalysisStrip::Scrolled() {
   if (texts_.InputText.size() <= core::kStripColumns) return;
   const core::StripWindow window =
       core::ComputeStripWindow(parts_.scroll_bar->position(), texts_.InputText,

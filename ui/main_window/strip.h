@@ -33,7 +33,7 @@ class AnalysisStrip {
   void BuildStrip();
   // Shows the window of the scroll bar's position, when InputText is longer
   // than the strip.
-  void ScrollBar1Change();
+  void Scrolled();
   // Column c of the row shows character c of the text (empty beyond it).
   void ShowRowStart(Row row, std::string_view text);
   // The centre label shows character 10 of the text (empty beyond it).

@@ -6,8 +6,8 @@
 
 #include "core/clamp.h"
 #include "core/workbench_session.h"
-#include "ui/main_window/form1.h"
-#include "ui/main_window/form1_layout.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_layout.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/warning_box.h"
 
@@ -40,7 +40,7 @@ void ToggleBlocks(vcl::BitBtn* button, vcl::Memo* memo,
 
 }  // namespace
 
-void TForm1::BitBtn1Click() {
+void MainWindow::CleanInputClicked() {
   BitBtn1->setEnabled(false);
   BitBtn3->setEnabled(false);
   BitBtn2->setEnabled(true);
@@ -72,7 +72,7 @@ void TForm1::BitBtn1Click() {
   strip().ShowRowStart(AnalysisStrip::kInputRow, texts_.InputText);
 }
 
-void TForm1::BitBtn5Click() {
+void MainWindow::CleanRunningKeyClicked() {
   const std::string source = Memo3->ansiText();
   std::size_t shown_length = 0;
   std::string cleaned;
@@ -88,7 +88,7 @@ void TForm1::BitBtn5Click() {
   Label14->setCaption(Decimal(shown_length));
 }
 
-void TForm1::BitBtn11Click() {
+void MainWindow::ClearInputClicked() {
   BitBtn2->setCaption(UnformattedCaption());
   BitBtn1->setEnabled(true);
   BitBtn3->setEnabled(true);
@@ -97,12 +97,12 @@ void TForm1::BitBtn11Click() {
   Memo1->clear();
 }
 
-void TForm1::BitBtn13Click() {
+void MainWindow::ClearRunningKeyClicked() {
   Memo3->clear();
   Label14->setCaption(QStringLiteral("0"));
 }
 
-void TForm1::BitBtn2Click() {
+void MainWindow::InputBlocksClicked() {
   // Showing the input once more, in either form, is what unlocks the key
   // step.
   BitBtn6->setEnabled(true);
@@ -110,14 +110,14 @@ void TForm1::BitBtn2Click() {
                [this]() -> std::string_view { return texts_.InputText; });
 }
 
-void TForm1::BitBtn12Click() {
+void MainWindow::KeyBlocksClicked() {
   // The memo's own text, which may differ from KeyText if the user typed
   // into it; switching back always shows the built key.
   ToggleBlocks(BitBtn12, Memo4, session_, texts_.KeyText,
                [this] { return Memo4->ansiText(); });
 }
 
-void TForm1::BitBtn14Click() {
+void MainWindow::OutputBlocksClicked() {
   ToggleBlocks(BitBtn14, Memo2, session_, texts_.OutputText,
                [this]() -> std::string_view { return texts_.OutputText; });
 }

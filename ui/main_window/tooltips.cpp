@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/main_window/form1.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ constexpr std::array kTips = {
 
 }  // namespace
 
-void TForm1::SetToolTips() {
+void MainWindow::SetToolTips() {
   for (const Tip& tip : kTips) {
     // A tip for a control the window does not have is a fault of this
     // table, as a wrong name in the layout table is: it stops the program.

@@ -65,9 +65,10 @@ class Form : public QWidget {
 // handler in `window`. The handlers take no arguments unless `Handler`
 // says otherwise:
 //   ConnectEach(this, &QAbstractButton::clicked,
-//               {{BitBtn1, &TForm1::BitBtn1Click}, ...});
+//               {{BitBtn1, &MainWindow::CleanInputClicked}, ...});
 //   ConnectEach<void(bool)>(this, &UpDown::clicked,
-//                           {{UpDown1, &TForm1::UpDown1Click}, ...});
+//                           {{UpDown1, &MainWindow::InsertPositionStepped},
+//                           ...});
 template <typename Handler = void(), typename Window, typename Control,
           typename Signal>
 void ConnectEach(

@@ -47,7 +47,7 @@ struct MemberTraits<Control * Window::*> {
 };
 }  // namespace internal
 
-// The BindFn of a member pointer such as &TForm1::Memo1.
+// The BindFn of a member pointer such as &MainWindow::Memo1.
 template <auto kMember>
 bool BindMember(QWidget* form, QWidget* control) {
   using Traits = internal::MemberTraits<decltype(kMember)>;
@@ -97,7 +97,7 @@ void BuildFromTable(Form* form, std::span<const ControlSpec> table);
 
 // Starts a table entry for a control that `Window` keeps in a member of the
 // control's own name, so that the name is written once:
-//   {VCL_MEMBER(TForm1, Memo1), .kind = Kind::kMemo, ...}
+//   {VCL_MEMBER(MainWindow, Memo1), .kind = Kind::kMemo, ...}
 #define VCL_MEMBER(Window, member) \
   .name = #member, .bind = &::vcl::BindMember<&Window::member>
 

@@ -1,4 +1,4 @@
-#include "ui/main_window/form1.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "core/key_modes.h"
-#include "ui/main_window/form1_layout.h"
+#include "ui/main_window/main_window_layout.h"
 #include "ui/widgets/accessibility.h"
 #include "ui/widgets/look.h"
 
@@ -22,8 +22,8 @@ QString ReadDefault(const QString& name) {
 
 }  // namespace
 
-TForm1::TForm1(core::WorkingTexts& texts,
-               std::unique_ptr<core::RandomSource> random)
+MainWindow::MainWindow(core::WorkingTexts& texts,
+                       std::unique_ptr<core::RandomSource> random)
     : texts_(texts),
       session_(texts),
       random_(random ? std::move(random)
@@ -46,7 +46,7 @@ TForm1::TForm1(core::WorkingTexts& texts,
   fit_before(Label6, BitBtn14);
   fit_before(Label14, StaticText14);
   LoadDefaultContents();
-  FormCreate();
+  BuildStrip();
 
   WireHandlers();
   WireMemoFiles();
@@ -56,11 +56,11 @@ TForm1::TForm1(core::WorkingTexts& texts,
   Memo1->setFocus();
 }
 
-void TForm1::BuildControls() {
-  vcl::BuildFromTable(this, Form1Controls());
+void MainWindow::BuildControls() {
+  vcl::BuildFromTable(this, MainWindowControls());
   const QString keyword =
       ReadDefault(QStringLiteral("keywords.txt")).section(u'\n', 0, 0);
-  StatusBar1 = new vcl::StatusBar(this, Form1StatusPanels(keyword));
+  StatusBar1 = new vcl::StatusBar(this, MainWindowStatusPanels(keyword));
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setGeometry(0, 859, 1247, 19);
   vcl::NameStatusBarValues(StatusBar1);
@@ -70,42 +70,42 @@ void TForm1::BuildControls() {
   if (QScreen* s = screen()) FitInto(s->availableGeometry());
 }
 
-void TForm1::WireHandlers() {
+void MainWindow::WireHandlers() {
   vcl::ConnectEach(this, &QAbstractButton::clicked,
                    {
                        // Text preparation
-                       {BitBtn1, &TForm1::BitBtn1Click},
-                       {BitBtn5, &TForm1::BitBtn5Click},
-                       {BitBtn11, &TForm1::BitBtn11Click},
-                       {BitBtn13, &TForm1::BitBtn13Click},
-                       {BitBtn2, &TForm1::BitBtn2Click},
-                       {BitBtn12, &TForm1::BitBtn12Click},
-                       {BitBtn14, &TForm1::BitBtn14Click},
+                       {BitBtn1, &MainWindow::CleanInputClicked},
+                       {BitBtn5, &MainWindow::CleanRunningKeyClicked},
+                       {BitBtn11, &MainWindow::ClearInputClicked},
+                       {BitBtn13, &MainWindow::ClearRunningKeyClicked},
+                       {BitBtn2, &MainWindow::InputBlocksClicked},
+                       {BitBtn12, &MainWindow::KeyBlocksClicked},
+                       {BitBtn14, &MainWindow::OutputBlocksClicked},
                        // Key text, cipher run, reset
-                       {BitBtn6, &TForm1::BitBtn6Click},
-                       {Button1, &TForm1::Button1Click},
-                       {BitBtn3, &TForm1::BitBtn3Click},
+                       {BitBtn6, &MainWindow::BuildKeyClicked},
+                       {Button1, &MainWindow::RunCipherClicked},
+                       {BitBtn3, &MainWindow::RepeatAllClicked},
                        // Tests panel
-                       {BitBtn7, &TForm1::BitBtn7Click},
-                       {BitBtn8, &TForm1::BitBtn8Click},
-                       {BitBtn9, &TForm1::BitBtn9Click},
-                       {BitBtn10, &TForm1::BitBtn10Click},
-                       {BitBtn15, &TForm1::BitBtn15Click},
+                       {BitBtn7, &MainWindow::FrequencyAnalysisClicked},
+                       {BitBtn8, &MainWindow::KasiskiTestClicked},
+                       {BitBtn9, &MainWindow::FriedmanTestClicked},
+                       {BitBtn10, &MainWindow::StatisticalEvaluationClicked},
+                       {BitBtn15, &MainWindow::KappaTestClicked},
                    });
   vcl::ConnectEach(this, &vcl::RadioGroup::changed,
-                   {{RadioGroup1, &TForm1::RadioGroup1Click},
-                    {RadioGroup2, &TForm1::RadioGroup2Click}});
-  vcl::ConnectEach<void(bool)>(
-      this, &vcl::UpDown::clicked,
-      {{UpDown1, &TForm1::UpDown1Click}, {UpDown2, &TForm1::UpDown2Click}});
-  connect(ComboBox1, &vcl::ComboBox::changed, this, &TForm1::ComboBox1Change);
+                   {{RadioGroup1, &MainWindow::KeyModeChosen},
+                    {RadioGroup2, &MainWindow::DirectionChosen}});
+  vcl::ConnectEach<void(bool)>(this, &vcl::UpDown::clicked,
+                               {{UpDown1, &MainWindow::InsertPositionStepped},
+                                {UpDown2, &MainWindow::BlenderLetterStepped}});
+  connect(ComboBox1, &vcl::ComboBox::changed, this, &MainWindow::KeywordChosen);
   connect(ScrollBar1, &QScrollBar::valueChanged, this,
-          &TForm1::ScrollBar1Change);
-  ComboBox1->onKeyPress = [this](char& key) { ComboBox1KeyPress(key); };
-  Edit3->onKeyPress = [this](char& key) { Edit3KeyPress(key); };
+          &MainWindow::StripScrolled);
+  ComboBox1->onKeyPress = [this](char& key) { KeywordKeyPressed(key); };
+  Edit3->onKeyPress = [this](char& key) { KeywordCopyKeyPressed(key); };
 }
 
-void TForm1::LoadDefaultContents() {
+void MainWindow::LoadDefaultContents() {
   // The key modes as their table in the core lists them.
   QStringList key_modes;
   for (const core::KeyModeRow& mode : core::KeyModes()) {
@@ -126,14 +126,14 @@ void TForm1::LoadDefaultContents() {
   Memo3->moveCursor(QTextCursor::Start);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::BuildStrip() {
   strip_.Attach({GroupBox4, ScrollBar1, Label9, Label11, Label12, Label13});
   strip_.BuildStrip();
 }
 
-void TForm1::ScrollBar1Change() { strip_.ScrollBar1Change(); }
+void MainWindow::StripScrolled() { strip_.Scrolled(); }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!MayDropStreamKey(StreamKeyStep::kClose)) {
     event->ignore();
     return;

@@ -2,8 +2,8 @@
 // tests panel and status bar. Its controls carry their historic names
 // (Memo1, BitBtn6 ...) as member names and objectNames, so that handlers
 // read like the run they drive.
-#ifndef UI_MAIN_WINDOW_FORM1_H_
-#define UI_MAIN_WINDOW_FORM1_H_
+#ifndef UI_MAIN_WINDOW_MAIN_WINDOW_H_
+#define UI_MAIN_WINDOW_MAIN_WINDOW_H_
 
 #include <memory>
 #include <string>
@@ -17,14 +17,14 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/form.h"
 
-class TForm1 : public vcl::Form {
+class MainWindow : public vcl::Form {
   Q_OBJECT
 
  public:
   // The working texts are shared with the statistics window; `random` feeds
   // the stream key (the system generator unless a test passes its own).
-  explicit TForm1(core::WorkingTexts& texts,
-                  std::unique_ptr<core::RandomSource> random = nullptr);
+  explicit MainWindow(core::WorkingTexts& texts,
+                      std::unique_ptr<core::RandomSource> random = nullptr);
 
   core::WorkingTexts& texts() { return texts_; }
   AnalysisStrip& strip() { return strip_; }
@@ -94,37 +94,37 @@ class TForm1 : public vcl::Form {
   vcl::ScrollBar* ScrollBar1 = nullptr;
   vcl::StatusBar* StatusBar1 = nullptr;
 
-  // --- Handlers ------------------------------------------------------------
+  // --- Handlers, named for what they do (their control in the comment) ----
   // Strip
-  void FormCreate();
-  void ScrollBar1Change();
+  void BuildStrip();     // the strip's 80 panels, at creation
+  void StripScrolled();  // ScrollBar1
   // Text preparation: cleaning and five-letter blocks
-  void BitBtn1Click();
-  void BitBtn5Click();
-  void BitBtn11Click();
-  void BitBtn13Click();
-  void BitBtn2Click();
-  void BitBtn12Click();
-  void BitBtn14Click();
+  void CleanInputClicked();       // BitBtn1
+  void CleanRunningKeyClicked();  // BitBtn5
+  void ClearInputClicked();       // BitBtn11
+  void ClearRunningKeyClicked();  // BitBtn13
+  void InputBlocksClicked();      // BitBtn2
+  void KeyBlocksClicked();        // BitBtn12
+  void OutputBlocksClicked();     // BitBtn14
   // Key settings and key text
-  void RadioGroup1Click();
-  void ComboBox1Change();
-  void ComboBox1KeyPress(char& key);
-  void Edit3KeyPress(char& key);
-  void UpDown1Click(bool up);
-  void UpDown2Click(bool up);
-  void BitBtn6Click();
+  void KeyModeChosen();                   // RadioGroup1
+  void KeywordChosen();                   // ComboBox1
+  void KeywordKeyPressed(char& key);      // ComboBox1
+  void KeywordCopyKeyPressed(char& key);  // Edit3
+  void InsertPositionStepped(bool up);    // UpDown1
+  void BlenderLetterStepped(bool up);     // UpDown2
+  void BuildKeyClicked();                 // BitBtn6
   // Cipher run
-  void Button1Click();
+  void RunCipherClicked();  // Button1
   // Reset and working direction
-  void BitBtn3Click();
-  void RadioGroup2Click();
+  void RepeatAllClicked();  // BitBtn3
+  void DirectionChosen();   // RadioGroup2
   // Tests panel
-  void BitBtn7Click();
-  void BitBtn8Click();
-  void BitBtn9Click();
-  void BitBtn10Click();
-  void BitBtn15Click();
+  void FrequencyAnalysisClicked();      // BitBtn7
+  void KasiskiTestClicked();            // BitBtn8
+  void FriedmanTestClicked();           // BitBtn9
+  void StatisticalEvaluationClicked();  // BitBtn10
+  void KappaTestClicked();              // BitBtn15
 
   // --- Cryptanalysis -------------------------------------------------------
   // The text of a source for the analysis window (Windows-1252, as it
@@ -196,4 +196,4 @@ class TForm1 : public vcl::Form {
   bool stream_cipher_made_ = false;
 };
 
-#endif  // UI_MAIN_WINDOW_FORM1_H_
+#endif  // UI_MAIN_WINDOW_MAIN_WINDOW_H_

@@ -1,5 +1,5 @@
-#ifndef UI_MAIN_WINDOW_FORM1_LAYOUT_H_
-#define UI_MAIN_WINDOW_FORM1_LAYOUT_H_
+#ifndef UI_MAIN_WINDOW_MAIN_WINDOW_LAYOUT_H_
+#define UI_MAIN_WINDOW_MAIN_WINDOW_LAYOUT_H_
 
 #include <QString>
 #include <span>
@@ -14,7 +14,7 @@
 inline constexpr const char* kDefaultBlenderLetter = "Q";
 inline constexpr int kUpDown2StartPosition = 'K';
 
-std::span<const vcl::ControlSpec> Form1Controls();
+std::span<const vcl::ControlSpec> MainWindowControls();
 
 // The value panels of StatusBar1, each right of the panel that names it.
 enum StatusPanel : int {
@@ -28,7 +28,7 @@ enum StatusPanel : int {
 };
 
 // The panels of StatusBar1 in order, captions and values alternating.
-std::vector<vcl::StatusBar::PanelSpec> Form1StatusPanels(
+std::vector<vcl::StatusBar::PanelSpec> MainWindowStatusPanels(
     const QString& default_keyword);
 
-#endif  // UI_MAIN_WINDOW_FORM1_LAYOUT_H_
+#endif  // UI_MAIN_WINDOW_MAIN_WINDOW_LAYOUT_H_
