@@ -6,13 +6,14 @@
 #include "ui/help/connect_help.h"
 #include "ui/help/help_sections.h"
 #include "ui/main_window/main_window.h"
-#include "ui/statistics_window/form2.h"
+#include "ui/statistics_window/statistics_window.h"
 
-void ConnectStatisticsWindow(MainWindow& main_window, TForm2& form2) {
-  QObject::connect(&main_window, &MainWindow::statisticsRequested, &form2,
-                   &TForm2::Open);
-  QObject::connect(&main_window, &MainWindow::runReset, &form2,
-                   &TForm2::ResetCount);
+void ConnectStatisticsWindow(MainWindow& main_window,
+                             StatisticsWindow& statistics_window) {
+  QObject::connect(&main_window, &MainWindow::statisticsRequested,
+                   &statistics_window, &StatisticsWindow::Open);
+  QObject::connect(&main_window, &MainWindow::runReset, &statistics_window,
+                   &StatisticsWindow::ResetCount);
 }
 
 void ConnectAnalysisWindow(MainWindow& main_window,
@@ -29,9 +30,9 @@ void ConnectAnalysisWindow(MainWindow& main_window,
                    &analysis_window, &AnalysisWindow::Open);
 }
 
-void ConnectHelp(MainWindow& main_window, TForm2& form2,
+void ConnectHelp(MainWindow& main_window, StatisticsWindow& statistics_window,
                  AnalysisWindow& analysis_window) {
   help::ConnectHelp(&main_window, help::HelpWindowKind::kMain);
-  help::ConnectHelp(&form2, help::HelpWindowKind::kStatistics);
+  help::ConnectHelp(&statistics_window, help::HelpWindowKind::kStatistics);
   help::ConnectHelp(&analysis_window, help::HelpWindowKind::kAnalysis);
 }

@@ -4,12 +4,13 @@
 #define APP_CONNECT_WINDOWS_H_
 
 class MainWindow;
-class TForm2;
+class StatisticsWindow;
 class AnalysisWindow;
 
 // The main window's "Frequenzanalyse" and "Statistische Auswertung" open the
 // statistics window, and its reset clears the statistics window's count.
-void ConnectStatisticsWindow(MainWindow& main_window, TForm2& form2);
+void ConnectStatisticsWindow(MainWindow& main_window,
+                             StatisticsWindow& statistics_window);
 
 // The test buttons and Ctrl+G of the main window open the analysis window,
 // which reads its texts from the main window and hands a found keyword back.
@@ -18,7 +19,7 @@ void ConnectAnalysisWindow(MainWindow& main_window,
 
 // F1, Shift+F1 and "Was ist das?" in the three windows, each on the help
 // sections of its own controls.
-void ConnectHelp(MainWindow& main_window, TForm2& form2,
+void ConnectHelp(MainWindow& main_window, StatisticsWindow& statistics_window,
                  AnalysisWindow& analysis_window);
 
 #endif  // APP_CONNECT_WINDOWS_H_

@@ -8,7 +8,7 @@
 #include "core/working_texts.h"
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/main_window.h"
-#include "ui/statistics_window/form2.h"
+#include "ui/statistics_window/statistics_window.h"
 #include "ui/widgets/translations.h"
 
 int main(int argc, char* argv[]) {
@@ -24,11 +24,11 @@ int main(int argc, char* argv[]) {
   vcl::InstallQtTranslations(QLocale::system());
 
   MainWindow main_window(texts);
-  TForm2 form2(texts);
+  StatisticsWindow statistics_window(texts);
   AnalysisWindow analysis_window;
-  ConnectStatisticsWindow(main_window, form2);
+  ConnectStatisticsWindow(main_window, statistics_window);
   ConnectAnalysisWindow(main_window, analysis_window);
-  ConnectHelp(main_window, form2, analysis_window);
+  ConnectHelp(main_window, statistics_window, analysis_window);
 
   main_window.show();
   return application.exec();

@@ -37,7 +37,7 @@
 #include "core/random_source.h"
 #include "core/working_texts.h"
 #include "ui/main_window/main_window.h"
-#include "ui/statistics_window/form2.h"
+#include "ui/statistics_window/statistics_window.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/memo.h"
@@ -187,7 +187,7 @@ class Table {
 
 struct Journey {
   MainWindow& f;
-  TForm2& f2;
+  StatisticsWindow& f2;
   Table& table;
   Table& processor;
   int mode;
@@ -306,7 +306,7 @@ int main(int argc, char** argv) {
   // The program's own generator: the stream key costs what a user waits.
   auto form1 = std::make_unique<MainWindow>(
       texts, std::make_unique<core::SystemRandomSource>());
-  auto form2 = std::make_unique<TForm2>(texts);
+  auto form2 = std::make_unique<StatisticsWindow>(texts);
   ConnectStatisticsWindow(*form1, *form2);
   form1->show();
   form2->show();

@@ -395,7 +395,7 @@ class HostileInputTest : public QObject {
   void randomClicksOnEnabledControlsStaySound() {
     Windows w;
     MainWindow& f = *w.form1;
-    TForm2& f2 = *w.form2;
+    StatisticsWindow& f2 = *w.form2;
     std::mt19937 random(20240917);
     auto below = [&](int n) {
       return std::uniform_int_distribution<int>(0, n - 1)(random);

@@ -103,7 +103,7 @@ class ReadableValuesTest : public QObject {
     w.form1->GroupBox6->setEnabled(true);
     QVERIFY(Click(w.form1->BitBtn7));
     QVERIFY(Click(w.form2->BitBtn2));
-    const TForm2& f = *w.form2;
+    const StatisticsWindow& f = *w.form2;
     QCOMPARE(f.InputCountEdits['E' - 'A']->text(),
              QString::number(input_letters));
     QCOMPARE(f.InputPercentEdits['E' - 'A']->text(), input_shown);
@@ -112,7 +112,7 @@ class ReadableValuesTest : public QObject {
     QCOMPARE(f.OutputPercentEdits['Q' - 'A']->text(), output_shown);
     for (const auto* column : {&f.InputCountEdits, &f.InputPercentEdits,
                                &f.OutputCountEdits, &f.OutputPercentEdits}) {
-      for (int i = 0; i < TForm2::kLetters; ++i) {
+      for (int i = 0; i < StatisticsWindow::kLetters; ++i) {
         ExpectWholeInEdit((*column)[i]);
         // Within the letter's column of 37 pixels, apart from its
         // neighbours.

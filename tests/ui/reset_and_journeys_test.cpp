@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "core/branches.h"
-#include "ui/statistics_window/form2.h"
+#include "ui/statistics_window/statistics_window.h"
 #include "ui/widgets/look.h"
 #include "window_test_support.h"
 

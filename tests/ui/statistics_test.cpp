@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/statistics_window/form2_layout.h"
+#include "ui/statistics_window/statistics_window_layout.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/look.h"
 #include "window_test_support.h"
@@ -23,31 +23,31 @@ namespace {
 // One histogram of the statistics window, as the tests walk it.
 struct Histogram {
   vcl::GroupBox* box;
-  const TForm2::Column<vcl::Label>& labels;
-  const TForm2::Column<vcl::Edit>& counts;
-  const TForm2::Column<vcl::Edit>& percents;
-  const TForm2::Column<vcl::Shape>& bars;
-  const TForm2::Column<vcl::Panel>& panels;
+  const StatisticsWindow::Column<vcl::Label>& labels;
+  const StatisticsWindow::Column<vcl::Edit>& counts;
+  const StatisticsWindow::Column<vcl::Edit>& percents;
+  const StatisticsWindow::Column<vcl::Shape>& bars;
+  const StatisticsWindow::Column<vcl::Panel>& panels;
 };
 
-Histogram InputHistogram(const TForm2& f) {
+Histogram InputHistogram(const StatisticsWindow& f) {
   return {f.GroupBox1,         f.InputLetterLabels, f.InputCountEdits,
           f.InputPercentEdits, f.InputBars,         f.InputLetterPanels};
 }
 
-Histogram OutputHistogram(const TForm2& f) {
+Histogram OutputHistogram(const StatisticsWindow& f) {
   return {f.GroupBox2,          f.OutputLetterLabels, f.OutputCountEdits,
           f.OutputPercentEdits, f.OutputBars,         f.OutputLetterPanels};
 }
 
-QStringList Texts(const TForm2::Column<vcl::Edit>& edits) {
+QStringList Texts(const StatisticsWindow::Column<vcl::Edit>& edits) {
   QStringList texts;
   for (const vcl::Edit* e : edits) texts << e->text();
   return texts;
 }
 
 // Everything the window shows, to compare two moments.
-QStringList Shown(const TForm2& f) {
+QStringList Shown(const StatisticsWindow& f) {
   QStringList shown{f.Edit1->text()};
   for (const Histogram& h : {InputHistogram(f), OutputHistogram(f)}) {
     shown << Texts(h.counts) << Texts(h.percents);
@@ -79,7 +79,7 @@ class StatisticsTest : public QObject {
 
   void windowIsBuiltHiddenWithEveryControlOfTheTable() {
     Windows w;
-    TForm2& f = *w.form2;
+    StatisticsWindow& f = *w.form2;
     QVERIFY(!f.isVisible());
     QCOMPARE(f.windowTitle(), QStringLiteral("Statistische Auswertung"));
     // 1106 x 743 is the outer size; the client area is what the frame and
@@ -87,7 +87,7 @@ class StatisticsTest : public QObject {
     QCOMPARE(f.size(), QSize(1106 - 16, 743 - 36));
     QCOMPARE(f.frameGeometry().topLeft(), QPoint(382, 123));
     QCOMPARE(f.palette().color(QPalette::Window), vcl::color::kNavy);
-    for (const vcl::ControlSpec& spec : Form2Controls()) {
+    for (const vcl::ControlSpec& spec : StatisticsWindowControls()) {
       auto* control = f.findChild<QWidget*>(spec.name);
       QVERIFY2(control != nullptr, spec.name);
       QCOMPARE(control->parentWidget()->objectName(),
@@ -137,7 +137,7 @@ class StatisticsTest : public QObject {
   void eachHistogramHoldsTwentySixColumnsAToZ() {
     QFETCH(bool, output);
     Windows w;
-    const TForm2& f = *w.form2;
+    const StatisticsWindow& f = *w.form2;
     const Histogram h = output ? OutputHistogram(f) : InputHistogram(f);
     const QRect inside = h.box->rect();
     for (int i = 0; i < 26; ++i) {
@@ -196,7 +196,7 @@ class StatisticsTest : public QObject {
   void beforeAnyEvaluationAllFieldsShowAQuestionMarkAndAreLocked() {
     Windows w;
     OpenStatistics(w);  // opening evaluates nothing
-    const TForm2& f = *w.form2;
+    const StatisticsWindow& f = *w.form2;
     int edits = 0;
     for (const Histogram& h : {InputHistogram(f), OutputHistogram(f)}) {
       for (const auto* column : {&h.counts, &h.percents}) {
@@ -225,7 +225,7 @@ class StatisticsTest : public QObject {
     QVERIFY(!w.form2->isModal());
     QVERIFY(w.form1->isEnabled());
     Evaluate(w);
-    const TForm2& f = *w.form2;
+    const StatisticsWindow& f = *w.form2;
 
     QCOMPARE(f.Edit1->text(), QStringLiteral("8"));
     QStringList in_counts = Repeat("0", 26);
@@ -293,7 +293,7 @@ class StatisticsTest : public QObject {
     // The cleaning took an empty input side; the texts stay as they were.
     w.texts.InputCount = 0;
     Evaluate(w);
-    const TForm2& f = *w.form2;
+    const StatisticsWindow& f = *w.form2;
     QCOMPARE(f.Edit1->text(), QStringLiteral("0"));
     QCOMPARE(f.InputCountEdits[1]->text(), QStringLiteral("3"));
     QCOMPARE(f.OutputCountEdits[25]->text(), QStringLiteral("2"));
@@ -332,9 +332,9 @@ class StatisticsTest : public QObject {
     w.texts.OutputText = "QQQQ";
     OpenStatistics(w);
     Evaluate(w);
-    TForm2& f = *w.form2;
+    StatisticsWindow& f = *w.form2;
     const QStringList evaluated = Shown(f);
-    QPointer<TForm2> alive(&f);
+    QPointer<StatisticsWindow> alive(&f);
 
     QVERIFY(Click(f.BitBtn1));
     QVERIFY(!f.isVisible());
@@ -371,7 +371,7 @@ class StatisticsTest : public QObject {
     w.texts.InputText = "AB";
     w.texts.InputCount = 2;
     OpenStatistics(w);
-    TForm2& f = *w.form2;
+    StatisticsWindow& f = *w.form2;
     QSignalSpy close(f.BitBtn1, &QPushButton::clicked);
     f.activateWindow();
     f.Edit1->setFocus();

@@ -22,7 +22,7 @@ namespace testing_ui {
 Windows::Windows() {
   form1 = std::make_unique<MainWindow>(
       texts, std::make_unique<core::SeededRandomSource>(2024));
-  form2 = std::make_unique<TForm2>(texts);
+  form2 = std::make_unique<StatisticsWindow>(texts);
   form3 = std::make_unique<AnalysisWindow>();
   ConnectStatisticsWindow(*form1, *form2);
   ConnectAnalysisWindow(*form1, *form3);

@@ -12,7 +12,7 @@
 #include "core/working_texts.h"
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/main_window.h"
-#include "ui/statistics_window/form2.h"
+#include "ui/statistics_window/statistics_window.h"
 #include "ui/widgets/controls.h"
 
 namespace testing_ui {
@@ -24,7 +24,7 @@ struct Windows {
   ~Windows();
   core::WorkingTexts texts;
   std::unique_ptr<MainWindow> form1;
-  std::unique_ptr<TForm2> form2;
+  std::unique_ptr<StatisticsWindow> form2;
   std::unique_ptr<AnalysisWindow> form3;
 };
 

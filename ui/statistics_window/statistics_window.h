@@ -1,7 +1,7 @@
 // The statistics window: letter frequencies of the input and output texts,
 // as counts, percentages and bars, one column per letter A..Z.
-#ifndef UI_STATISTICS_WINDOW_FORM2_H_
-#define UI_STATISTICS_WINDOW_FORM2_H_
+#ifndef UI_STATISTICS_WINDOW_STATISTICS_WINDOW_H_
+#define UI_STATISTICS_WINDOW_STATISTICS_WINDOW_H_
 
 #include <array>
 
@@ -9,7 +9,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/form.h"
 
-class TForm2 : public vcl::Form {
+class StatisticsWindow : public vcl::Form {
   Q_OBJECT
 
  public:
@@ -19,7 +19,7 @@ class TForm2 : public vcl::Form {
 
   // Reads InputText, OutputText and InputCount of the shared texts. The
   // window starts hidden; showing and hiding it keeps its contents.
-  explicit TForm2(const core::WorkingTexts& texts);
+  explicit StatisticsWindow(const core::WorkingTexts& texts);
 
   // --- Controls (created from the layout table) -------------------------
   vcl::Panel* Panel1 = nullptr;
@@ -31,7 +31,7 @@ class TForm2 : public vcl::Form {
   vcl::StaticText* StaticText2 = nullptr;
   vcl::Edit* Edit1 = nullptr;
 
-  // --- Histogram columns, index 0 = A .. 25 = Z (created by FormCreate) --
+  // --- Histogram columns, index 0 = A .. 25 = Z (created by BuildColumns) --
   Column<vcl::Label> InputLetterLabels{};
   Column<vcl::Label> OutputLetterLabels{};
   Column<vcl::Edit> InputCountEdits{};
@@ -43,11 +43,11 @@ class TForm2 : public vcl::Form {
   Column<vcl::Shape> InputBars{};
   Column<vcl::Shape> OutputBars{};
 
-  // --- Handlers ------------------------------------------------------------
-  void FormCreate();
+  // --- Handlers, named for what they do (their control in the comment) ----
+  void BuildColumns();  // the histogram columns, at creation
   // "Statistische Auswertung": counts both texts afresh and shows counts,
   // percentages and bars.
-  void BitBtn2Click();
+  void EvaluateClicked();  // BitBtn2
 
   // Shows the window beside the main window, which stays usable; showing it
   // evaluates nothing.
@@ -60,4 +60,4 @@ class TForm2 : public vcl::Form {
   const core::WorkingTexts& texts_;
 };
 
-#endif  // UI_STATISTICS_WINDOW_FORM2_H_
+#endif  // UI_STATISTICS_WINDOW_STATISTICS_WINDOW_H_

@@ -1,4 +1,4 @@
-#include "ui/statistics_window/form2.h"
+#include "ui/statistics_window/statistics_window.h"
 
 #include <QFontMetrics>
 #include <QLocale>
@@ -10,7 +10,7 @@
 
 #include "core/frequencies.h"
 #include "core/workbench_session.h"
-#include "ui/statistics_window/form2_layout.h"
+#include "ui/statistics_window/statistics_window_layout.h"
 #include "ui/widgets/layout_table.h"
 #include "ui/widgets/look.h"
 
@@ -72,7 +72,8 @@ void ShowNumber(vcl::Edit* edit, const QFont& designed, const QString& text) {
 
 }  // namespace
 
-TForm2::TForm2(const core::WorkingTexts& texts) : texts_(texts) {
+StatisticsWindow::StatisticsWindow(const core::WorkingTexts& texts)
+    : texts_(texts) {
   setObjectName(QStringLiteral("Form2"));
   SetUpLook(QStringLiteral("Statistische Auswertung"), vcl::color::kNavy);
   // 1106 x 743 is the outer size, frame and title bar included, as for the
@@ -81,15 +82,16 @@ TForm2::TForm2(const core::WorkingTexts& texts) : texts_(texts) {
   resize(1106 - 16, 743 - 36);
   move(382, 123);
 
-  vcl::BuildFromTable(this, Form2Controls());
-  FormCreate();
+  vcl::BuildFromTable(this, StatisticsWindowControls());
+  BuildColumns();
 
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+  connect(BitBtn2, &QPushButton::clicked, this,
+          &StatisticsWindow::EvaluateClicked);
   // BitBtn1 and the title bar's close button hide the window (a close of a
   // top-level widget hides it); it is not destroyed and keeps its values.
 }
 
-void TForm2::FormCreate() {
+void StatisticsWindow::BuildColumns() {
   const QFont label_font =
       vcl::MakeFont(QStringLiteral("Courier New"), 16, vcl::FontStyle::kBold);
   const QFont edit_font = FieldFont();
@@ -192,15 +194,15 @@ void TForm2::FormCreate() {
   }
 }
 
-void TForm2::Open() {
+void StatisticsWindow::Open() {
   show();
   raise();
   activateWindow();
 }
 
-void TForm2::ResetCount() { Edit1->setText(QStringLiteral("???")); }
+void StatisticsWindow::ResetCount() { Edit1->setText(QStringLiteral("???")); }
 
-void TForm2::BitBtn2Click() {
+void StatisticsWindow::EvaluateClicked() {
   // The core writes one ASCII separator; a locale whose separator is not
   // ASCII gets it swapped in afterwards.
   const QString point = QLocale().decimalPoint();
