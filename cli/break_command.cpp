@@ -150,6 +150,15 @@ BreakOutcome Stream(const analysis::KeyModeEvidence& e,
   return outcome;
 }
 
+// The options every attack takes from the request: language and variant.
+template <typename Options>
+Options OptionsOf(const BreakRequest& request) {
+  Options options;
+  options.language = request.language;
+  options.variant = request.variant;
+  return options;
+}
+
 // The attack on one key mode, as --mode with the mode's --key-mode name
 // asks for it.
 struct Attack {
@@ -162,34 +171,29 @@ struct Attack {
 constexpr Attack kAttacks[] = {
     {core::kKeyRepeater,
      [](std::string_view letters, const BreakRequest& request) {
-       analysis::BreakOptions options;
-       options.language = request.language;
+       auto options = OptionsOf<analysis::BreakOptions>(request);
        options.key_length = request.key_length;
-       options.variant = request.variant;
        return Repeater(analysis::BreakCipher(letters, options), request);
      }},
     {core::kClassicAutoKey,
      [](std::string_view letters, const BreakRequest& request) {
-       analysis::AutoKeyOptions options;
-       options.language = request.language;
+       auto options = OptionsOf<analysis::AutoKeyOptions>(request);
        options.primer_length = request.key_length;
-       options.variant = request.variant;
        return AutoKey(analysis::BreakAutoKey(letters, options), request);
      }},
     {core::kExtendedAutoKey,
      [](std::string_view letters, const BreakRequest& request) {
-       analysis::ExtendedAutoKeyOptions options;
-       options.language = request.language;
-       options.variant = request.variant;
-       return Extended(analysis::BreakExtendedAutoKey(letters, options),
-                       request);
+       return Extended(
+           analysis::BreakExtendedAutoKey(
+               letters, OptionsOf<analysis::ExtendedAutoKeyOptions>(request)),
+           request);
      }},
     {core::kRunningKey,
      [](std::string_view letters, const BreakRequest& request) {
-       analysis::RunningKeyOptions options;
-       options.language = request.language;
-       options.variant = request.variant;
-       return Running(analysis::BreakRunningKey(letters, options), request);
+       return Running(
+           analysis::BreakRunningKey(
+               letters, OptionsOf<analysis::RunningKeyOptions>(request)),
+           request);
      }},
     {core::kStreamKey,
      [](std::string_view letters, const BreakRequest& request) {
@@ -217,10 +221,8 @@ BreakOutcome RunBreak(std::string_view letters, const BreakRequest& request) {
       return attack.run(letters, request);
     }
   }
-  analysis::KeyModeOptions options;
-  options.language = request.language;
+  auto options = OptionsOf<analysis::KeyModeOptions>(request);
   options.key_length = request.key_length;
-  options.variant = request.variant;
   const analysis::KeyModeResult r =
       analysis::RecogniseKeyMode(letters, options);
   switch (r.mode) {
