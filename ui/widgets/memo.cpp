@@ -11,15 +11,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#if defined(__SSE2__)
-#define MEMO_WITH_SSE2 1
-#include <emmintrin.h>
-#else
-#define MEMO_WITH_SSE2 0
-#endif
-
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/look.h"
+#include "ui/widgets/memo_lines.h"
 
 namespace vcl {
 namespace {
@@ -59,48 +53,6 @@ QTextBlockFormat LineFormat(QTextBlockFormat format) {
   return format;
 }
 
-// Every character at which QTextCursor::insertText starts a new block (the
-// last two mark frames), and the line separator, which reads back as a
-// line break anyway.
-bool IsLineBreak(QChar c) {
-  return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator ||
-         c == QChar::LineSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
-}
-
-// The lines of a text, split where QTextCursor::insertText would start a
-// new block (CR LF counting once), and at line separators, which read back
-// as line breaks anyway.
-std::vector<QStringView> Lines(const QString& text) {
-  std::vector<QStringView> lines;
-  const QStringView all(text);
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < all.size(); ++i) {
-#if MEMO_WITH_SSE2
-    // Eight characters at a time while all lie between CR and the line
-    // separator, as nearly all do.
-    while (all.size() - i >= 8) {
-      const __m128i v =
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(all.data() + i));
-      const __m128i plain = _mm_and_si128(
-          _mm_cmpgt_epi16(v, _mm_set1_epi16(u'\r')),
-          _mm_cmplt_epi16(v, _mm_set1_epi16(QChar::LineSeparator)));
-      if (_mm_movemask_epi8(plain) != 0xFFFF) break;
-      i += 8;
-    }
-    if (i == all.size()) break;
-#endif
-    // Most characters lie between CR and the line separator: one test.
-    const char16_t code = all[i].unicode();
-    if (code > u'\r' && code < QChar::LineSeparator) continue;
-    if (!IsLineBreak(all[i])) continue;
-    lines.push_back(all.mid(start, i - start));
-    if (all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  lines.push_back(all.mid(start));
-  return lines;
-}
-
 // The pieces of one line: every kRowsPerPiece-th row start cuts.
 std::vector<QStringView> Pieces(QStringView line, int row_length,
                                 int first_room) {
@@ -115,28 +67,6 @@ std::vector<QStringView> Pieces(QStringView line, int row_length,
   }
   pieces.push_back(line.mid(start));
   return pieces;
-}
-
-// What toPlainText() makes of the characters inside a block.
-void AppendAsPlainText(QString& out, QStringView text) {
-  const qsizetype from = out.size();
-  out.append(text);
-  QChar* c = out.data() + from;
-  QChar* const end = out.data() + out.size();
-  for (; c != end; ++c) {
-    switch (c->unicode()) {
-      case 0xFDD0:  // frame start
-      case 0xFDD1:  // frame end
-      case QChar::LineSeparator:
-        *c = u'\n';
-        break;
-      case QChar::Nbsp:
-        *c = u' ';
-        break;
-      default:
-        break;
-    }
-  }
 }
 
 }  // namespace
