@@ -155,10 +155,18 @@ CipherResult DecodeExtendedAutoKey(std::string_view input,
     // would come from the plain text itself, so nothing can be decoded.
     return result;
   }
-  for (size_t j = std::max<size_t>(p, 2); j <= m; ++j) decode(j, block(j));
-  for (size_t j = m + 1; j <= n; ++j) decode(j, out[j - 2]);
-  decode(1, out[n - 1]);
-  for (size_t j = 2; j < p; ++j) decode(j, out[j - 2]);
+  // A block character given as unknown (a keyword letter the analysis
+  // cannot know) leaves its position unknown, and so every position whose
+  // key would be read from it.
+  auto decode_known = [&](size_t j, char k) {
+    if (k != kMissingKeyChar) decode(j, k);
+  };
+  for (size_t j = std::max<size_t>(p, 2); j <= m; ++j) {
+    decode_known(j, block(j));
+  }
+  for (size_t j = m + 1; j <= n; ++j) decode_known(j, out[j - 2]);
+  decode_known(1, out[n - 1]);
+  for (size_t j = 2; j < p; ++j) decode_known(j, out[j - 2]);
   return result;
 }
 

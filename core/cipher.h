@@ -53,7 +53,11 @@ CipherResult AutoKeyDecode(Rule rule, std::string_view input,
 //   from the plain text decoded so far (position 1 from the last plain-text
 //   character, every other one from the character before it). Output and
 //   returned key text have input.size() characters; a position whose key
-//   character cannot be known gives kMissingKeyChar in both.
+//   character cannot be known gives kMissingKeyChar in both. When the text
+//   reaches beyond the block, a keyword or blender character that is
+//   kMissingKeyChar counts as unknown too: its position, and any position
+//   keyed by an unknown one, gives kMissingKeyChar (a keyword the analysis
+//   cannot know decodes every other letter).
 // Any other branch number yields an empty output and key_text unchanged.
 // key_text is taken by value: a caller that no longer needs it moves it in,
 // and the positionwise branches hand it back without a copy, the auto-key

@@ -1,5 +1,7 @@
 #include "core/analysis/variant_settings.h"
 
+#include "core/cipher.h"
+
 namespace core::analysis {
 
 void SetVariant(Variant variant, KeySettings& settings) {
@@ -20,6 +22,29 @@ KeySettings DecodingSettings(Variant variant, const std::string& keyword) {
   settings.KeywordUsage = KeywordUsage::kWith;
   settings.Keyword = keyword;
   settings.InsertPosition = 1;
+  return settings;
+}
+
+// The decoding branches read the attack's unknown keyword letters as
+// unknown key characters.
+static_assert(kUnknownLetter == kMissingKeyChar);
+
+std::optional<KeySettings> ExtendedAutoKeyDecodingSettings(
+    const ExtendedAutoKeyResult& broken) {
+  const char blender =
+      broken.blender != kUnknownLetter ? broken.blender : broken.blender_guess;
+  if (!broken.ok || blender < 'A' || blender > 'Z' ||
+      broken.insert_position < 1 ||
+      broken.insert_position > kLastInsertPosition ||
+      broken.keyword_length < 0) {
+    return std::nullopt;
+  }
+  KeySettings settings = DecodingSettings(
+      broken.variant,
+      std::string(static_cast<size_t>(broken.keyword_length), kUnknownLetter));
+  settings.KeyMode = KeyMode::kExtendedAutoKey;
+  settings.InsertPosition = broken.insert_position;
+  settings.BlenderLetter = std::string(1, blender);
   return settings;
 }
 

@@ -327,6 +327,19 @@ TEST(ExtendedAutoKeyDecodeTest, ShortTextKeepsThePlaceholderKey) {
   EXPECT_EQ(decoded.KeyText, "?A");
 }
 
+// A keyword handed over as "?" (the analysis cannot know it) leaves the
+// letters under it unknown and decodes every other one; an unknown blender
+// leaves unknown every letter whose key is read from it.
+TEST(ExtendedAutoKeyDecodeTest, UnknownBlockLettersStayUnknown) {
+  // The worked example above: ABCDEFGH from position 3 with KEY and L.
+  CipherResult decoded = RunBranch(27, "HBMHCQLN", "?????", "???", "L");
+  EXPECT_EQ(decoded.OutputText, "AB???FGH");
+  EXPECT_EQ(decoded.KeyText, "HA???LFG");
+  decoded = RunBranch(27, "HBMHCQLN", "??KEY", "KEY", "?");
+  EXPECT_EQ(decoded.OutputText, "??CDE???");
+  EXPECT_EQ(decoded.KeyText, "??KEY???");
+}
+
 TEST(ExtendedAutoKeyDecodeTest, NothingToStartFromGivesQuestionMarks) {
   // From position 1 with a one-letter block, position 1 takes the last
   // letter and every other position the one before it: a closed circle.

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/program_cipher.h"
+#include "core/analysis/variant_settings.h"
 #include "core/cipher.h"
 #include "core/random_source.h"
+#include "core/workbench_session.h"
+#include "core/working_texts.h"
 #include "tests/core/analysis_test_support.h"
 
 namespace core::analysis {
@@ -155,6 +159,68 @@ INSTANTIATE_TEST_SUITE_P(
                                 "CRYPTOGRAPHY", 100, 'M', 3000, 300},
                       BreakCase{Language::kEnglish, Variant::kVigenereReversed,
                                 "SECRET", 2, 'R', 50000, 200}));
+
+// The settings the window hands to the main window decode, through the
+// workbench session, every letter the attack knows as it reads, and leave
+// exactly the letters under the keyword unknown. A letter at an unsure edge
+// of the block comes out as the likeliest split reads it.
+TEST_P(BreakExtendedTest, HandedOverSettingsDecodeEveryKnownLetter) {
+  const BreakCase& c = GetParam();
+  const std::string plain = Prose(c.language, c.offset, c.letters);
+  const std::string cipher = ProgramExtended(
+      plain, c.keyword, c.insert_position, c.blender, c.variant);
+  ExtendedAutoKeyOptions options;
+  options.language = c.language;
+  const ExtendedAutoKeyResult r = BreakExtendedAutoKey(cipher, options);
+  ASSERT_TRUE(r.ok);
+  const std::optional<KeySettings> settings =
+      ExtendedAutoKeyDecodingSettings(r);
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_EQ(settings->KeyMode, kExtendedAutoKey);
+  EXPECT_EQ(settings->Direction, kDecode);
+  EXPECT_EQ(settings->Keyword, std::string(r.keyword_length, kUnknownLetter));
+
+  WorkingTexts texts;
+  WorkbenchSession session(texts);
+  session.settings() = *settings;
+  texts.InputText = cipher;
+  SeededRandomSource unused(1);
+  ASSERT_FALSE(session.BuildKey(unused).warned());
+  ASSERT_FALSE(session.RunCipher().warned());
+  const std::string& decoded = texts.OutputText;
+  ASSERT_EQ(decoded.size(), plain.size());
+  const size_t first = static_cast<size_t>(r.insert_position - 1);
+  const size_t end = first + static_cast<size_t>(r.keyword_length);
+  for (size_t j = 0; j < plain.size(); ++j) {
+    if (j >= first && j < end) {
+      EXPECT_EQ(decoded[j], kUnknownLetter) << j;
+      EXPECT_EQ(r.plaintext[j], kUnknownLetter) << j;
+    } else if (r.plaintext[j] != kUnknownLetter) {
+      // Known to the attack (not at an unsure edge of the block).
+      EXPECT_EQ(decoded[j], plain[j]) << j;
+    }
+  }
+}
+
+// Settings the main window cannot take give no hand-over.
+TEST(ExtendedAutoKeyDecodingSettingsTest, NoneBeyondWhatTheWindowOffers) {
+  ExtendedAutoKeyResult r;
+  r.ok = true;
+  r.insert_position = 12;
+  r.keyword_length = 5;
+  r.blender_guess = 'Q';
+  ASSERT_TRUE(ExtendedAutoKeyDecodingSettings(r).has_value());
+  EXPECT_EQ(ExtendedAutoKeyDecodingSettings(r)->BlenderLetter, "Q");
+  EXPECT_EQ(ExtendedAutoKeyDecodingSettings(r)->InsertPosition, 12);
+  r.insert_position = kLastInsertPosition + 1;
+  EXPECT_FALSE(ExtendedAutoKeyDecodingSettings(r).has_value());
+  r.insert_position = 12;
+  r.blender_guess = kUnknownLetter;
+  EXPECT_FALSE(ExtendedAutoKeyDecodingSettings(r).has_value());
+  r.blender_guess = 'Q';
+  r.ok = false;
+  EXPECT_FALSE(ExtendedAutoKeyDecodingSettings(r).has_value());
+}
 
 TEST(BreakExtendedTest, ProgressRisesToOneAndCanCancel) {
   const std::string cipher =

@@ -8,9 +8,11 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -502,6 +504,130 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(f.ComboBox1->currentText(), kJagdhorn);
     Paste(f.Memo1, cipher);
     QCOMPARE(RunWithSettings(f), plain);
+  }
+
+  // The extended auto-key: a run in "Auto-Key - Erweitert" with JAGDHORN
+  // from a later position, the cipher text pasted into a fresh input field,
+  // Ctrl+G, the mode chosen under "Schlüsselart", "Schlüssel übernehmen",
+  // decoded. The cipher text cannot tell the letters under the keyword:
+  // both windows show them as "?", and the main window decodes every letter
+  // the analysis window shows, right. Where the language leaves the edge of
+  // the keyword unsure, the analysis window shows more "?" than the keyword
+  // has letters.
+  void extendedAutoKeyCipherDecodesThroughTheMainWindow_data() {
+    QTest::addColumn<int>("offset");  // of the plain text in held-out prose
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("blender_clicks");  // from K: "Q" before a click
+    QTest::addColumn<QString>("blender");
+    QTest::newRow("Vigenère from 12, blender Q")
+        << 400 << int(kVigenere) << int(kStandard) << 12 << 0
+        << QStringLiteral("Q");
+    QTest::newRow("Vigenère revers from 40, blender L")
+        << 0 << int(kVigenere) << int(kReversed) << 40 << 1
+        << QStringLiteral("L");
+    QTest::newRow("Beaufort from 3, blender M")
+        << 800 << int(kBeaufort) << int(kStandard) << 3 << 2
+        << QStringLiteral("M");
+  }
+  void extendedAutoKeyCipherDecodesThroughTheMainWindow() {
+    QFETCH(int, offset);
+    QFETCH(int, procedure);
+    QFETCH(int, entry);
+    QFETCH(int, position);
+    QFETCH(int, blender_clicks);
+    QFETCH(QString, blender);
+    constexpr size_t kLetters = 320;
+    const std::string plain = HeldOutGerman(offset + kLetters).substr(offset);
+    QCOMPARE(plain.size(), kLetters);
+    std::string cipher;
+    {
+      Windows encoder;
+      MainWindow& e = *encoder.form1;
+      QVERIFY(Pick(e.RadioGroup1, 4));  // "Auto-Key - Erweitert"
+      for (int i = 1; i < position; ++i) {
+        QVERIFY(Click(e.UpDown1->upButton()));
+      }
+      for (int i = 0; i < blender_clicks; ++i) {
+        QVERIFY(Click(e.UpDown2->upButton()));
+      }
+      QCOMPARE(e.Edit1->text(), QString::number(position));
+      QCOMPARE(e.Edit2->text(), blender);
+      cipher = CipherRun(e, plain, kJagdhornItem, 0, procedure, entry);
+    }
+    QCOMPARE(cipher.size(), plain.size());
+
+    Windows w;
+    MainWindow& f = *w.form1;
+    AnalysisWindow& a = *w.form3;
+    Paste(f.Memo1, cipher);
+    QTest::keyClick(f.Memo1, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(a.isVisible());
+    QCOMPARE(a.PageControl1->currentIndex(), int(AnalysisPage::kKeySearch));
+    WaitUntilDone(a);
+    QCOMPARE(a.ComboBox1->itemText(5), QStringLiteral("Auto-Key - Erweitert"));
+    a.ComboBox1->setCurrentIndex(5);
+    WaitUntilDone(a);
+    QVERIFY2(a.Label19->text().startsWith(QStringLiteral(
+                 "Auto-Key - Erweitert — Lampe: sehr sicher — gebrochen aus "
+                 "320 Buchstaben in ")),
+             qPrintable(a.Label19->text()));
+    // What the attack found: the keyword as "?", its place, the blender.
+    const QString keyword = a.Edit2->text();
+    QCOMPARE(keyword, QString(keyword.size(), u'?'));
+    const QRegularExpressionMatch found =
+        QRegularExpression(QStringLiteral("Blender (.), Position (\\d+)$"))
+            .match(a.Label15->text());
+    QVERIFY2(found.hasMatch(), qPrintable(a.Label15->text()));
+    const bool blender_sure = found.captured(1) != QStringLiteral("?");
+    if (blender_sure) QCOMPARE(found.captured(1), blender);
+    const int found_position = found.captured(2).toInt();
+    const size_t block = static_cast<size_t>(found_position - 1);
+    const size_t block_end = block + static_cast<size_t>(keyword.size());
+    // No letter under the real keyword is shown; most others are.
+    const std::string shown = a.Memo2->ansiText();
+    QCOMPARE(shown.size(), plain.size());
+    QCOMPARE(shown.substr(position - 1, 8), std::string(8, '?'));
+    QVERIFY(std::count(shown.begin(), shown.end(), '?') < 40);
+    const QString under =
+        QStringLiteral("(Stellen %1–%2)").arg(found_position).arg(block_end);
+    QVERIFY2(a.Label17->text().contains(under), qPrintable(a.Label17->text()));
+    QVERIFY(a.BitBtn6->isEnabled());
+
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
+    const QString taken = a.Label17->text();
+    QVERIFY2(taken.startsWith(
+                 QStringLiteral("Keyword „%1“ (nicht bestimmbar) übernommen: "
+                                "Auto-Key - Erweitert ab Position %2, Blender ")
+                     .arg(keyword)
+                     .arg(found_position)),
+             qPrintable(taken));
+    QVERIFY(taken.contains(QStringLiteral("Text bereinigen")));
+    QCOMPARE(f.RadioGroup1->itemIndex(), 4);  // "Auto-Key - Erweitert"
+    QCOMPARE(f.RadioGroup2->itemIndex(), 1);  // "Decode"
+    QCOMPARE(f.RadioGroup3->itemIndex(), procedure);
+    QCOMPARE(f.RadioGroup5->itemIndex(), 1);  // "mit Keyword-Nutzung"
+    QCOMPARE(f.RadioGroup6->itemIndex(), entry);
+    QCOMPARE(f.Edit1->text(), QString::number(found_position));
+    QVERIFY(taken.contains(QStringLiteral("Blender %1,").arg(f.Edit2->text())));
+    if (blender_sure) QCOMPARE(f.Edit2->text(), blender);
+    QCOMPARE(f.ComboBox1->currentText(), keyword);
+    QCOMPARE(f.Memo1->ansiText(), cipher);  // left as the user pasted it
+
+    const std::string decoded = RunWithSettings(f);
+    QCOMPARE(decoded.size(), plain.size());
+    for (size_t j = 0; j < plain.size(); ++j) {
+      const QByteArray at = QByteArray::number(qulonglong(j + 1));
+      // "?" exactly under the keyword handed over.
+      QVERIFY2((decoded[j] == '?') == (j >= block && j < block_end),
+               at.constData());
+      // Every letter the analysis window shows comes out, and right.
+      if (shown[j] != '?') {
+        QVERIFY2(decoded[j] == shown[j] && shown[j] == plain[j],
+                 at.constData());
+      }
+    }
   }
 
   // "Stromchiffre" has nothing to attack: no key, no plain text, and the

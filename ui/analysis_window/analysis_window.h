@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/analysis/crib_search.h"
+#include "core/analysis/extended_autokey_attack.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
 #include "core/analysis/running_key_attack.h"
@@ -200,11 +201,12 @@ class AnalysisWindow : public vcl::Form {
   // The key search as found, and the key as the user corrected it.
   core::analysis::BreakResult broken_;
   std::string key_;
-  // The key mode whose result is shown, the running-key attack's result,
-  // the letters fixed by crib hits and the hits of the last word.
+  // The key mode whose result is shown, the attacks' results, the letters
+  // fixed by crib hits and the hits of the last word.
   core::KeyMode shown_mode_ = core::kKeyRepeater;
   core::analysis::RunningKeyResult running_;
   core::analysis::AutoKeyResult autokey_;
+  core::analysis::ExtendedAutoKeyResult extended_;
   core::analysis::FixedLetters fixed_plain_;
   std::string crib_;
   std::vector<core::analysis::CribHit> hits_;

@@ -3,7 +3,9 @@
 // per key mode.
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "core/analysis/variant_settings.h"
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/analysis_window/display_text.h"
 
@@ -158,13 +160,40 @@ void AnalysisWindow::ShowAutoKeyOutcome(const AnalysisOutcome& outcome) {
   ShowModeLine(outcome, Achieved(r.ok, letters_.size(), outcome.seconds));
 }
 
+namespace {
+
+// The stretches of one reason as "12–19, 25", at most three of them.
+QString StretchesOf(const std::vector<analysis::UnknownStretch>& unknown,
+                    analysis::UnknownReason reason) {
+  QStringList shown;
+  for (const analysis::UnknownStretch& u : unknown) {
+    if (u.reason != reason) continue;
+    if (shown.size() == 3) {
+      shown << QStringLiteral("…");
+      break;
+    }
+    shown << (u.count == 1 ? QString::number(u.first + 1)
+                           : QStringLiteral("%1–%2")
+                                 .arg(u.first + 1)
+                                 .arg(u.first + u.count));
+  }
+  return shown.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 // The extended auto-key: what the cipher text cannot tell (the keyword, the
-// letters under it, a doubtful edge) stays "?", with the reason.
+// letters under it, a doubtful edge) stays "?", with the reason. The
+// hand-over sets the keyword as "?" too, so that the main window decodes
+// every other letter and marks the same ones unknown.
 void AnalysisWindow::ShowExtendedOutcome(const AnalysisOutcome& outcome) {
   ShowTextKeyPanel(false);
   ShowBreak(analysis::BreakResult{});
-  const analysis::ExtendedAutoKeyResult& r = outcome.extended;
+  extended_ = outcome.extended;
+  const analysis::ExtendedAutoKeyResult& r = extended_;
   StaticText15->setCaption(QStringLiteral("Keyword (nicht bestimmbar)"));
+  const bool handed_over =
+      analysis::ExtendedAutoKeyDecodingSettings(r).has_value();
   if (r.ok) {
     Edit2->setText(QString::fromLatin1(r.keyword.c_str()));
     Memo2->setAnsiText(r.plaintext.substr(0, kPreviewLetters));
@@ -174,26 +203,37 @@ void AnalysisWindow::ShowExtendedOutcome(const AnalysisOutcome& outcome) {
             .arg(QChar(r.blender))
             .arg(r.insert_position));
     Label16->setCaption(Confidence(r.confidence));
-    QStringList reasons;
-    for (const analysis::UnknownStretch& u : r.unknown) {
-      reasons << QStringLiteral("Stellen %1–%2: %3")
-                     .arg(u.first + 1)
-                     .arg(u.first + u.count)
-                     .arg(QString::fromUtf8(
-                         analysis::UnknownReasonText(u.reason)));
-      if (reasons.size() == 3) break;
+    const QString under =
+        StretchesOf(r.unknown, analysis::UnknownReason::kUnderKeyword);
+    const QString edge =
+        StretchesOf(r.unknown, analysis::UnknownReason::kBlockEdge);
+    QString note = QStringLiteral(
+        "Das Keyword ist aus dem Geheimtext nicht zu erkennen, ebenso die "
+        "Buchstaben darunter");
+    if (!under.isEmpty()) note += QStringLiteral(" (Stellen %1)").arg(under);
+    note += QStringLiteral(
+        ": Der Geheimtext kennt dort nur die Summe aus Klartext- und "
+        "Keyword-Buchstabe. ");
+    if (!edge.isEmpty()) {
+      note += QStringLiteral("Am Rand des Keywords unsicher: Stellen %1. ")
+                  .arg(edge);
     }
-    Label17->setCaption(
-        QStringLiteral("Das Keyword ist aus dem Geheimtext nicht zu "
-                       "erkennen; „?“ steht für jeden Buchstaben, der so "
-                       "nicht bestimmbar ist. ") +
-        reasons.join(QStringLiteral("; ")));
+    note += handed_over
+                ? QStringLiteral(
+                      "„Schlüssel übernehmen“ stellt Auto-Key - Erweitert, "
+                      "Position, Blender und „?“ als Keyword ins "
+                      "Hauptfenster; es entschlüsselt alle übrigen "
+                      "Buchstaben.")
+                : QStringLiteral(
+                      "Position oder Blender liegen außerhalb dessen, was "
+                      "das Hauptfenster einstellen kann.");
+    Label17->setCaption(note);
   } else if (!letters_.empty()) {
     Label17->setCaption(QStringLiteral(
         "Kein Klartext gefunden: Keine Einfügeposition ergibt einen Text, "
         "der nach der Sprache aussieht."));
   }
-  BitBtn6->setEnabled(false);
+  BitBtn6->setEnabled(handed_over);
   ShowModeLine(outcome, Achieved(r.ok, letters_.size(), outcome.seconds));
 }
 

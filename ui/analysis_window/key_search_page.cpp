@@ -3,9 +3,11 @@
 // hand-over of the key to the main window.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/analysis/variant_settings.h"
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/analysis_window/display_text.h"
 
@@ -128,6 +130,16 @@ void AnalysisWindow::HandKeyOverClicked() {
     if (!running_.ok) return;
     hand_over.running_key_text = running_.key_text;
     hand_over.variant = running_.variant;
+  } else if (shown_mode_ == core::kExtendedAutoKey) {
+    // The keyword as "?", one per letter: the main window decodes every
+    // letter the cipher text tells.
+    const std::optional<core::KeySettings> settings =
+        analysis::ExtendedAutoKeyDecodingSettings(extended_);
+    if (!settings) return;
+    hand_over.keyword = settings->Keyword;
+    hand_over.insert_position = settings->InsertPosition;
+    hand_over.blender_letter = settings->BlenderLetter;
+    hand_over.variant = extended_.variant;
   } else {
     if (key_.empty()) return;
     hand_over.keyword = key_;

@@ -32,6 +32,10 @@ struct KeywordHandOver {
   // Running key: the other stream, for the running-key memo.
   std::string running_key_text;
   core::analysis::Variant variant = core::analysis::Variant::kVigenere;
+  // The extended auto-key: where the keyword stands (1-based) and the
+  // blender letter behind it; the keyword's letters are "?" there.
+  int insert_position = 1;
+  std::string blender_letter;
   // The cipher text when it was pasted into the analysis window and is not
   // in the main window yet; empty otherwise.
   std::string cipher_text;

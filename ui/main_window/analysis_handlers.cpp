@@ -62,36 +62,57 @@ QString MainWindow::TakeFoundKeyword(const KeywordHandOver& hand_over) {
     return TakeFoundRunningKey(hand_over);
   }
   const bool auto_key = hand_over.key_mode == core::kClassicAutoKey;
-  const core::KeySettings settings =
+  const bool extended = hand_over.key_mode == core::kExtendedAutoKey;
+  core::KeySettings settings =
       core::analysis::DecodingSettings(hand_over.variant, hand_over.keyword);
-  // Each change runs the group's own handler, as a click would. The classic
-  // auto-key decodes with the same settings in its own mode, the primer as
-  // keyword.
-  RadioGroup1->setItemIndex(
-      static_cast<int>(auto_key ? core::kClassicAutoKey : settings.KeyMode));
+  // The classic auto-key decodes with the same settings in its own mode,
+  // the primer as keyword; the extended auto-key with its insert position
+  // and blender letter.
+  if (auto_key || extended) settings.KeyMode = hand_over.key_mode;
+  if (extended) {
+    settings.InsertPosition = hand_over.insert_position;
+    settings.BlenderLetter = hand_over.blender_letter;
+  }
+  // Each change runs the group's own handler, as a click would.
+  RadioGroup1->setItemIndex(static_cast<int>(settings.KeyMode));
   RadioGroup2->setItemIndex(static_cast<int>(settings.Direction));
   RadioGroup3->setItemIndex(static_cast<int>(settings.Procedure));
   RadioGroup5->setItemIndex(static_cast<int>(settings.KeywordUsage));
   RadioGroup6->setItemIndex(static_cast<int>(settings.MatrixEntry));
   UpDown1->setPosition(settings.InsertPosition);
   InsertPositionStepped(false);
+  if (settings.BlenderLetter.size() == 1) {
+    UpDown2->setPosition(static_cast<unsigned char>(settings.BlenderLetter[0]));
+    BlenderLetterStepped(false);
+  }
   // Set whole, like a preset from the list: the filter for typed
-  // characters would drop a J, and a found key may well hold one.
+  // characters would drop a J (and the extended auto-key's "?"), and a
+  // found key may well hold one.
   ComboBox1->setAnsiText(settings.Keyword);
   Edit3->setText(QString::fromLatin1(settings.Keyword.c_str()));
 
   const QString keyword = QString::fromLatin1(hand_over.keyword.c_str());
   const QString variant =
       QString::fromUtf8(core::analysis::VariantSettingsText(hand_over.variant));
-  const QString taken =
-      auto_key ? QStringLiteral(
-                     "Primer „%1“ übernommen: Auto-Key - Klassisch, "
-                     "Decode, %2.")
-                     .arg(keyword, variant)
-               : QStringLiteral(
-                     "Keyword „%1“ übernommen: Key-Repeater ab Position 1, "
-                     "Decode, %2.")
-                     .arg(keyword, variant);
+  QString taken;
+  if (auto_key) {
+    taken = QStringLiteral(
+                "Primer „%1“ übernommen: Auto-Key - Klassisch, Decode, %2.")
+                .arg(keyword, variant);
+  } else if (extended) {
+    taken =
+        QStringLiteral(
+            "Keyword „%1“ (nicht bestimmbar) übernommen: Auto-Key - "
+            "Erweitert ab Position %2, Blender %3, Decode, %4.")
+            .arg(keyword)
+            .arg(settings.InsertPosition)
+            .arg(QString::fromLatin1(settings.BlenderLetter.c_str()), variant);
+  } else {
+    taken = QStringLiteral(
+                "Keyword „%1“ übernommen: Key-Repeater ab Position 1, "
+                "Decode, %2.")
+                .arg(keyword, variant);
+  }
   return taken + HandOverSteps(hand_over);
 }
 
