@@ -25,6 +25,7 @@
 #include "core/text_cleaning.h"
 #include "core/text_encoding.h"
 #include "tests/core/branch_by_index.h"
+#include "tests/core/random_letters.h"
 
 namespace {
 
@@ -446,14 +447,7 @@ TEST(VigenereCliTest, BreakGivesBothStreamsOfARunningKey) {
       << right << " " << swapped;
 }
 
-std::string RandomLetters(size_t n, uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string text;
-  for (size_t i = 0; i < n; ++i) {
-    text.push_back(static_cast<char>('A' + random() % 26));
-  }
-  return text;
-}
+using ::testing_support::RandomLetters;
 
 // Noise gets no key and no plain text, whatever mode is asked for: the
 // output names the mode (a stream when recognised, with its evidence), and

@@ -10,6 +10,7 @@
 #include "core/cipher.h"
 #include "core/random_source.h"
 #include "tests/core/analysis_test_support.h"
+#include "tests/core/random_letters.h"
 
 namespace core::analysis {
 namespace {
@@ -27,14 +28,7 @@ std::string ProgramAutoKey(const std::string& plain, const std::string& primer,
   return bench::ProgramEncipher(plain, settings, unused);
 }
 
-std::string RandomLetters(size_t n, uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string text;
-  for (size_t i = 0; i < n; ++i) {
-    text.push_back(static_cast<char>('A' + random() % 26));
-  }
-  return text;
-}
+using ::testing_support::RandomLetters;
 
 TEST(EncryptAutoKeyTest, TextbookExample) {
   // The primer QUEENLY, then the message itself as the key.

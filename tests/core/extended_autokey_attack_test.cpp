@@ -14,6 +14,7 @@
 #include "core/workbench_session.h"
 #include "core/working_texts.h"
 #include "tests/core/analysis_test_support.h"
+#include "tests/core/random_letters.h"
 
 namespace core::analysis {
 namespace {
@@ -247,14 +248,7 @@ TEST(BreakExtendedTest, ProgressRisesToOneAndCanCancel) {
   EXPECT_EQ(calls, 3);
 }
 
-std::string RandomLetters(size_t n, uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string text;
-  for (size_t i = 0; i < n; ++i) {
-    text.push_back(static_cast<char>('A' + random() % 26));
-  }
-  return text;
-}
+using ::testing_support::RandomLetters;
 
 std::string StreamCipher(size_t n, uint32_t seed) {
   bench::ProgramSettings settings;

@@ -9,20 +9,14 @@
 #include "core/analysis/plausibility.h"
 #include "core/random_source.h"
 #include "tests/core/analysis_test_support.h"
+#include "tests/core/random_letters.h"
 
 namespace core::analysis {
 namespace {
 
 using ::core::analysis::testing::Prose;
 
-std::string RandomLetters(size_t n, uint32_t seed) {
-  std::mt19937 random(seed);
-  std::string text;
-  for (size_t i = 0; i < n; ++i) {
-    text.push_back(static_cast<char>('A' + random() % 26));
-  }
-  return text;
-}
+using ::testing_support::RandomLetters;
 
 // Prose of the language under the program's stream key.
 std::string StreamCipher(Language language, size_t n, uint32_t seed) {
