@@ -573,16 +573,22 @@ class AnalysisWindowTest : public QObject {
                  "Auto-Key - Erweitert — Lampe: sehr sicher — gebrochen aus "
                  "320 Buchstaben in ")),
              qPrintable(a.Label19->text()));
-    // What the attack found: the keyword as "?", its place, the blender.
+    // What the attack found: the keyword as "?", its place, the blender
+    // (the likeliest, marked when unsure). The variant's line keeps inside
+    // the left column.
     const QString keyword = a.Edit2->text();
     QCOMPARE(keyword, QString(keyword.size(), u'?'));
     const QRegularExpressionMatch found =
-        QRegularExpression(QStringLiteral("Blender (.), Position (\\d+)$"))
-            .match(a.Label15->text());
-    QVERIFY2(found.hasMatch(), qPrintable(a.Label15->text()));
-    const bool blender_sure = found.captured(1) != QStringLiteral("?");
+        QRegularExpression(
+            QStringLiteral("^Blender ([A-Z])( \\(unsicher\\))?, "
+                           "Einfügeposition (\\d+)\\. "))
+            .match(a.Label17->text());
+    QVERIFY2(found.hasMatch(), qPrintable(a.Label17->text()));
+    const bool blender_sure = found.captured(2).isEmpty();
     if (blender_sure) QCOMPARE(found.captured(1), blender);
-    const int found_position = found.captured(2).toInt();
+    QVERIFY2(a.Label15->geometry().right() <= a.Edit2->geometry().right(),
+             qPrintable(a.Label15->text()));
+    const int found_position = found.captured(3).toInt();
     const size_t block = static_cast<size_t>(found_position - 1);
     const size_t block_end = block + static_cast<size_t>(keyword.size());
     // No letter under the real keyword is shown; most others are.

@@ -197,33 +197,38 @@ void AnalysisWindow::ShowExtendedOutcome(const AnalysisOutcome& outcome) {
   if (r.ok) {
     Edit2->setText(QString::fromLatin1(r.keyword.c_str()));
     Memo2->setAnsiText(r.plaintext.substr(0, kPreviewLetters));
-    Label15->setCaption(
-        QStringLiteral("%1, Blender %2, Position %3")
-            .arg(QString::fromUtf8(analysis::VariantName(r.variant)))
-            .arg(QChar(r.blender))
-            .arg(r.insert_position));
+    // The variant alone fits the line; blender and place lead the note. An
+    // unsure blender is shown as the likeliest, the one handed over.
+    Label15->setCaption(QString::fromUtf8(analysis::VariantName(r.variant)));
     Label16->setCaption(Confidence(r.confidence));
+    const bool blender_sure = r.blender != analysis::kUnknownLetter;
+    const char blender = blender_sure ? r.blender : r.blender_guess;
+    QString note;
+    if (blender != analysis::kUnknownLetter) {
+      note = QStringLiteral("Blender %1%2, Einfügeposition %3. ")
+                 .arg(QChar(blender))
+                 .arg(blender_sure ? QString() : QStringLiteral(" (unsicher)"))
+                 .arg(r.insert_position);
+    } else {
+      note = QStringLiteral("Einfügeposition %1. ").arg(r.insert_position);
+    }
     const QString under =
         StretchesOf(r.unknown, analysis::UnknownReason::kUnderKeyword);
     const QString edge =
         StretchesOf(r.unknown, analysis::UnknownReason::kBlockEdge);
-    QString note = QStringLiteral(
-        "Das Keyword ist aus dem Geheimtext nicht zu erkennen, ebenso die "
-        "Buchstaben darunter");
+    note += QStringLiteral("Das Keyword und die Buchstaben darunter");
     if (!under.isEmpty()) note += QStringLiteral(" (Stellen %1)").arg(under);
     note += QStringLiteral(
-        ": Der Geheimtext kennt dort nur die Summe aus Klartext- und "
-        "Keyword-Buchstabe. ");
+        " sind nicht zu erkennen: Der Geheimtext kennt dort nur die Summe aus "
+        "Klartext- und Keyword-Buchstabe. ");
     if (!edge.isEmpty()) {
-      note += QStringLiteral("Am Rand des Keywords unsicher: Stellen %1. ")
-                  .arg(edge);
+      note += QStringLiteral("Am Rand unsicher: Stellen %1. ").arg(edge);
     }
     note += handed_over
                 ? QStringLiteral(
                       "„Schlüssel übernehmen“ stellt Auto-Key - Erweitert, "
                       "Position, Blender und „?“ als Keyword ins "
-                      "Hauptfenster; es entschlüsselt alle übrigen "
-                      "Buchstaben.")
+                      "Hauptfenster.")
                 : QStringLiteral(
                       "Position oder Blender liegen außerhalb dessen, was "
                       "das Hauptfenster einstellen kann.");
