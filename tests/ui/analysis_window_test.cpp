@@ -579,9 +579,8 @@ class AnalysisWindowTest : public QObject {
     const QString keyword = a.Edit2->text();
     QCOMPARE(keyword, QString(keyword.size(), u'?'));
     const QRegularExpressionMatch found =
-        QRegularExpression(
-            QStringLiteral("^Blender ([A-Z])( \\(unsicher\\))?, "
-                           "Einfügeposition (\\d+)\\. "))
+        QRegularExpression(QStringLiteral("^Blender ([A-Z])( \\(unsicher\\))?, "
+                                          "Einfügeposition (\\d+)\\. "))
             .match(a.Label17->text());
     QVERIFY2(found.hasMatch(), qPrintable(a.Label17->text()));
     const bool blender_sure = found.captured(2).isEmpty();
