@@ -38,7 +38,6 @@
 #include "core/working_texts.h"
 #include "ui/main_window/main_window.h"
 #include "ui/statistics_window/statistics_window.h"
-#include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/memo.h"
 #include "ui/widgets/memo_files.h"

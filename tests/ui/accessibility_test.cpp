@@ -13,7 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ui/widgets/controls.h"
+#include "ui/widgets/containers.h"
+#include "ui/widgets/indicators.h"
 #include "window_test_support.h"
 
 using testing_ui::Click;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/branches.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/own_enabled.h"
 #include "window_test_support.h"
 
 using testing_ui::AnswerWarnings;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/vigenere_cli.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/memo.h"
 #include "ui/widgets/memo_files.h"
 #include "window_test_support.h"
 

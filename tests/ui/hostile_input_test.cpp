@@ -17,8 +17,12 @@
 #include "core/text_cleaning.h"
 #include "tests/core/branch_by_index.h"
 #include "tests/core/literal_cleaning.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/containers.h"
 #include "ui/widgets/cp1252.h"
+#include "ui/widgets/memo.h"
+#include "ui/widgets/range_controls.h"
+#include "ui/widgets/text_controls.h"
 #include "window_test_support.h"
 
 using testing_ui::AnswerQuestions;

@@ -9,9 +9,10 @@
 #include <QToolButton>
 #include <string>
 
-#include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/look.h"
+#include "ui/widgets/range_controls.h"
+#include "ui/widgets/text_controls.h"
 #include "window_test_support.h"
 
 using testing_ui::AnswerWarnings;

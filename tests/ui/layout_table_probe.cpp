@@ -14,6 +14,7 @@
 
 #include "ui/widgets/form.h"
 #include "ui/widgets/layout_table.h"
+#include "ui/widgets/text_controls.h"
 
 namespace {
 

@@ -7,7 +7,11 @@
 #include <QTimer>
 
 #include "ui/main_window/main_window_layout.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/containers.h"
+#include "ui/widgets/indicators.h"
+#include "ui/widgets/memo.h"
+#include "ui/widgets/own_enabled.h"
+#include "ui/widgets/text_controls.h"
 #include "window_test_support.h"
 
 using testing_ui::Caption;

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "core/text_encoding.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/memo.h"
 #include "ui/widgets/translations.h"
 #include "window_test_support.h"
 

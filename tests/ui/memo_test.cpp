@@ -3,6 +3,8 @@
 // unicodeText, copying a selection. Pasting, typing, Enter, Backspace,
 // Delete and undo keep the text exact, and the pieces end where the row
 // would wrap anyway.
+#include "ui/widgets/memo.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -12,7 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "ui/widgets/controls.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/look.h"
 

@@ -13,8 +13,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "ui/widgets/controls.h"
+#include "ui/widgets/containers.h"
 #include "ui/widgets/look.h"
+#include "ui/widgets/memo.h"
+#include "ui/widgets/range_controls.h"
+#include "ui/widgets/text_controls.h"
 #include "window_test_support.h"
 
 using testing_ui::Click;

@@ -8,8 +8,11 @@
 #include <QTest>
 
 #include "ui/statistics_window/statistics_window_layout.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/containers.h"
+#include "ui/widgets/indicators.h"
 #include "ui/widgets/look.h"
+#include "ui/widgets/text_controls.h"
 #include "window_test_support.h"
 
 using testing_ui::AnswerWarnings;

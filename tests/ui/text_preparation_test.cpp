@@ -2,7 +2,10 @@
 // running key, emptying them, and the three five-letter block toggles.
 #include <QTest>
 
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/memo.h"
+#include "ui/widgets/own_enabled.h"
+#include "ui/widgets/text_controls.h"
 #include "window_test_support.h"
 
 using testing_ui::AnswerWarnings;

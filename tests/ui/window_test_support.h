@@ -13,7 +13,7 @@
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/statistics_window/statistics_window.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
 
 namespace testing_ui {
 

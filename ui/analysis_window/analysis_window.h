@@ -24,8 +24,13 @@
 #include "ui/analysis_window/analysis_runner.h"
 #include "ui/analysis_window/bar_chart.h"
 #include "ui/common/analysis_request.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/containers.h"
 #include "ui/widgets/form.h"
+#include "ui/widgets/indicators.h"
+#include "ui/widgets/memo.h"
+#include "ui/widgets/range_controls.h"
+#include "ui/widgets/text_controls.h"
 
 class AnalysisWindow : public vcl::Form {
   Q_OBJECT

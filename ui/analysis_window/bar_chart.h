@@ -14,7 +14,9 @@
 #include <span>
 #include <vector>
 
-#include "ui/widgets/controls.h"
+#include "ui/widgets/containers.h"
+#include "ui/widgets/indicators.h"
+#include "ui/widgets/text_controls.h"
 
 class BarChart {
  public:

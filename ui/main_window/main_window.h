@@ -14,8 +14,13 @@
 #include "core/working_texts.h"
 #include "ui/common/analysis_request.h"
 #include "ui/main_window/strip.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/containers.h"
 #include "ui/widgets/form.h"
+#include "ui/widgets/indicators.h"
+#include "ui/widgets/memo.h"
+#include "ui/widgets/range_controls.h"
+#include "ui/widgets/text_controls.h"
 
 class MainWindow : public vcl::Form {
   Q_OBJECT

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/widgets/controls.h"
+#include "ui/widgets/indicators.h"
 #include "ui/widgets/layout_table.h"
 
 // The blender letter Edit2 shows at start, and the letter (as its character

@@ -9,7 +9,9 @@
 
 #include "core/strip_window.h"
 #include "core/working_texts.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/containers.h"
+#include "ui/widgets/range_controls.h"
+#include "ui/widgets/text_controls.h"
 
 class AnalysisStrip {
  public:

@@ -6,8 +6,11 @@
 #include <array>
 
 #include "core/working_texts.h"
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/containers.h"
 #include "ui/widgets/form.h"
+#include "ui/widgets/indicators.h"
+#include "ui/widgets/text_controls.h"
 
 class StatisticsWindow : public vcl::Form {
   Q_OBJECT

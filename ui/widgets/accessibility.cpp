@@ -9,8 +9,11 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "ui/widgets/controls.h"
+#include "ui/widgets/containers.h"
+#include "ui/widgets/indicators.h"
 #include "ui/widgets/look.h"
+#include "ui/widgets/range_controls.h"
+#include "ui/widgets/text_controls.h"
 
 namespace vcl {
 namespace {

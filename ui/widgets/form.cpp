@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
 #include "ui/widgets/glyphs.h"
 #include "ui/widgets/look.h"
 

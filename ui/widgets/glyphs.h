@@ -5,7 +5,7 @@
 
 #include <QIcon>
 
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
 
 namespace vcl {
 

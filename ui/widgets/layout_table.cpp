@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "ui/widgets/accessibility.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/containers.h"
 #include "ui/widgets/form.h"
+#include "ui/widgets/indicators.h"
+#include "ui/widgets/memo.h"
+#include "ui/widgets/range_controls.h"
+#include "ui/widgets/text_controls.h"
 
 namespace vcl {
 namespace {

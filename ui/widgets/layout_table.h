@@ -6,7 +6,8 @@
 #include <QColor>
 #include <span>
 
-#include "ui/widgets/controls.h"
+#include "ui/widgets/buttons.h"
+#include "ui/widgets/indicators.h"
 #include "ui/widgets/look.h"
 
 namespace vcl {

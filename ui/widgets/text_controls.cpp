@@ -1,0 +1,137 @@
+#include "ui/widgets/text_controls.h"
+
+#include <QKeyEvent>
+
+#include "ui/widgets/cp1252.h"
+#include "ui/widgets/look.h"
+
+namespace vcl {
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setCaption(const QString& caption) {
+  if (room_ > 0) setFont(FittedFont(designed_font_, caption, room_));
+  setText(caption);
+  if (auto_size_) resize(sizeHint());
+}
+
+void Label::setMaxCaptionWidth(int room) {
+  designed_font_ = font();
+  room_ = room;
+  setCaption(text());
+}
+
+// ---------------------------------------------------------------- Edit
+
+namespace {
+
+// Offers a typed character to the hook. Returns true when the event was
+// dealt with here (dropped or replaced), false when it goes on unchanged.
+bool OfferTypedCharacter(const KeyPressHandler& hook, QKeyEvent* event,
+                         QLineEdit* target) {
+  if (!hook) return false;
+  // Shortcuts such as Ctrl+V or Ctrl+A are commands, not typed characters.
+  if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+    return false;
+  }
+  // Keys that move the focus or delete forward are editing keys, even where
+  // the platform gives them a control character as text.
+  const int code = event->key();
+  if (code == Qt::Key_Tab || code == Qt::Key_Backtab ||
+      code == Qt::Key_Delete) {
+    return false;
+  }
+  const QString typed = event->text();
+  if (typed.isEmpty()) return false;
+  const std::string bytes = ToCp1252(typed);
+  if (bytes.size() != 1) return false;
+  char key = bytes[0];
+  const char original = key;
+  hook(key);
+  if (key == 0) {
+    event->accept();
+    return true;
+  }
+  if (key == original) return false;
+  target->insert(FromCp1252(std::string_view(&key, 1)));
+  event->accept();
+  return true;
+}
+
+}  // namespace
+
+Edit::Edit(QWidget* parent) : QLineEdit(parent) { setFrame(true); }
+
+std::string Edit::ansiText() const { return ToCp1252(text()); }
+
+void Edit::setAnsiText(std::string_view text) { setText(FromCp1252(text)); }
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+  if (OfferTypedCharacter(onKeyPress, event, this)) return;
+  QLineEdit::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  setMaxVisibleItems(8);
+  // Typed keys arrive at the box itself (its edit has the box as focus
+  // proxy) and are handed to the edit without passing its event filters.
+  installEventFilter(this);
+  lineEdit()->installEventFilter(this);
+  connect(this, &QComboBox::editTextChanged, this, &ComboBox::changed);
+}
+
+int ComboBox::itemIndex() const {
+  const int index = currentIndex();
+  if (index >= 0 && itemText(index) == currentText()) return index;
+  return -1;
+}
+
+void ComboBox::setItemIndex(int index) { setCurrentIndex(index); }
+
+std::string ComboBox::ansiText() const { return ToCp1252(currentText()); }
+
+void ComboBox::setAnsiText(std::string_view text) {
+  setEditText(FromCp1252(text));
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == this || watched == lineEdit()) &&
+      event->type() == QEvent::KeyPress) {
+    return OfferTypedCharacter(onKeyPress, static_cast<QKeyEvent*>(event),
+                               lineEdit());
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QStringList ListBox::items() const {
+  QStringList lines;
+  lines.reserve(count());
+  for (int i = 0; i < count(); ++i) lines << item(i)->text();
+  return lines;
+}
+
+void ListBox::setItems(const QStringList& items) {
+  setUpdatesEnabled(false);
+  clear();
+  addItems(items);
+  setUpdatesEnabled(true);
+}
+
+}  // namespace vcl
