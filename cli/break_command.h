@@ -13,7 +13,8 @@
 
 namespace cli {
 
-// The values of --mode, in the order of "Key-Verwendung" after "auto".
+// The values of --mode: "auto" (recognise the key mode), then the
+// --key-mode names of the modes break has an attack for.
 const std::vector<std::string_view>& BreakModes();
 
 struct BreakRequest {

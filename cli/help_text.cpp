@@ -1,11 +1,13 @@
 // The text of `vigenere --help`; the lines of the key modes come from the
-// key mode table.
+// key mode table, those of break's modes from the modes it has an attack
+// for.
 #include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/break_command.h"
 #include "cli/options.h"
 #include "cli/vigenere_cli.h"
 #include "core/key_modes.h"
@@ -52,20 +54,25 @@ std::string OptionHelp(std::string_view option, std::string_view description) {
   return help + '\n';
 }
 
-// The --key-mode names of the key modes that have `property`, as German
-// lists them: "a, b und c".
+// Names as German lists them: "a, b und c" with `last` " und ".
+std::string GermanList(std::span<const std::string_view> names,
+                       std::string_view last) {
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? last : ", ";
+    list += names[i];
+  }
+  return list;
+}
+
+// The --key-mode names of the key modes that have `property`: "a, b und c".
 template <typename Property>
 std::string ModeList(Property property) {
   std::vector<std::string_view> names;
   for (const core::KeyModeRow& row : core::KeyModes()) {
     if (property(row)) names.push_back(row.command_name);
   }
-  std::string list;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) list += i + 1 == names.size() ? " und " : ", ";
-    list += names[i];
-  }
-  return list;
+  return GermanList(names, " und ");
 }
 
 // --key-mode and --keyword, from the key mode table.
@@ -113,6 +120,17 @@ std::string KeywordUseOptionsHelp() {
                           return row.needs_blender_letter;
                         }) +
                         ")");
+}
+
+// break's --mode: "auto", then the key modes break has an attack for.
+std::string BreakModeOptionHelp() {
+  const std::span<const std::string_view> modes = BreakModes();
+  return OptionHelp("      --mode MODUS",
+                    "nur break: die Schlüsselart, " + std::string(modes[0]) +
+                        " (Vorgabe: erkennen), " +
+                        GermanList(modes.subspan(1), " oder ") +
+                        "; findet sich kein glaubhafter Klartext, endet "
+                        "break mit 1 und nennt keinen Schlüssel");
 }
 
 }  // namespace
@@ -163,12 +181,8 @@ Optionen für encode und decode (die Einstellungen des Fensters):
 
 Optionen für analyse und break:
   -l, --lang SPRACHE       Sprache des Klartexts: de (Vorgabe) oder en
-      --mode MODUS         nur break: die Schlüsselart, auto (Vorgabe:
-                           erkennen), repeater, autokey, extended, running
-                           oder stream; findet sich kein glaubhafter
-                           Klartext, endet break mit 1 und nennt keinen
-                           Schlüssel
-      --key-length N       nur break: Länge des Schlüssels oder des
+)" + BreakModeOptionHelp() +
+         R"(      --key-length N       nur break: Länge des Schlüssels oder des
                            Startworts vorgeben (1 bis 40)
       --variant V          nur break: vigenere, vigenere-revers oder
                            beaufort vorgeben; ohne: alle drei versuchen

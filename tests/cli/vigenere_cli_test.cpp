@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/break_command.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/periodicity.h"
 #include "core/blocks.h"
@@ -618,6 +619,36 @@ TEST(VigenereCliTest, HelpNamesEveryOption) {
               std::string::npos)
         << command;
   }
+}
+
+// The bash completion (dist/completion/vigenere) is a script of its own:
+// it offers as values of --key-mode the names of the key mode table and as
+// values of --mode those break takes, so a key mode added to the table or
+// an attack added to break is offered there too, in the same order.
+TEST(VigenereCliTest, CompletionOffersTheModesOfTheTable) {
+  const std::string script = ReadFile(COMPLETION_SCRIPT);
+  ASSERT_FALSE(script.empty()) << COMPLETION_SCRIPT;
+  // The words of `compgen -W "..."` in the case arm for `pattern`.
+  auto offered = [&script](const std::string& pattern) {
+    std::vector<std::string> words;
+    const size_t arm = script.find("\n    " + pattern + ")\n");
+    if (arm == std::string::npos) return words;
+    const size_t from = script.find("compgen -W \"", arm);
+    if (from == std::string::npos) return words;
+    const size_t begin = from + std::string("compgen -W \"").size();
+    std::istringstream list(
+        script.substr(begin, script.find('"', begin) - begin));
+    for (std::string word; list >> word;) words.push_back(word);
+    return words;
+  };
+  std::vector<std::string> key_modes;
+  for (const core::KeyModeRow& row : core::KeyModes()) {
+    key_modes.emplace_back(row.command_name);
+  }
+  EXPECT_EQ(offered("-m | --key-mode"), key_modes);
+  const std::vector<std::string> break_modes(cli::BreakModes().begin(),
+                                             cli::BreakModes().end());
+  EXPECT_EQ(offered("--mode"), break_modes);
 }
 
 TEST(VigenereCliTest, VersionIsTheProjects) {

@@ -67,7 +67,13 @@ completes() {  # completes "expected words" word...
 completes "encode" vigenere en
 completes "clean count" vigenere c
 completes "analyse" vigenere an
-completes "repeater autokey stream running extended" vigenere encode -m ""
+# The values the program itself takes, from its message on a wrong one.
+values() {  # values command option
+  "$program" "$1" "$2" '?' </dev/null 2>&1 |
+    sed -n 's/.*(möglich: \(.*\))$/\1/p' | tr -d ,
+}
+completes "$(values encode --key-mode)" vigenere encode -m ""
+completes "$(values break --mode)" vigenere break --mode ""
 completes "stream" vigenere encode --key-mode st
 completes "vigenere beaufort" vigenere decode -v ""
 completes "standard revers" vigenere encode -k ANKER -x ""
