@@ -303,12 +303,12 @@ int main(int argc, char** argv) {
 
   core::WorkingTexts texts;
   // The program's own generator: the stream key costs what a user waits.
-  auto form1 = std::make_unique<MainWindow>(
+  auto main_window = std::make_unique<MainWindow>(
       texts, std::make_unique<core::SystemRandomSource>());
-  auto form2 = std::make_unique<StatisticsWindow>(texts);
-  ConnectStatisticsWindow(*form1, *form2);
-  form1->show();
-  form2->show();
+  auto statistics = std::make_unique<StatisticsWindow>(texts);
+  ConnectStatisticsWindow(*main_window, *statistics);
+  main_window->show();
+  statistics->show();
   QCoreApplication::processEvents();
   const long start_kib = PeakKiB();
 
@@ -326,8 +326,8 @@ int main(int argc, char** argv) {
     Table processor;
     for (int rep = 0; rep < repetitions; ++rep) {
       for (const int mode : modes) {
-        Journey{*form1, *form2, table, processor, mode, show_memory}.Run(
-            input, running_key);
+        Journey{*main_window, *statistics, table, processor, mode, show_memory}
+            .Run(input, running_key);
       }
     }
     const std::string title = std::to_string(mib) + " MiB pasted text (" +
@@ -354,10 +354,10 @@ int main(int argc, char** argv) {
       }
       std::vector<double> loads;
       for (int rep = 0; rep < repetitions; ++rep) {
-        loads.push_back(TimeStep([&] {
-                          form1->Memo1->findChild<vcl::MemoFiles*>()->load(
-                              path);
-                        }).wall);
+        loads.push_back(
+            TimeStep([&] {
+              main_window->Memo1->findChild<vcl::MemoFiles*>()->load(path);
+            }).wall);
       }
       std::sort(loads.begin(), loads.end());
       std::printf("open a %d MiB %s file into the input memo: %.1f ms\n", mib,

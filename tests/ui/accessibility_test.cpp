@@ -48,9 +48,9 @@ QString NameOf(QWidget* widget) {
 }
 
 QWidget* Window(Windows& w, const QString& window) {
-  if (window == QLatin1String("Form2")) return w.form2.get();
-  if (window == QLatin1String("Form3")) return w.form3.get();
-  return w.form1.get();
+  if (window == QLatin1String("Form2")) return w.statistics.get();
+  if (window == QLatin1String("Form3")) return w.analysis.get();
+  return w.main_window.get();
 }
 
 // A name that only repeats the control's value or its object name tells the
@@ -114,7 +114,7 @@ class AccessibilityTest : public QObject {
   // values and the bars.
   void everyValueDisplayHasANameOfItsOwn() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QList<QWidget*> displays = {f.Label1,  f.Label4,  f.Label5,    f.Label6,
                                 f.Label9,  f.Label10, f.Label11,   f.Label12,
                                 f.Label13, f.Label14, f.Label15,   f.Shape6,
@@ -126,8 +126,8 @@ class AccessibilityTest : public QObject {
     }
     const QList<QLabel*> status = StatusPanels(f);
     for (qsizetype i = 1; i < status.size(); i += 2) displays << status[i];
-    for (vcl::Shape* bar : w.form2->InputBars) displays << bar;
-    for (vcl::Shape* bar : w.form2->OutputBars) displays << bar;
+    for (vcl::Shape* bar : w.statistics->InputBars) displays << bar;
+    for (vcl::Shape* bar : w.statistics->OutputBars) displays << bar;
     QCOMPARE(displays.size(), 15 + 80 + 7 + 52);
     for (QWidget* display : displays) {
       const QString name = SpokenName(display);
@@ -139,7 +139,7 @@ class AccessibilityTest : public QObject {
   // The analysis window's figures, bars and state, on every page.
   void analysisValuesHaveNamesOfTheirOwn() {
     Windows w;
-    AnalysisWindow& a = *w.form3;
+    AnalysisWindow& a = *w.analysis;
     QList<QWidget*> displays = {a.Label1,  a.Label2,  a.Label3,      a.Label4,
                                 a.Label5,  a.Label6,  a.Label7,      a.Label8,
                                 a.Label9,  a.Label10, a.Label11,     a.Label12,
@@ -222,7 +222,7 @@ class AccessibilityTest : public QObject {
 
   void statusBarValuesAreNamedAfterTheirLabels() {
     Windows w;
-    const QList<QLabel*> panels = StatusPanels(*w.form1);
+    const QList<QLabel*> panels = StatusPanels(*w.main_window);
     QCOMPARE(panels.size(), 14);
     const QString names[] = {
         QStringLiteral("Aktuelles Keyword"),
@@ -244,7 +244,7 @@ class AccessibilityTest : public QObject {
 
   void spokenValuesFollowTheWindow() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     testing_ui::ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     QVERIFY(f.Label6->caption() != QStringLiteral("0"));
     QCOMPARE(SpokenValue(f.Label6), f.Label6->caption());
@@ -263,7 +263,7 @@ class AccessibilityTest : public QObject {
 
   void spinnerStepsLikeItsArrows() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QAccessibleInterface* spinner = Accessible(f.UpDown1);
     QVERIFY(spinner != nullptr);
     QCOMPARE(spinner->role(), QAccessible::SpinBox);

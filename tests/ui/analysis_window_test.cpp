@@ -93,7 +93,7 @@ std::string CipherRun(MainWindow& f, const std::string& text, int keyword_item,
 // their own, which are gone again before the test's windows start.
 std::string Encoded(const std::string& plain, int procedure) {
   Windows encoder;
-  return CipherRun(*encoder.form1, plain, kJagdhornItem, 0, procedure,
+  return CipherRun(*encoder.main_window, plain, kJagdhornItem, 0, procedure,
                    kStandard);
 }
 
@@ -137,8 +137,8 @@ class AnalysisWindowTest : public QObject {
     QFETCH(QString, button);
     QFETCH(int, page);
     Windows w;
-    MainWindow& f = *w.form1;
-    AnalysisWindow& a = *w.form3;
+    MainWindow& f = *w.main_window;
+    AnalysisWindow& a = *w.analysis;
     const std::string plain = HeldOutGerman(640);
     QCOMPARE(plain.size(), size_t{640});
     const std::string cipher =
@@ -208,7 +208,7 @@ class AnalysisWindowTest : public QObject {
     QFETCH(QString, friedman);
     QFETCH(QString, key);
     Windows w;
-    AnalysisWindow& a = *w.form3;
+    AnalysisWindow& a = *w.analysis;
     a.show();
     a.Memo1->setUnicodeText(pasted);
     ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
@@ -227,7 +227,7 @@ class AnalysisWindowTest : public QObject {
   // shows what the tests say and offers what the search finds.
   void constantTextIsAnalysedWithoutFault() {
     Windows w;
-    AnalysisWindow& a = *w.form3;
+    AnalysisWindow& a = *w.analysis;
     a.show();
     a.Memo1->setUnicodeText(QString(300, u'e'));
     ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
@@ -263,8 +263,8 @@ class AnalysisWindowTest : public QObject {
     QFETCH(int, taken_procedure);
     QFETCH(int, taken_entry);
     Windows w;
-    MainWindow& f = *w.form1;
-    AnalysisWindow& a = *w.form3;
+    MainWindow& f = *w.main_window;
+    AnalysisWindow& a = *w.analysis;
     const std::string plain = HeldOutGerman(400);
     const std::string cipher =
         CipherRun(f, plain, kJagdhornItem, 0, procedure, entry);
@@ -295,8 +295,8 @@ class AnalysisWindowTest : public QObject {
     const std::string plain = HeldOutGerman(360);
     const std::string cipher = Encoded(plain, kBeaufort);
     Windows w;
-    MainWindow& f = *w.form1;
-    AnalysisWindow& a = *w.form3;
+    MainWindow& f = *w.main_window;
+    AnalysisWindow& a = *w.analysis;
     QVERIFY(!f.GroupBox6->isEnabled());  // no run yet: the tests panel is shut
 
     Paste(f.Memo1, cipher);
@@ -317,7 +317,7 @@ class AnalysisWindowTest : public QObject {
   // The input field's context menu names the way too.
   void inputFieldMenuOpensTheKeySearch() {
     Windows w;
-    auto* files = w.form1->Memo1->findChild<vcl::MemoFiles*>();
+    auto* files = w.main_window->Memo1->findChild<vcl::MemoFiles*>();
     QVERIFY(files != nullptr);
     std::unique_ptr<QMenu> menu(files->createContextMenu());
     QVERIFY(menu->actions().contains(files->openAction()));
@@ -330,12 +330,13 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(analyse != nullptr);
     QCOMPARE(analyse->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     analyse->trigger();
-    QVERIFY(w.form3->isVisible());
-    QCOMPARE(w.form3->PageControl1->currentIndex(),
+    QVERIFY(w.analysis->isVisible());
+    QCOMPARE(w.analysis->PageControl1->currentIndex(),
              int(AnalysisPage::kKeySearch));
-    QCOMPARE(w.form3->Label1->text(), QStringLiteral("Eingabefeld"));
-    WaitUntilDone(*w.form3);
-    QVERIFY(w.form3->letters() == core::CleanText(w.form1->Memo1->ansiText()));
+    QCOMPARE(w.analysis->Label1->text(), QStringLiteral("Eingabefeld"));
+    WaitUntilDone(*w.analysis);
+    QVERIFY(w.analysis->letters() ==
+            core::CleanText(w.main_window->Memo1->ansiText()));
   }
 
   // Without any run either: the cipher text pasted into the analysis
@@ -344,8 +345,8 @@ class AnalysisWindowTest : public QObject {
     const std::string plain = HeldOutGerman(360);
     const std::string cipher = Encoded(plain, kVigenere);
     Windows w;
-    MainWindow& f = *w.form1;
-    AnalysisWindow& a = *w.form3;
+    MainWindow& f = *w.main_window;
+    AnalysisWindow& a = *w.analysis;
     // Opened by keyboard before any run; then the user's own text.
     QTest::keyClick(f.Memo1, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(a.isVisible());
@@ -370,12 +371,12 @@ class AnalysisWindowTest : public QObject {
   // and the column's bars; the hand-over takes the key as shown.
   void aChosenKeyLetterChangesKeyAndPreview() {
     Windows w;
-    AnalysisWindow& a = *w.form3;
+    AnalysisWindow& a = *w.analysis;
     const std::string plain = HeldOutGerman(300);
-    const std::string cipher =
-        CipherRun(*w.form1, plain, kJagdhornItem, 0, kVigenere, kStandard);
-    QVERIFY(Pick(w.form1->RadioGroup4, 2));
-    QVERIFY(Click(w.form1->BitBtn15));
+    const std::string cipher = CipherRun(*w.main_window, plain, kJagdhornItem,
+                                         0, kVigenere, kStandard);
+    QVERIFY(Pick(w.main_window->RadioGroup4, 2));
+    QVERIFY(Click(w.main_window->BitBtn15));
     WaitUntilDone(a);
     ShowPage(a, AnalysisPage::kKeySearch);
     QCOMPARE(a.Edit2->text(), kJagdhorn);
@@ -389,17 +390,18 @@ class AnalysisWindowTest : public QObject {
              QChar(static_cast<char>(plain[0] - 1)));
     QCOMPARE(a.Memo2->unicodeText().at(1), QChar(plain[1]));
     ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
-    QCOMPARE(w.form1->ComboBox1->currentText(), QStringLiteral("KAGDHORN"));
+    QCOMPARE(w.main_window->ComboBox1->currentText(),
+             QStringLiteral("KAGDHORN"));
   }
 
   // A chosen key length runs the search again for that length.
   void aChosenKeyLengthSearchesAgain() {
     Windows w;
-    AnalysisWindow& a = *w.form3;
+    AnalysisWindow& a = *w.analysis;
     const std::string plain = HeldOutGerman(400);
-    CipherRun(*w.form1, plain, kJagdhornItem, 0, kVigenere, kStandard);
-    QVERIFY(Pick(w.form1->RadioGroup4, 2));
-    QVERIFY(Click(w.form1->BitBtn9));
+    CipherRun(*w.main_window, plain, kJagdhornItem, 0, kVigenere, kStandard);
+    QVERIFY(Pick(w.main_window->RadioGroup4, 2));
+    QVERIFY(Click(w.main_window->BitBtn9));
     WaitUntilDone(a);
     ShowPage(a, AnalysisPage::kKeySearch);
     QCOMPARE(a.Edit1->text(), QStringLiteral("8"));
@@ -424,8 +426,8 @@ class AnalysisWindowTest : public QObject {
   void runningKeyOutputDecodesThroughTheMainWindow() {
     QFETCH(int, procedure);
     Windows w;
-    MainWindow& f = *w.form1;
-    AnalysisWindow& a = *w.form3;
+    MainWindow& f = *w.main_window;
+    AnalysisWindow& a = *w.analysis;
     const std::string prose = HeldOutGerman(700);
     const std::string plain = prose.substr(0, 300);
     const std::string key = prose.substr(350, 350);
@@ -478,8 +480,8 @@ class AnalysisWindowTest : public QObject {
   // reset, the cipher text pasted, decoded.
   void classicAutoKeyOutputDecodesThroughTheMainWindow() {
     Windows w;
-    MainWindow& f = *w.form1;
-    AnalysisWindow& a = *w.form3;
+    MainWindow& f = *w.main_window;
+    AnalysisWindow& a = *w.analysis;
     const std::string plain = HeldOutGerman(300);
     QVERIFY(Pick(f.RadioGroup1, 1));  // "Auto-Key - Klassisch"
     const std::string cipher =
@@ -544,7 +546,7 @@ class AnalysisWindowTest : public QObject {
     std::string cipher;
     {
       Windows encoder;
-      MainWindow& e = *encoder.form1;
+      MainWindow& e = *encoder.main_window;
       QVERIFY(Pick(e.RadioGroup1, 4));  // "Auto-Key - Erweitert"
       for (int i = 1; i < position; ++i) {
         QVERIFY(Click(e.UpDown1->upButton()));
@@ -559,8 +561,8 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(cipher.size(), plain.size());
 
     Windows w;
-    MainWindow& f = *w.form1;
-    AnalysisWindow& a = *w.form3;
+    MainWindow& f = *w.main_window;
+    AnalysisWindow& a = *w.analysis;
     Paste(f.Memo1, cipher);
     QTest::keyClick(f.Memo1, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(a.isVisible());
@@ -639,7 +641,7 @@ class AnalysisWindowTest : public QObject {
   // window says why.
   void streamKeyGetsNoPlainText() {
     Windows w;
-    AnalysisWindow& a = *w.form3;
+    AnalysisWindow& a = *w.analysis;
     a.show();
     ShowPage(a, AnalysisPage::kKeySearch);
     a.ComboBox1->setCurrentIndex(3);  // "Stromchiffre"
@@ -660,7 +662,7 @@ class AnalysisWindowTest : public QObject {
   // the next search, which then reads the word there.
   void probableWordFixesItsLettersForTheNextSearch() {
     Windows w;
-    AnalysisWindow& a = *w.form3;
+    AnalysisWindow& a = *w.analysis;
     a.show();
     ShowPage(a, AnalysisPage::kKeySearch);
     a.ComboBox1->setCurrentIndex(4);  // "Running-Key"
@@ -702,7 +704,7 @@ class AnalysisWindowTest : public QObject {
   // closing the window or a new request cancels it.
   void longWorkShowsProgressAndIsCancelled() {
     Windows w;
-    AnalysisWindow& a = *w.form3;
+    AnalysisWindow& a = *w.analysis;
     a.show();
     const std::string plain = HeldOutGerman(150000);
     a.Memo1->setAnsiText(plain);

@@ -74,7 +74,7 @@ class CipherRunTest : public QObject {
  private slots:
   void freshStartSettingsRunBranchOne() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QCOMPARE(f.Label15->caption(), QStringLiteral("Zweig 1"));
     PrepareRun(f);
     if (QTest::currentTestFailed()) return;
@@ -134,7 +134,7 @@ class CipherRunTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QString, output);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ChooseSettings(f, 0, direction, procedure, matrix_entry);
     if (QTest::currentTestFailed()) return;
     TypeRun(f, typed, QStringLiteral("LEMON"));
@@ -165,7 +165,7 @@ class CipherRunTest : public QObject {
 
   void refusedCombinationSaysWhatToChangeAndKeepsTheRun() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     PrepareRun(f);
     if (QTest::currentTestFailed()) return;
     ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
@@ -221,7 +221,7 @@ class CipherRunTest : public QObject {
   // mode; each one ends before the buttons of the tests panel.
   void everyBranchCaptionFitsBesideTheButtons() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     for (int branch = 1; branch <= core::kLastBranch; ++branch) {
       f.Label15->setCaption(QString::fromUtf8(core::BranchCaption(branch)));
       QVERIFY2(f.Label15->geometry().right() < f.BitBtn7->geometry().left(),
@@ -231,7 +231,7 @@ class CipherRunTest : public QObject {
 
   void keyMemoAsksForTheKeyOnlyWhenDecodingAStream() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QVERIFY(f.Memo4->placeholderText().isEmpty());
     for (int mode = 0; mode < 5; ++mode) {
       for (int direction = 0; direction < 2; ++direction) {
@@ -291,7 +291,7 @@ class CipherRunTest : public QObject {
     QFETCH(QStringList, warnings);
     QFETCH(QString, output);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ChooseSettings(f, 2, 1, 0, 0);
     if (QTest::currentTestFailed()) return;
     ReplaceByTyping(f.Memo1, QStringLiteral("LXFOPVEFRNHR"));
@@ -332,7 +332,7 @@ class CipherRunTest : public QObject {
     QFETCH(QString, input);
     QFETCH(QString, caption);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ChooseSettings(f, 1, 1, procedure, 0);
     if (QTest::currentTestFailed()) return;
     TypeRun(f, input, QStringLiteral("QUEENLY"));

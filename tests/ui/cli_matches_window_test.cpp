@@ -100,7 +100,7 @@ class CliMatchesWindowTest : public QObject {
     const std::string key_file = dir.filePath("schluessel.txt").toStdString();
 
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ExpectNoWarning([&] {
       if (direction == 1) QVERIFY(Choose(f.RadioGroup2, 1));
       QVERIFY(Load(f.Memo1, plain));

@@ -26,9 +26,9 @@ using testing_ui::Windows;
 namespace {
 
 QWidget* WindowOf(Windows& w, const QString& window) {
-  if (window == QStringLiteral("main")) return w.form1.get();
-  if (window == QStringLiteral("statistics")) return w.form2.get();
-  return w.form3.get();
+  if (window == QStringLiteral("main")) return w.main_window.get();
+  if (window == QStringLiteral("statistics")) return w.statistics.get();
+  return w.analysis.get();
 }
 
 HelpWindowKind KindOf(const QString& window) {
@@ -152,14 +152,14 @@ class HelpTest : public QObject {
   // only to its window's.
   void everyToolTipLeadsToASection() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn6)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
     QVERIFY(testing_ui::Pick(f.RadioGroup4, 2));
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn8)); });
-    QTRY_VERIFY_WITH_TIMEOUT(!w.form3->busy(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.analysis->busy(), 60000);
     int checked = 0;
     for (const char* window : {"main", "statistics", "analysis"}) {
       QWidget* top = WindowOf(w, QString::fromLatin1(window));
@@ -222,7 +222,7 @@ class HelpTest : public QObject {
     top->show();
     QApplication::setActiveWindow(top);
     QVERIFY(QTest::qWaitForWindowActive(top));
-    if (page >= 0) w.form3->PageControl1->setCurrentIndex(page);
+    if (page >= 0) w.analysis->PageControl1->setCurrentIndex(page);
     QWidget* focus = top;
     if (!control.isEmpty()) {
       focus = top->findChild<QWidget*>(control);
@@ -280,7 +280,7 @@ class HelpTest : public QObject {
   // its section's first paragraph) and a link to its section.
   void shiftF1AsksWhatThisIs() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QVERIFY(f.windowFlags() & Qt::WindowContextHelpButtonHint);
     f.Memo1->setFocus();

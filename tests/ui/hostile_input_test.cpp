@@ -208,7 +208,7 @@ class HostileInputTest : public QObject {
     QFETCH(QString, pasted);
     QFETCH(QString, cleaned);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     Paste(f.Memo1, pasted);
     // The memo may normalise breaks and controls, but the user's letters
     // must all have arrived.
@@ -249,7 +249,7 @@ class HostileInputTest : public QObject {
     const QString hostile = QStringLiteral("K😀\u202Eש") + QChar(0) +
                             QStringLiteral("e\u0301\t\r\nZ");
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     f.Memo1->setPlainText(QStringLiteral("Ein kurzer Klartext"));
     QVERIFY(Click(f.BitBtn1));
     QVERIFY(Click(f.BitBtn2));
@@ -310,7 +310,7 @@ class HostileInputTest : public QObject {
     QFETCH(QStringList, key_warnings);
     QFETCH(int, branch);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     f.Memo1->setPlainText(input);
     QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn1)); }),
              clean_warnings);
@@ -369,7 +369,7 @@ class HostileInputTest : public QObject {
     QFETCH(int, usage);
     QFETCH(int, matrix);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     f.Memo1->setPlainText(QStringLiteral("Treffpunkt um 7 Uhr am Südtor!"));
     QVERIFY(Click(f.BitBtn1));
     QVERIFY(Click(f.BitBtn2));
@@ -398,8 +398,8 @@ class HostileInputTest : public QObject {
   // then a new text typed or pasted into a memo or the keyword box.
   void randomClicksOnEnabledControlsStaySound() {
     Windows w;
-    MainWindow& f = *w.form1;
-    StatisticsWindow& f2 = *w.form2;
+    MainWindow& f = *w.main_window;
+    StatisticsWindow& f2 = *w.statistics;
     std::mt19937 random(20240917);
     auto below = [&](int n) {
       return std::uniform_int_distribution<int>(0, n - 1)(random);
@@ -537,7 +537,7 @@ class HostileInputTest : public QObject {
       expected += cleaned_line;
     }
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     Paste(f.Memo1, text);
     QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn1)); }), QStringList());
     const std::string& input = f.texts().InputText;

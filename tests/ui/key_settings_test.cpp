@@ -166,7 +166,7 @@ class KeySettingsTest : public QObject {
     QFETCH(int, keyword_use);
     QFETCH(bool, keyword_use_enabled);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     if (before != 0) PickKeyMode(f, before);
     PickKeyMode(f, mode);
     QCOMPARE(f.RadioGroup1->itemIndex(), mode);
@@ -214,7 +214,7 @@ class KeySettingsTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     auto* target = f.findChild<QWidget*>(field);
     QVERIFY(target != nullptr);
     auto text = [&] {
@@ -237,7 +237,7 @@ class KeySettingsTest : public QObject {
   void editingAndNavigationKeysWorkAsUsual() {
     QFETCH(QString, field);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     auto* target = f.findChild<QWidget*>(field);
     auto text = [&] {
       return field == "Edit3" ? f.Edit3->text() : f.ComboBox1->currentText();
@@ -267,7 +267,7 @@ class KeySettingsTest : public QObject {
 
   void typingAKeywordMirrorsItEverywhere() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     TypeKeyword(f, "mond");
     QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("MOND"));
     QCOMPARE(f.Label1->caption(), QStringLiteral("4"));
@@ -287,7 +287,7 @@ class KeySettingsTest : public QObject {
 
   void typingInTheCopyChangesNothingElseUntilTheKeywordChanges() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     const QString keyword = f.ComboBox1->currentText();
     const QStringList panels = f.StatusBar1->panelTexts();
     f.Edit3->setFocus();
@@ -307,7 +307,7 @@ class KeySettingsTest : public QObject {
 
   void pickingAPresetMirrorsItsTextAndIndex() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     TypeKeyword(f, "abc");
     QCOMPARE(f.Label4->caption(), QStringLiteral("-1"));
 
@@ -331,7 +331,7 @@ class KeySettingsTest : public QObject {
 
   void aPresetWithJEntersWhole() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     int with_j = -1;
     for (int i = 0; i < f.ComboBox1->count() && with_j < 0; ++i) {
       if (f.ComboBox1->itemText(i).contains(u'J')) with_j = i;
@@ -378,7 +378,7 @@ class KeySettingsTest : public QObject {
     QFETCH(int, position);
     QFETCH(QString, shown);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     const bool insert = spinner == "UpDown1";
     vcl::UpDown* updown = insert ? f.UpDown1 : f.UpDown2;
     if (!insert) PickKeyMode(f, 4);  // unlocks the blender box
@@ -394,7 +394,7 @@ class KeySettingsTest : public QObject {
 
   void theUnusedFrequencySpinnerChangesNothing() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     PickKeyMode(f, 4);
     ClickSpinner(f.UpDown3, true, 2);
     QCOMPARE(f.Edit4->text(), QStringLiteral("7"));
@@ -543,7 +543,7 @@ class KeySettingsTest : public QObject {
   void buildingShowsTheKeyOfEachMode() {
     QFETCH(BuildCase, c);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ClickSpinner(f.UpDown1, true, c.insert_position - 1);
     if (c.direction != 0) QVERIFY(Click(f.RadioGroup2->item(c.direction)));
     if (c.mode != 0) PickKeyMode(f, c.mode);
@@ -653,7 +653,7 @@ class KeySettingsTest : public QObject {
     QFETCH(int, maximum);
     QFETCH(QString, centre_input);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     TypeKeyword(f, "zeb");
     // A..Z without J, repeated.
     const QString alphabet = QStringLiteral("ABCDEFGHIKLMNOPQRSTUVWXYZ");
@@ -681,7 +681,7 @@ class KeySettingsTest : public QObject {
 
   void buildingMovesTheStripBackToItsStart() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     TypeKeyword(f, "zeb");
     PrepareInput(f, QString(30, u'A'));
     QTest::keyClick(f.ScrollBar1, Qt::Key_PageDown);
@@ -700,7 +700,7 @@ class KeySettingsTest : public QObject {
     // Two windows over one seeded source would repeat; the stream differs
     // between two builds of one program run.
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     PickKeyMode(f, 2);
     PrepareInput(f, QString(40, u'A'));
     QVERIFY(Click(f.BitBtn6));

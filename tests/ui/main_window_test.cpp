@@ -32,12 +32,12 @@ class MainWindowTest : public QObject {
  private slots:
   void windowHasItsTitleSizeAndEveryControlOfTheTable() {
     Windows w;
-    QCOMPARE(w.form1->windowTitle(),
+    QCOMPARE(w.main_window->windowTitle(),
              QStringLiteral("Vigenère- und Beaufort-Verschlüsselung"));
-    QCOMPARE(w.form1->size(), QSize(1247, 878));
-    QCOMPARE(w.form1->frameGeometry().topLeft(), QPoint(236, 62));
+    QCOMPARE(w.main_window->size(), QSize(1247, 878));
+    QCOMPARE(w.main_window->frameGeometry().topLeft(), QPoint(236, 62));
     for (const vcl::ControlSpec& spec : MainWindowControls()) {
-      auto* control = w.form1->findChild<QWidget*>(spec.name);
+      auto* control = w.main_window->findChild<QWidget*>(spec.name);
       QVERIFY2(control != nullptr, spec.name);
       const QString parent = spec.parent ? spec.parent : QString();
       if (!parent.isEmpty()) {
@@ -48,7 +48,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(control->size(), QSize(spec.width, spec.height));
       }
     }
-    auto* status = w.form1->findChild<vcl::StatusBar*>("StatusBar1");
+    auto* status = w.main_window->findChild<vcl::StatusBar*>("StatusBar1");
     QVERIFY(status != nullptr);
     QCOMPARE(status->geometry(), QRect(0, 859, 1247, 19));
   }
@@ -61,7 +61,7 @@ class MainWindowTest : public QObject {
                             "ScrollBar1",  "Memo2",       "Memo4",
                             "BitBtn1",     "BitBtn11",    "BitBtn4"};
     for (const char* name : usable) {
-      auto* c = w.form1->findChild<QWidget*>(name);
+      auto* c = w.main_window->findChild<QWidget*>(name);
       QVERIFY2(c && c->isEnabled(), name);
     }
     const char* disabled[] = {
@@ -70,19 +70,19 @@ class MainWindowTest : public QObject {
         "BitBtn5",  "BitBtn13",   "Edit2",     "UpDown2",   "BitBtn14",
         "BitBtn10", "RadioGroup4"};
     for (const char* name : disabled) {
-      auto* c = w.form1->findChild<QWidget*>(name);
+      auto* c = w.main_window->findChild<QWidget*>(name);
       QVERIFY2(c && !c->isEnabled(), name);
     }
     // A control inside a disabled group keeps its own enabled state.
-    QVERIFY(vcl::OwnEnabled(w.form1->BitBtn14));
-    QVERIFY(vcl::OwnEnabled(w.form1->UpDown2));
-    QVERIFY(!vcl::OwnEnabled(w.form1->Edit2));
-    QCOMPARE(QApplication::focusWidget(), w.form1->Memo1);
+    QVERIFY(vcl::OwnEnabled(w.main_window->BitBtn14));
+    QVERIFY(vcl::OwnEnabled(w.main_window->UpDown2));
+    QVERIFY(!vcl::OwnEnabled(w.main_window->Edit2));
+    QCOMPARE(QApplication::focusWidget(), w.main_window->Memo1);
   }
 
   void startShowsTheDesignTimeValues() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QCOMPARE(f.Label5->caption(), QStringLiteral("212"));
     QCOMPARE(f.Label6->caption(), QStringLiteral("0"));
     QCOMPARE(f.Label9->caption(), QStringLiteral("10"));
@@ -139,7 +139,7 @@ class MainWindowTest : public QObject {
 
   void defaultContentsHaveTheirFixedForm() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     const std::string input = f.Memo1->ansiText();
     QCOMPARE(input.size(), size_t{212});
     QCOMPARE(std::count(input.begin(), input.end(), '\n'), 6);
@@ -169,7 +169,7 @@ class MainWindowTest : public QObject {
 
   void memoBoundaryCountsLineBreaksAsTwoAndUnknownCharactersAsOne() {
     Windows w;
-    vcl::Memo* memo = w.form1->Memo2;
+    vcl::Memo* memo = w.main_window->Memo2;
     memo->setAnsiText("AB\r\nC\rD\nE");
     QCOMPARE(memo->unicodeText(), QStringLiteral("AB\nC\nD\nE"));
     QCOMPARE(QByteArray::fromStdString(memo->ansiText()),
@@ -183,7 +183,7 @@ class MainWindowTest : public QObject {
 
   void scrollingATextOfTwentyCharactersChangesNoCaption() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     w.texts.InputText = std::string(20, 'X');
     w.texts.KeyText = std::string(20, 'K');
     f.ScrollBar1->setMaximum(40);
@@ -198,7 +198,7 @@ class MainWindowTest : public QObject {
 
   void scrollingTwentyOneCharactersShowsTheLastInTheCentre() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     w.texts.InputText = "ABCDEFGHIJKLMNOPQRSTU";
     w.texts.KeyText = "abcdefghijklmnopqrstu";
     w.texts.OutputText = "0123456789";
@@ -231,7 +231,7 @@ class MainWindowTest : public QObject {
 
   void aSmallerMaximumPullsThePositionDownAndRedraws() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     w.texts.InputText = std::string(60, 'M');
     f.ScrollBar1->setPosition(40);
     QCOMPARE(f.Label9->caption(), QStringLiteral("49"));
@@ -248,7 +248,7 @@ class MainWindowTest : public QObject {
 
   void enterAndEscapeGoToTheFirstEnabledButtonOfTheirRole() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QSignalSpy clean(f.BitBtn1, &QPushButton::clicked);
     QSignalSpy erase(f.BitBtn11, &QPushButton::clicked);
     QSignalSpy erase_running(f.BitBtn13, &QPushButton::clicked);
@@ -274,7 +274,7 @@ class MainWindowTest : public QObject {
 
   void enterOnAFocusedButtonClicksThatButton() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QSignalSpy clean(f.BitBtn1, &QPushButton::clicked);
     QSignalSpy erase(f.BitBtn11, &QPushButton::clicked);
     f.BitBtn11->setFocus();
@@ -285,7 +285,7 @@ class MainWindowTest : public QObject {
 
   void altLetterGoesToTheFirstEnabledButtonWithThatAccelerator() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QSignalSpy build(f.BitBtn6, &QPushButton::clicked);
     QSignalSpy repeat(f.BitBtn3, &QPushButton::clicked);
     f.BitBtn3->setEnabled(true);
@@ -304,18 +304,19 @@ class MainWindowTest : public QObject {
 
   void closingTheMainWindowEndsTheProgramWhileStatisticsAreShown() {
     Windows w;
-    w.form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.form2.get()));
-    QTimer::singleShot(0, w.form1.get(),
-                       [&] { QVERIFY(testing_ui::Click(w.form1->BitBtn4)); });
+    w.statistics->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.statistics.get()));
+    QTimer::singleShot(0, w.main_window.get(), [&] {
+      QVERIFY(testing_ui::Click(w.main_window->BitBtn4));
+    });
     // If closing did not end the loop, the guard fails the test.
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
     guard.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!w.form1->isVisible());
-    QVERIFY(!w.form2->isVisible());
+    QVERIFY(!w.main_window->isVisible());
+    QVERIFY(!w.statistics->isVisible());
   }
 };
 

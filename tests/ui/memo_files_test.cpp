@@ -131,12 +131,13 @@ class MemoFilesTest : public QObject {
  private slots:
   void everyMemoOffersOpenAndSaveResultsAlsoCopyWithoutBlanks() {
     Windows w;
-    for (vcl::Memo* memo : AllMemos(*w.form1)) {
+    for (vcl::Memo* memo : AllMemos(*w.main_window)) {
       vcl::MemoFiles* files = FilesOf(memo);
       QVERIFY2(files != nullptr, qPrintable(memo->objectName()));
       std::unique_ptr<QMenu> menu(files->createContextMenu());
       const QStringList texts = ActionTexts(menu.get());
-      const bool result = memo == w.form1->Memo2 || memo == w.form1->Memo4;
+      const bool result =
+          memo == w.main_window->Memo2 || memo == w.main_window->Memo4;
       QCOMPARE(texts.contains(QStringLiteral("Ohne Leerzeichen kopieren")),
                result);
       QCOMPARE(texts.mid(texts.size() - 2),
@@ -154,7 +155,7 @@ class MemoFilesTest : public QObject {
     const QString bom = Write(dir, "bom.txt", kGreetingBom);
     const QString cp1252 = Write(dir, "cp1252.txt", kGreetingCp1252);
     Windows w;
-    for (vcl::Memo* memo : AllMemos(*w.form1)) {
+    for (vcl::Memo* memo : AllMemos(*w.main_window)) {
       for (const QString& path : {utf8, bom, cp1252}) {
         memo->setUnicodeText(QStringLiteral("vorher"));
         ExpectNoWarning([&] { QVERIFY(FilesOf(memo)->load(path)); });
@@ -189,8 +190,9 @@ class MemoFilesTest : public QObject {
     int n = 0;
     for (const std::string& bytes : cases) {
       const QString path = Write(dir, QString::number(n++), Bytes(bytes));
-      ExpectNoWarning([&] { QVERIFY(FilesOf(w.form1->Memo3)->load(path)); });
-      QCOMPARE(Bytes(w.form1->Memo3->ansiText()),
+      ExpectNoWarning(
+          [&] { QVERIFY(FilesOf(w.main_window->Memo3)->load(path)); });
+      QCOMPARE(Bytes(w.main_window->Memo3->ansiText()),
                Bytes(core::DecodeText(bytes)));
     }
   }
@@ -200,23 +202,28 @@ class MemoFilesTest : public QObject {
     const QString path = Write(dir, "eingabe.txt", kGreetingCp1252);
     Windows loaded;
     Windows pasted;
-    ExpectNoWarning([&] { QVERIFY(FilesOf(loaded.form1->Memo1)->load(path)); });
-    Paste(pasted.form1->Memo1, kGreeting);
-    QCOMPARE(loaded.form1->Memo1->ansiText(), pasted.form1->Memo1->ansiText());
-    QCOMPARE(ButtonStates(*loaded.form1), ButtonStates(*pasted.form1));
+    ExpectNoWarning(
+        [&] { QVERIFY(FilesOf(loaded.main_window->Memo1)->load(path)); });
+    Paste(pasted.main_window->Memo1, kGreeting);
+    QCOMPARE(loaded.main_window->Memo1->ansiText(),
+             pasted.main_window->Memo1->ansiText());
+    QCOMPARE(ButtonStates(*loaded.main_window),
+             ButtonStates(*pasted.main_window));
     for (Windows* w : {&loaded, &pasted}) {
-      ExpectNoWarning([&] { QVERIFY(Click(w->form1->BitBtn1)); });
+      ExpectNoWarning([&] { QVERIFY(Click(w->main_window->BitBtn1)); });
     }
-    QCOMPARE(loaded.form1->Memo1->unicodeText(),
+    QCOMPARE(loaded.main_window->Memo1->unicodeText(),
              QStringLiteral("GRUESZEEINSNEUNNEUNNULLJAFUENF"));
-    QCOMPARE(loaded.form1->Memo1->unicodeText(),
-             pasted.form1->Memo1->unicodeText());
-    QCOMPARE(loaded.form1->Label5->caption(), pasted.form1->Label5->caption());
-    QCOMPARE(ButtonStates(*loaded.form1), ButtonStates(*pasted.form1));
+    QCOMPARE(loaded.main_window->Memo1->unicodeText(),
+             pasted.main_window->Memo1->unicodeText());
+    QCOMPARE(loaded.main_window->Label5->caption(),
+             pasted.main_window->Label5->caption());
+    QCOMPARE(ButtonStates(*loaded.main_window),
+             ButtonStates(*pasted.main_window));
 
     // And like a paste it is one step to undo.
     Windows w;
-    vcl::Memo* memo = w.form1->Memo2;
+    vcl::Memo* memo = w.main_window->Memo2;
     memo->setUnicodeText(QStringLiteral("vorher"));
     ExpectNoWarning([&] { QVERIFY(FilesOf(memo)->load(path)); });
     memo->setFocus();
@@ -235,7 +242,7 @@ class MemoFilesTest : public QObject {
     QTemporaryDir dir;
     const QString path = Write(dir, "lang.txt", text.toUtf8());
     Windows w;
-    vcl::Memo* memo = w.form1->Memo1;
+    vcl::Memo* memo = w.main_window->Memo1;
     const QString before = memo->unicodeText();
     ExpectNoWarning([&] { QVERIFY(FilesOf(memo)->load(path)); });
     QVERIFY(memo->unicodeText() == text);
@@ -268,7 +275,7 @@ class MemoFilesTest : public QObject {
                               "lassen sich laden.")},
     };
     Windows w;
-    for (vcl::Memo* memo : AllMemos(*w.form1)) {
+    for (vcl::Memo* memo : AllMemos(*w.main_window)) {
       memo->setUnicodeText(QStringLiteral("bleibt"));
       for (const Case& c : cases) {
         const QStringList warnings =
@@ -285,7 +292,7 @@ class MemoFilesTest : public QObject {
   void saveWritesUtf8AndAFailedSaveWarns() {
     QTemporaryDir dir;
     Windows w;
-    vcl::Memo* memo = w.form1->Memo2;
+    vcl::Memo* memo = w.main_window->Memo2;
     memo->setUnicodeText(kGreeting);
     const QString path = dir.filePath("ausgabe.txt");
     ExpectNoWarning([&] { QVERIFY(FilesOf(memo)->save(path)); });
@@ -311,7 +318,7 @@ class MemoFilesTest : public QObject {
     const QString source = Write(dir, "schluessel.txt", kGreetingBom);
     const QString target = dir.filePath("kopie.txt");
     Windows w;
-    vcl::Memo* memo = w.form1->Memo4;
+    vcl::Memo* memo = w.main_window->Memo4;
     memo->setFocus();
     QCOMPARE(
         AnswerFileDialog(
@@ -320,7 +327,7 @@ class MemoFilesTest : public QObject {
         QStringLiteral("Datei öffnen"));
     QCOMPARE(memo->unicodeText(), kGreeting);
     // What the window manager does once the dialog is gone.
-    QApplication::setActiveWindow(w.form1.get());
+    QApplication::setActiveWindow(w.main_window.get());
     QTRY_COMPARE(QApplication::focusWidget(), memo);
     QCOMPARE(
         AnswerFileDialog(
@@ -334,7 +341,7 @@ class MemoFilesTest : public QObject {
     QTemporaryDir dir;
     const QString path = Write(dir, "abgelegt.txt", kGreetingCp1252);
     Windows w;
-    vcl::Memo* memo = w.form1->Memo2;
+    vcl::Memo* memo = w.main_window->Memo2;
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     const QPointF at(20, 20);
@@ -350,7 +357,7 @@ class MemoFilesTest : public QObject {
 
   void resultsCopyWithoutTheBlockBlanks() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ExpectNoWarning([&] {
       QVERIFY(Click(f.BitBtn1));
       QVERIFY(Click(f.BitBtn2));
@@ -380,11 +387,12 @@ class MemoFilesTest : public QObject {
   void germanLocaleGivesGermanMenusAndLeavesOurTextsAlone() {
     Windows w;
     std::unique_ptr<QMenu> english(
-        FilesOf(w.form1->Memo2)->createContextMenu());
+        FilesOf(w.main_window->Memo2)->createContextMenu());
     QTranslator* german =
         vcl::InstallQtTranslations(QLocale(QLocale::German, QLocale::Germany));
     QVERIFY2(german != nullptr, "qtbase_de.qm not installed");
-    std::unique_ptr<QMenu> menu(FilesOf(w.form1->Memo2)->createContextMenu());
+    std::unique_ptr<QMenu> menu(
+        FilesOf(w.main_window->Memo2)->createContextMenu());
     const QStringList texts = ActionTexts(menu.get());
     QCoreApplication::removeTranslator(german);
     delete german;

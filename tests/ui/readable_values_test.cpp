@@ -103,10 +103,10 @@ class ReadableValuesTest : public QObject {
     w.texts.InputText.assign(static_cast<size_t>(input_letters), 'E');
     w.texts.InputCount = static_cast<int32_t>(input_count);
     w.texts.OutputText.assign(static_cast<size_t>(output_letters), 'Q');
-    w.form1->GroupBox6->setEnabled(true);
-    QVERIFY(Click(w.form1->BitBtn7));
-    QVERIFY(Click(w.form2->BitBtn2));
-    const StatisticsWindow& f = *w.form2;
+    w.main_window->GroupBox6->setEnabled(true);
+    QVERIFY(Click(w.main_window->BitBtn7));
+    QVERIFY(Click(w.statistics->BitBtn2));
+    const StatisticsWindow& f = *w.statistics;
     QCOMPARE(f.InputCountEdits['E' - 'A']->text(),
              QString::number(input_letters));
     QCOMPARE(f.InputPercentEdits['E' - 'A']->text(), input_shown);
@@ -130,7 +130,7 @@ class ReadableValuesTest : public QObject {
 
   void stripShowsPositionsOfEightDigitsWhole() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     const vcl::Panel* first = f.strip().row(AnalysisStrip::kPositionRow)[0];
     // At the start the numbers 1..20 keep the panels as they are.
     QCOMPARE(first->geometry(), QRect(10, 50, 25, 20));
@@ -171,7 +171,7 @@ class ReadableValuesTest : public QObject {
 
   void testsPanelAndStatusBarShowEightDigitsWhole() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     const QString largest = QString::number(kLargestCount);
     // The handlers write these counts with setCaption and setPanelText.
     for (vcl::Label* label : {f.Label5, f.Label6}) {
@@ -203,7 +203,7 @@ class ReadableValuesTest : public QObject {
 
   void scrollArrowsAndSpinnersKeepTheSystemColours() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     for (vcl::Memo* memo : {f.Memo1, f.Memo2, f.Memo3, f.Memo4}) {
       QScrollBar* bar = memo->verticalScrollBar();
       const QPalette system = QApplication::palette(bar);
@@ -232,7 +232,7 @@ class ReadableValuesTest : public QObject {
 
   void clickingTheStripScrollBarGivesItTheFocus() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QVERIFY(QTest::qWaitForWindowExposed(f.windowHandle()));
     f.ScrollBar1->setMaximum(100);
     QCOMPARE(f.ScrollBar1->position(), 1);
@@ -246,7 +246,7 @@ class ReadableValuesTest : public QObject {
 
   void tabFollowsTheReadingOrder() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QVERIFY(QTest::qWaitForWindowExposed(f.windowHandle()));
     f.Memo1->setFocus();
     QStringList walked;
@@ -271,7 +271,7 @@ class ReadableValuesTest : public QObject {
 
   void fromTheKeywordBoxesTabNeverReachesClosing() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QVERIFY(QTest::qWaitForWindowExposed(f.windowHandle()));
     for (QWidget* box :
          {static_cast<QWidget*>(f.ComboBox1), static_cast<QWidget*>(f.Edit3)}) {
@@ -283,7 +283,7 @@ class ReadableValuesTest : public QObject {
 
   void aSmallScreenScrollsTheContentAndKeepsTheStatusBar() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     auto* area = f.findChild<QScrollArea*>("ScrollBox");
     QVERIFY(area != nullptr);
     // On a large screen nothing changes.

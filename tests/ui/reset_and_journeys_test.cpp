@@ -84,7 +84,7 @@ class ResetAndJourneysTest : public QObject {
  private slots:
   void directionSwitchesTheFiveCaptions() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QVERIFY(Pick(f.RadioGroup2, 1));
     QCOMPARE(f.Label3->caption(),
              QStringLiteral("Ciphertextzeichen auf Zeichenposition"));
@@ -118,7 +118,7 @@ class ResetAndJourneysTest : public QObject {
     QFETCH(int, mode);
     QFETCH(int, direction);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QVERIFY(Pick(f.RadioGroup1, mode));
     QVERIFY(Pick(f.RadioGroup2, direction));
     f.Memo1->setPlainText(QStringLiteral("Ein kurzer Text zum Testen"));
@@ -157,7 +157,7 @@ class ResetAndJourneysTest : public QObject {
 
   void resetKeepsWorkingTextsAndScrollingShowsThemAgain() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     RunOnce(f, kPlain);
     const std::string input = w.texts.InputText;
     const std::string key = w.texts.KeyText;
@@ -194,7 +194,7 @@ class ResetAndJourneysTest : public QObject {
 
   void resetWithAShortTextKeepsTheCentreNumber() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     RunOnce(f, kPlain);
     Click(f.BitBtn3);
     // Scrolled with the long text of the last run, then a short text.
@@ -212,23 +212,23 @@ class ResetAndJourneysTest : public QObject {
 
   void resetWhileStatisticsAreShownResetsOnlyTheirCount() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     RunOnce(f, kPlain);
     Click(f.BitBtn10);
-    QVERIFY(w.form2->isVisible());
-    Click(w.form2->BitBtn2);
-    const QString count = w.form2->Edit1->text();
+    QVERIFY(w.statistics->isVisible());
+    Click(w.statistics->BitBtn2);
+    const QString count = w.statistics->Edit1->text();
     QCOMPARE(count, QString::number(w.texts.InputCount));
-    const QString first_percent = w.form2->InputPercentEdits[0]->text();
+    const QString first_percent = w.statistics->InputPercentEdits[0]->text();
     Click(f.BitBtn3);
-    QVERIFY(w.form2->isVisible());
-    QCOMPARE(w.form2->Edit1->text(), QStringLiteral("???"));
-    QCOMPARE(w.form2->InputPercentEdits[0]->text(), first_percent);
+    QVERIFY(w.statistics->isVisible());
+    QCOMPARE(w.statistics->Edit1->text(), QStringLiteral("???"));
+    QCOMPARE(w.statistics->InputPercentEdits[0]->text(), first_percent);
   }
 
   void aSecondResetChangesNothingFurther() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     RunOnce(f, kPlain);
     Click(f.BitBtn3);
     auto snapshot = [&] {
@@ -305,7 +305,7 @@ class ResetAndJourneysTest : public QObject {
     QFETCH(int, encode_branch);
     QFETCH(int, decode_branch);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QVERIFY(Pick(f.RadioGroup1, mode));
     QVERIFY(Pick(f.RadioGroup3, procedure));
     QVERIFY(Pick(f.RadioGroup6, matrix));
@@ -337,8 +337,8 @@ class ResetAndJourneysTest : public QObject {
 
     // Statistics of the run, then a new run in the other direction.
     Click(f.BitBtn10);
-    Click(w.form2->BitBtn2);
-    QCOMPARE(w.form2->Edit1->text(), QString::number(cleaned.size()));
+    Click(w.statistics->BitBtn2);
+    QCOMPARE(w.statistics->Edit1->text(), QString::number(cleaned.size()));
     ExpectNoWarning([&] { Click(f.BitBtn3); });
     CheckStates(f, kAfterReset, "reset");
     QVERIFY(Pick(f.RadioGroup2, 1));
@@ -354,7 +354,7 @@ class ResetAndJourneysTest : public QObject {
 
   void aCombinationWithoutABranchWarnsAndLeavesTheWindowUsable() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     QVERIFY(Pick(f.RadioGroup5, 0));  // "ohne Keyword-Nutzung"
     Paste(f.Memo1, kPlain);
     Click(f.BitBtn1);

@@ -70,19 +70,19 @@ class StatisticsTest : public QObject {
   // The tests panel opens after a cipher run; here it is opened as that run
   // would, and the statistics window shown through it.
   static void OpenStatistics(Windows& w) {
-    w.form1->GroupBox6->setEnabled(true);
-    QVERIFY(Click(w.form1->BitBtn7));
-    QVERIFY(w.form2->isVisible());
+    w.main_window->GroupBox6->setEnabled(true);
+    QVERIFY(Click(w.main_window->BitBtn7));
+    QVERIFY(w.statistics->isVisible());
   }
 
-  static void Evaluate(Windows& w) { QVERIFY(Click(w.form2->BitBtn2)); }
+  static void Evaluate(Windows& w) { QVERIFY(Click(w.statistics->BitBtn2)); }
 
  private slots:
   void init() { QLocale::setDefault(QLocale(QLocale::German)); }
 
   void windowIsBuiltHiddenWithEveryControlOfTheTable() {
     Windows w;
-    StatisticsWindow& f = *w.form2;
+    StatisticsWindow& f = *w.statistics;
     QVERIFY(!f.isVisible());
     QCOMPARE(f.windowTitle(), QStringLiteral("Statistische Auswertung"));
     // 1106 x 743 is the outer size; the client area is what the frame and
@@ -140,7 +140,7 @@ class StatisticsTest : public QObject {
   void eachHistogramHoldsTwentySixColumnsAToZ() {
     QFETCH(bool, output);
     Windows w;
-    const StatisticsWindow& f = *w.form2;
+    const StatisticsWindow& f = *w.statistics;
     const Histogram h = output ? OutputHistogram(f) : InputHistogram(f);
     const QRect inside = h.box->rect();
     for (int i = 0; i < 26; ++i) {
@@ -152,7 +152,7 @@ class StatisticsTest : public QObject {
         QVERIFY(c != nullptr);
         QCOMPARE(c->parentWidget(), h.box);
         QCOMPARE(c->property("tag").toInt(), i);
-        QVERIFY(c->isVisibleTo(w.form2.get()));
+        QVERIFY(c->isVisibleTo(w.statistics.get()));
         QVERIFY2(inside.contains(c->geometry()), qPrintable(c->objectName()));
       }
       QCOMPARE(h.labels[i]->caption(), letter);
@@ -199,7 +199,7 @@ class StatisticsTest : public QObject {
   void beforeAnyEvaluationAllFieldsShowAQuestionMarkAndAreLocked() {
     Windows w;
     OpenStatistics(w);  // opening evaluates nothing
-    const StatisticsWindow& f = *w.form2;
+    const StatisticsWindow& f = *w.statistics;
     int edits = 0;
     for (const Histogram& h : {InputHistogram(f), OutputHistogram(f)}) {
       for (const auto* column : {&h.counts, &h.percents}) {
@@ -225,10 +225,10 @@ class StatisticsTest : public QObject {
     OpenStatistics(w);
     // The main window stays usable beside the statistics window.
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(!w.form2->isModal());
-    QVERIFY(w.form1->isEnabled());
+    QVERIFY(!w.statistics->isModal());
+    QVERIFY(w.main_window->isEnabled());
     Evaluate(w);
-    const StatisticsWindow& f = *w.form2;
+    const StatisticsWindow& f = *w.statistics;
 
     QCOMPARE(f.Edit1->text(), QStringLiteral("8"));
     QStringList in_counts = Repeat("0", 26);
@@ -283,7 +283,7 @@ class StatisticsTest : public QObject {
     w.texts.InputCount = 8;
     OpenStatistics(w);
     Evaluate(w);
-    QCOMPARE(w.form2->InputPercentEdits[0]->text(), shown);
+    QCOMPARE(w.statistics->InputPercentEdits[0]->text(), shown);
   }
 
   void withoutAnInputCountThePercentagesAreNotDefined() {
@@ -296,7 +296,7 @@ class StatisticsTest : public QObject {
     // The cleaning took an empty input side; the texts stay as they were.
     w.texts.InputCount = 0;
     Evaluate(w);
-    const StatisticsWindow& f = *w.form2;
+    const StatisticsWindow& f = *w.statistics;
     QCOMPARE(f.Edit1->text(), QStringLiteral("0"));
     QCOMPARE(f.InputCountEdits[1]->text(), QStringLiteral("3"));
     QCOMPARE(f.OutputCountEdits[25]->text(), QStringLiteral("2"));
@@ -320,8 +320,8 @@ class StatisticsTest : public QObject {
     w.texts.OutputText.assign(3'000'000, 'Q');
     OpenStatistics(w);
     Evaluate(w);
-    const vcl::Shape* bar = w.form2->OutputBars['Q' - 'A'];
-    QCOMPARE(w.form2->OutputPercentEdits['Q' - 'A']->text(),
+    const vcl::Shape* bar = w.statistics->OutputBars['Q' - 'A'];
+    QCOMPARE(w.statistics->OutputPercentEdits['Q' - 'A']->text(),
              QStringLiteral("300000000,00"));
     QVERIFY(bar->y() < 0);
     QCOMPARE(bar->y() + bar->height(), 280);
@@ -335,7 +335,7 @@ class StatisticsTest : public QObject {
     w.texts.OutputText = "QQQQ";
     OpenStatistics(w);
     Evaluate(w);
-    StatisticsWindow& f = *w.form2;
+    StatisticsWindow& f = *w.statistics;
     const QStringList evaluated = Shown(f);
     QPointer<StatisticsWindow> alive(&f);
 
@@ -345,9 +345,9 @@ class StatisticsTest : public QObject {
     w.texts.InputText = "XYZ";
     w.texts.InputCount = 3;
     w.texts.OutputText = "EEE";
-    w.form1->RadioGroup4->item(2)->click();
-    QCOMPARE(w.form1->RadioGroup4->itemIndex(), 2);
-    QVERIFY(Click(w.form1->BitBtn10));
+    w.main_window->RadioGroup4->item(2)->click();
+    QCOMPARE(w.main_window->RadioGroup4->itemIndex(), 2);
+    QVERIFY(Click(w.main_window->BitBtn10));
     QVERIFY(f.isVisible());
     QCOMPARE(Shown(f), evaluated);
 
@@ -355,7 +355,7 @@ class StatisticsTest : public QObject {
     f.close();
     QVERIFY(alive != nullptr);
     QVERIFY(!f.isVisible());
-    QVERIFY(Click(w.form1->BitBtn7));
+    QVERIFY(Click(w.main_window->BitBtn7));
     QCOMPARE(Shown(f), evaluated);
 
     // Only a new evaluation brings the window up to date; it compares the
@@ -374,7 +374,7 @@ class StatisticsTest : public QObject {
     w.texts.InputText = "AB";
     w.texts.InputCount = 2;
     OpenStatistics(w);
-    StatisticsWindow& f = *w.form2;
+    StatisticsWindow& f = *w.statistics;
     QSignalSpy close(f.BitBtn1, &QPushButton::clicked);
     f.activateWindow();
     f.Edit1->setFocus();
@@ -404,35 +404,36 @@ class StatisticsTest : public QObject {
     w.texts.OutputText = "QQQQ";
     OpenStatistics(w);
     Evaluate(w);
-    QVERIFY(Click(w.form2->BitBtn1));
-    const QStringList shown = Shown(*w.form2);
+    QVERIFY(Click(w.statistics->BitBtn1));
+    const QStringList shown = Shown(*w.statistics);
     const core::WorkingTexts before = w.texts;
-    auto* target = w.form1->findChild<vcl::BitBtn*>(button);
+    auto* target = w.main_window->findChild<vcl::BitBtn*>(button);
     QVERIFY(target != nullptr);
     QCOMPARE(Caption(target), QString(QTest::currentDataTag()));
 
     const QStringList boxes = AnswerWarnings([&] { QVERIFY(Click(target)); });
     QCOMPARE(boxes, QStringList{});
-    QVERIFY(w.form3->isVisible());
-    QCOMPARE(w.form3->PageControl1->currentIndex(), page);
-    QVERIFY(w.form3->letters() == before.InputText);  // "Eingabetext"
-    QTRY_VERIFY(!w.form3->busy());
-    QVERIFY(!w.form2->isVisible());
-    QCOMPARE(Shown(*w.form2), shown);
+    QVERIFY(w.analysis->isVisible());
+    QCOMPARE(w.analysis->PageControl1->currentIndex(), page);
+    QVERIFY(w.analysis->letters() == before.InputText);  // "Eingabetext"
+    QTRY_VERIFY(!w.analysis->busy());
+    QVERIFY(!w.statistics->isVisible());
+    QCOMPARE(Shown(*w.statistics), shown);
     QCOMPARE(w.texts.InputText, before.InputText);
     QCOMPARE(w.texts.OutputText, before.OutputText);
     QCOMPARE(w.texts.InputCount, before.InputCount);
-    QVERIFY(w.form1->GroupBox6->isEnabled());
+    QVERIFY(w.main_window->GroupBox6->isEnabled());
     QVERIFY(target->isEnabled());
   }
 
   void openingWithoutAStatisticsWindowDoesNothing() {
     Windows w;
-    w.form1->GroupBox6->setEnabled(true);
-    QObject::disconnect(w.form1.get(), &MainWindow::statisticsRequested,
+    w.main_window->GroupBox6->setEnabled(true);
+    QObject::disconnect(w.main_window.get(), &MainWindow::statisticsRequested,
                         nullptr, nullptr);
-    testing_ui::ExpectNoWarning([&] { QVERIFY(Click(w.form1->BitBtn7)); });
-    QVERIFY(!w.form2->isVisible());
+    testing_ui::ExpectNoWarning(
+        [&] { QVERIFY(Click(w.main_window->BitBtn7)); });
+    QVERIFY(!w.statistics->isVisible());
   }
 };
 

@@ -147,7 +147,7 @@ class StreamKeyQuestionTest : public QObject {
     QFETCH(bool, yes);
     const auto s = static_cast<Step>(step);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     const QString key = Run(f, 2, 0);
     QCOMPARE(key.size(), 30);  // the cleaned text's length
     const QString output = f.Memo2->unicodeText();
@@ -171,7 +171,7 @@ class StreamKeyQuestionTest : public QObject {
   void escapeAndEnterAnswerNein() {
     for (const int key : {int{Qt::Key_Escape}, int{Qt::Key_Return}}) {
       Windows w;
-      MainWindow& f = *w.form1;
+      MainWindow& f = *w.main_window;
       const QString stream_key = Run(f, 2, 0);
       QStringList asked;
       QTimer timer;
@@ -207,7 +207,7 @@ class StreamKeyQuestionTest : public QObject {
     QFETCH(bool, kept);
     QTemporaryDir dir;
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     const QString key = Run(f, 2, 0);
     vcl::Memo* memo = f.Memo4;
     if (how == QStringLiteral("save")) {
@@ -257,7 +257,7 @@ class StreamKeyQuestionTest : public QObject {
     QFETCH(int, direction);
     QFETCH(bool, encode);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     f.RadioGroup5->setItemIndex(1);
     Run(f, key_mode, direction, encode);
     // The run's own warnings (a branch the settings lack) are not the
@@ -270,7 +270,7 @@ class StreamKeyQuestionTest : public QObject {
   // After "Ja" the key is gone; the next run's key is a new question.
   void theNextStreamRunAsksAgain() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     Run(f, 2, 0);
     QCOMPARE(AnswerQuestions(true, [&] { QVERIFY(Click(f.BitBtn3)); }).size(),
              1);

@@ -53,7 +53,7 @@ class TextPreparationTest : public QObject {
  private slots:
   void defaultTextIsCleanedAndCountedBeforeAndAfter() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
 
     const QString cleaned = QString::fromLatin1(kCleanedDefault);
@@ -88,7 +88,7 @@ class TextPreparationTest : public QObject {
 
   void emptyInputWarnsAndStillMovesTheRunOn() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     w.texts.InputText = "FROMANEARLIERRUN";  // must not survive
     Paste(f.Memo1, QString());
     QCOMPARE(f.Memo1->unicodeText(), QString());
@@ -135,7 +135,7 @@ class TextPreparationTest : public QObject {
     QFETCH(QString, before);
     QFETCH(QString, cleaned);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     Paste(f.Memo1, pasted);
     QCOMPARE(f.Memo1->unicodeText(), pasted);
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
@@ -156,7 +156,7 @@ class TextPreparationTest : public QObject {
 
   void shorterInputPullsTheScrollBarDownAndFillsTheInputRowFromTheStart() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     // The text of an earlier cleaning, still in place after a reset.
     w.texts.InputText = std::string(60, 'Q');
     w.texts.InputText[33] = 'Z';
@@ -182,7 +182,7 @@ class TextPreparationTest : public QObject {
 
   void inputToggleAlternatesAndAlwaysUnlocksTheKeyStep() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     const std::string cleaned = kCleanedDefault;
     std::string blocks;
@@ -208,7 +208,7 @@ class TextPreparationTest : public QObject {
 
   void emptyInputToggleStillFlipsAndUnlocks() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     Paste(f.Memo1, QString());
     AnswerWarnings([&] { QVERIFY(Click(f.BitBtn1)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
@@ -219,7 +219,7 @@ class TextPreparationTest : public QObject {
 
   void keyToggleFormatsTheMemoButSwitchesBackToTheKeyText() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     w.texts.KeyText = "KEYKEYKEYKEYKEYK";
     // The user typed into the key memo after the key was built.
     f.Memo4->setAnsiText("XY Z ABCDEFGH");
@@ -239,7 +239,7 @@ class TextPreparationTest : public QObject {
 
   void outputToggleAlternatesBetweenOutputTextAndItsBlocks() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     w.texts.OutputText = "ABCDEFGHIJK";
     w.texts.InputCount = 11;
     f.Memo2->setAnsiText(w.texts.OutputText);
@@ -253,7 +253,7 @@ class TextPreparationTest : public QObject {
 
   void erasingTheInputReopensTheCleaningAndKeepsTheCounts() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
     QCOMPARE(f.BitBtn2->caption(), kFormatted);
@@ -297,7 +297,7 @@ class TextPreparationTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, cleaned);
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     f.GroupBox5->setEnabled(true);  // as the key mode "Running-Key" opens it
     const core::WorkingTexts before = w.texts;
     Paste(f.Memo3, typed);
@@ -324,7 +324,7 @@ class TextPreparationTest : public QObject {
 
   void defaultRunningKeyCleansToLettersOnly() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     f.GroupBox5->setEnabled(true);
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn5)); });
     const std::string key = f.Memo3->ansiText();
@@ -335,7 +335,7 @@ class TextPreparationTest : public QObject {
 
   void emptyRunningKeyWarnsAndErasingShowsZero() {
     Windows w;
-    MainWindow& f = *w.form1;
+    MainWindow& f = *w.main_window;
     f.GroupBox5->setEnabled(true);
     Paste(f.Memo3, QString());
     QCOMPARE(f.Label14->caption(), QStringLiteral("6369"));

@@ -14,8 +14,8 @@ class UnexpectedBoxProbe : public QObject {
  private slots:
   void aClickOpensABoxNobodyAnswers() {
     testing_ui::Windows w;
-    w.form1->Memo1->clear();
-    QVERIFY(testing_ui::Click(w.form1->BitBtn1));
+    w.main_window->Memo1->clear();
+    QVERIFY(testing_ui::Click(w.main_window->BitBtn1));
   }
 
   void theNextTestRuns() {

@@ -26,8 +26,8 @@ class WindowIconTest : public QObject {
  private slots:
   void bothWindowsOfferEverySizeOfTheIconTheme() {
     Windows w;
-    for (QWidget* window : {static_cast<QWidget*>(w.form1.get()),
-                            static_cast<QWidget*>(w.form2.get())}) {
+    for (QWidget* window : {static_cast<QWidget*>(w.main_window.get()),
+                            static_cast<QWidget*>(w.statistics.get())}) {
       const QList<QSize> sizes = window->windowIcon().availableSizes();
       for (int side : vcl::kWindowIconSides) {
         QVERIFY2(sizes.contains(QSize(side, side)),

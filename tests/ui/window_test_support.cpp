@@ -20,18 +20,18 @@
 namespace testing_ui {
 
 Windows::Windows() {
-  form1 = std::make_unique<MainWindow>(
+  main_window = std::make_unique<MainWindow>(
       texts, std::make_unique<core::SeededRandomSource>(2024));
-  form2 = std::make_unique<StatisticsWindow>(texts);
-  form3 = std::make_unique<AnalysisWindow>();
-  ConnectStatisticsWindow(*form1, *form2);
-  ConnectAnalysisWindow(*form1, *form3);
-  ConnectHelp(*form1, *form2, *form3);
-  form1->show();
-  QApplication::setActiveWindow(form1.get());
+  statistics = std::make_unique<StatisticsWindow>(texts);
+  analysis = std::make_unique<AnalysisWindow>();
+  ConnectStatisticsWindow(*main_window, *statistics);
+  ConnectAnalysisWindow(*main_window, *analysis);
+  ConnectHelp(*main_window, *statistics, *analysis);
+  main_window->show();
+  QApplication::setActiveWindow(main_window.get());
 }
 
-Windows::~Windows() { form3.reset(); }
+Windows::~Windows() { analysis.reset(); }
 
 namespace {
 

@@ -23,9 +23,9 @@ struct Windows {
   Windows();
   ~Windows();
   core::WorkingTexts texts;
-  std::unique_ptr<MainWindow> form1;
-  std::unique_ptr<StatisticsWindow> form2;
-  std::unique_ptr<AnalysisWindow> form3;
+  std::unique_ptr<MainWindow> main_window;
+  std::unique_ptr<StatisticsWindow> statistics;
+  std::unique_ptr<AnalysisWindow> analysis;
 };
 
 // Every window test program runs under a guard, started with its
