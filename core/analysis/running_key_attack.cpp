@@ -16,24 +16,15 @@ namespace core::analysis {
 namespace {
 
 constexpr int kTri = 26 * 26 * 26;
-// The 26 letters of a new position are scored side by side in rows of 32
-// (the last six lanes never win), so that the compiler keeps them in
-// vector registers.
+// The model's row for a trigram holds the 26 letters in 32 lanes (the last
+// six zero), so that the compiler keeps them in vector registers.
 constexpr int kLanes = 32;
-// A row of the key stream's quadgrams is read from an offset 0..26 on.
+// A row of the key stream's model is read from an offset 0..26 on.
 constexpr int kKeyRow = 64;
-constexpr int32_t kImpossible = -(1 << 28);
-constexpr int16_t kNoLane = -20000;
-// Log-probabilities are held at or above this floor, so that a
-// state's lag behind the best (at most kBeam) plus two quadgrams plus
-// kNoLane stays within 16 bits.
-constexpr int16_t kQuadgramFloor = -2000;
-// States that fall this far (hundredths of a natural log) behind the best
-// one at their position are not followed any further.
-constexpr int32_t kBeam = 9000;
-// A letter is trusted when every path with another letter there scores at
-// least this much less than the best path.
-constexpr int32_t kTrustMargin = 200;
+// A letter is trusted when the posterior of the pair of letters taken
+// there (both streams) is at least this: about this share of them is
+// right (bench/running_eval).
+constexpr float kTrustPosterior = 0.7F;
 // Long texts are searched in pieces of this many letters, each with this
 // much text around it that is searched along but not taken from it.
 constexpr int kPiece = 512;
@@ -44,22 +35,15 @@ constexpr size_t kEvidenceLetters = 2000;
 
 int Mod26(int v) { return ((v % 26) + 26) % 26; }
 
-// The letter model laid out for the search. A step adds log P(d | abc) of
-// the smoothed conditional model, so that a path's score is the
-// log-likelihood of its two streams; the joint quadgram log P(abcd) would
-// count the three letters before each step once more and favour common
-// pieces over the text.
+// The letter model laid out for the search: P(d | abc) of the smoothed
+// conditional model, so that the weight of a pair of streams is the
+// likelihood of both; the joint quadgram P(abcd) would count the three
+// letters before each step once more and favour common pieces over the
+// text.
 struct SearchTables {
-  // [abc * 32 + d] = log P(d | abc), lanes 26..31 kNoLane.
-  std::vector<int16_t> plain;
-  // [abc * 64 + j] = log P(j mod 26 | abc) and log P(-j mod 26 | abc).
-  std::vector<int16_t> rotated;
-  std::vector<int16_t> reflected;
-  // [abc] = log P(abc) from the joint quadgrams, the start of a stream.
-  std::vector<int16_t> trigram;
-  // The same as probabilities, for summing over every pair of streams:
   // P(d | abc) in rows of 32 (lanes 26..31 zero) and in rows of 64 read
-  // from an offset, and P(abc).
+  // from an offset: [abc * 64 + j] = P(j mod 26 | abc) and
+  // P(-j mod 26 | abc); P(abc), the start of a stream.
   std::vector<float> plain_p;
   std::vector<float> rotated_p;
   std::vector<float> reflected_p;
@@ -69,31 +53,15 @@ struct SearchTables {
 SearchTables BuildTables(const LanguageStats& stats,
                          const ConditionalModel& model) {
   SearchTables t;
-  t.plain.assign(static_cast<size_t>(kTri) * kLanes, kNoLane);
-  t.rotated.resize(static_cast<size_t>(kTri) * kKeyRow);
-  t.reflected.resize(static_cast<size_t>(kTri) * kKeyRow);
-  t.trigram.resize(kTri);
   t.plain_p.assign(static_cast<size_t>(kTri) * kLanes, 0.0F);
   t.rotated_p.resize(static_cast<size_t>(kTri) * kKeyRow);
   t.reflected_p.resize(static_cast<size_t>(kTri) * kKeyRow);
   t.trigram_p.resize(kTri);
-  std::vector<int16_t> joint(stats.quadgram_log_centi,
-                             stats.quadgram_log_centi + kQuadgramCount);
-  std::vector<int16_t> q(model.log_centi, model.log_centi + kQuadgramCount);
-  for (int16_t& v : q) v = std::max(v, kQuadgramFloor);
   for (int abc = 0; abc < kTri; ++abc) {
     double sum = 0;
     for (int d = 0; d < 26; ++d) {
-      t.plain[static_cast<size_t>(abc) * kLanes + d] = q[abc * 26 + d];
-      sum += std::exp(joint[abc * 26 + d] / 100.0);
+      sum += std::exp(stats.quadgram_log_centi[abc * 26 + d] / 100.0);
     }
-    for (int j = 0; j < kKeyRow; ++j) {
-      t.rotated[static_cast<size_t>(abc) * kKeyRow + j] = q[abc * 26 + j % 26];
-      t.reflected[static_cast<size_t>(abc) * kKeyRow + j] =
-          q[abc * 26 + Mod26(-j)];
-    }
-    t.trigram[abc] = static_cast<int16_t>(
-        std::max(-30000L, std::lround(std::log(sum) * 100.0)));
     t.trigram_p[abc] = static_cast<float>(sum);
     auto p = [&](int d) {
       return static_cast<float>(
@@ -203,217 +171,199 @@ double Evidence(const SearchTables& t, Variant variant,
   return log_sum + static_cast<double>(n) * std::log(26.0);
 }
 
-// Searches the letters [begin, end) of `cipher` (codes 0..25) and writes
-// the best first stream and the trust of its letters into plain[] and
-// margin[] for the positions [take_begin, take_end).
+// What the forward-backward pass knows about one position: the probability
+// of each letter of the first stream, and of each pair of its letters here
+// and one or two positions before (all summed over every pair of streams
+// that enciphers to the text).
+struct Letters {
+  std::array<float, 26> letter{};
+  std::array<float, 676> with_previous{};  // [x at i - 1][x at i]
+  std::array<float, 676> with_second{};    // [x at i - 2][x at i]
+};
+
+// Forward-backward over the letters [begin, end) of `cipher`: the posterior
+// of every position of the piece (the weights of the pairs of streams that
+// pass through it, normalised). Pairs of streams whose weight falls below a
+// millionth of the best one's at a position are dropped, as in Evidence.
 class PieceSearch {
  public:
   PieceSearch(const SearchTables& tables, Variant variant,
               const std::vector<uint8_t>& cipher, const std::vector<int>& fixed)
       : tables_(tables), variant_(variant), cipher_(cipher), fixed_(fixed) {}
 
-  void Run(size_t begin, size_t end, size_t take_begin, size_t take_end,
-           std::vector<uint8_t>& plain, std::vector<int32_t>& margin) {
+  // Returns the log-likelihood of the piece (the forward sum), and fills
+  // at(k) for the positions begin + k.
+  double Run(size_t begin, size_t end) {
     const size_t n = end - begin;
     begin_ = begin;
-    forward_.assign(n * kTri, 0);
-    forward_max_.assign(n, kImpossible);
-    std::vector<int32_t> current(kTri);
-    std::vector<int32_t> next(kTri);
-    Start(current);
-    Store(2, current);
-    for (size_t i = 3; i < n; ++i) {
-      Forward(i, current, next);
-      current.swap(next);
-      Store(i, current);
-    }
-    // Backwards: the best continuation of every state, joined with the
-    // stored forward values into the best path through each letter.
-    std::vector<int32_t> after(kTri, 0);
-    std::vector<int32_t> before(kTri);
-    chosen_ = -1;
+    log_likelihood_ = 0;
+    alpha_.assign(n * kTri, 0.0F);
+    letters_.assign(n, Letters{});
+    Start(Row(2));
+    for (size_t i = 3; i < n; ++i) Forward(i);
+    Prune(Row(n - 1));
+    std::vector<float> after(kTri);
+    std::vector<float> before(kTri);
+    for (int s = 0; s < kTri; ++s) after[s] = Row(n - 1)[s] > 0 ? 1.0F : 0.0F;
     for (size_t i = n; i-- > 2;) {
       if (i + 1 < n) {
         Backward(i, after, before);
         after.swap(before);
       }
-      Decide(i, after, take_begin, take_end, plain, margin);
+      Collect(i, after);
     }
-    // The first two letters follow from the best state at position 2.
-    for (size_t i = 0; i < 2 && i < n; ++i) {
-      const size_t at = begin + i;
-      if (at < take_begin || at >= take_end) continue;
-      plain[at] = first_letters_[i];
-      margin[at] = first_margin_;
-    }
+    return log_likelihood_;
+  }
+
+  const Letters& At(size_t position) const {
+    return letters_[position - begin_];
   }
 
  private:
   int Cipher(size_t i) const { return cipher_[begin_ + i]; }
   int Fixed(size_t i) const { return fixed_[begin_ + i]; }
   int Key(size_t i, int x) const { return KeyLetter(variant_, Cipher(i), x); }
-
-  // Offset into a key row for position i: lane d reads the key letter of
-  // plain letter d.
-  const int16_t* KeyRow(size_t i, int key_trigram) const {
-    return KeyRowOf(tables_.rotated, tables_.reflected, variant_, Cipher(i),
-                    key_trigram);
-  }
-
-  void Start(std::vector<int32_t>& state) const {
-    for (int abc = 0; abc < kTri; ++abc) {
-      const int a = abc / 676;
-      const int b = (abc / 26) % 26;
-      const int c = abc % 26;
-      if (!Allowed(0, a) || !Allowed(1, b) || !Allowed(2, c)) {
-        state[abc] = kImpossible;
-        continue;
-      }
-      const int key = Key(0, a) * 676 + Key(1, b) * 26 + Key(2, c);
-      state[abc] = tables_.trigram[abc] + tables_.trigram[key];
-    }
-  }
-
+  float* Row(size_t i) { return alpha_.data() + i * kTri; }
   bool Allowed(size_t i, int x) const {
     const int f = Fixed(i);
     return f < 0 || f == x;
   }
+  // The key stream's trigram at positions i - 2..i for the first stream's
+  // trigram abc there.
+  int KeyTrigram(size_t i, int abc) const {
+    return (Key(i - 2, abc / 676) * 26 + Key(i - 1, (abc / 26) % 26)) * 26 +
+           Key(i, abc % 26);
+  }
+  // Lane d: P(key letter of plain letter d at i | key trigram).
+  const float* KeyRow(size_t i, int key_trigram) const {
+    return KeyRowOf(tables_.rotated_p, tables_.reflected_p, variant_, Cipher(i),
+                    key_trigram);
+  }
 
-  void Store(size_t i, const std::vector<int32_t>& state) {
-    int32_t best = kImpossible;
-    for (const int32_t v : state) best = std::max(best, v);
-    forward_max_[i] = best;
-    int16_t* row = forward_.data() + i * kTri;
+  // Scales the row to the sum 1 and keeps the scale in the likelihood. A
+  // row that lost every state (the model's probabilities underflowed) is
+  // started afresh from the states the fixed letters allow.
+  void Normalise(size_t i, float* row) {
+    double sum = 0;
+    for (int s = 0; s < kTri; ++s) sum += row[s];
+    if (!(sum > 0)) {
+      for (int s = 0; s < kTri; ++s) {
+        row[s] = Allowed(i - 2, s / 676) && Allowed(i - 1, (s / 26) % 26) &&
+                         Allowed(i, s % 26)
+                     ? 1.0F
+                     : 0.0F;
+        sum += row[s];
+      }
+      if (!(sum > 0)) return;
+    }
+    log_likelihood_ += std::log(sum);
+    const float scale = static_cast<float>(1.0 / sum);
+    for (int s = 0; s < kTri; ++s) row[s] *= scale;
+  }
+
+  static void Prune(float* row) {
+    const float cut = *std::max_element(row, row + kTri) * 1e-6F;
     for (int s = 0; s < kTri; ++s) {
-      row[s] = static_cast<int16_t>(std::max(state[s] - best, -32000));
+      if (row[s] < cut) row[s] = 0;
     }
   }
 
-  void Forward(size_t i, const std::vector<int32_t>& from,
-               std::vector<int32_t>& to) const {
-    int32_t best = kImpossible;
-    for (const int32_t v : from) best = std::max(best, v);
-    const int fixed = Fixed(i);
-    for (int bc = 0; bc < 676; ++bc) {
-      const int b = bc / 26;
-      const int c = bc % 26;
-      const int key_bc = Key(i - 2, b) * 26 + Key(i - 1, c);
-      // Sixteen bits suffice: the lag of a state followed is below kBeam.
-      alignas(64) int16_t acc[kLanes];
-      for (int16_t& v : acc) v = INT16_MIN;
-      bool any = false;
-      for (int a = 0; a < 26; ++a) {
-        const int abc = a * 676 + bc;
-        const int32_t lag = from[abc] - best;
-        if (lag < -kBeam) continue;
-        any = true;
-        const int16_t v = static_cast<int16_t>(lag);
-        const int16_t* plain_row = tables_.plain.data() + abc * kLanes;
-        const int16_t* key_row = KeyRow(i, Key(i - 3, a) * 676 + key_bc);
-        for (int d = 0; d < kLanes; ++d) {
-          const int16_t cand =
-              static_cast<int16_t>(v + plain_row[d] + key_row[d]);
-          acc[d] = std::max(acc[d], cand);
-        }
-      }
-      int32_t* out = to.data() + bc * 26;
-      for (int d = 0; d < 26; ++d) {
-        out[d] = any && (fixed < 0 || fixed == d) ? best + acc[d] : kImpossible;
-      }
-    }
-  }
-
-  // before[abc] (state at i) = max over d at i + 1 of the step to bcd plus
-  // after[bcd]. States the forward search dropped are not followed, nor
-  // continuations that lag kBeam or more behind the best.
-  void Backward(size_t i, const std::vector<int32_t>& after,
-                std::vector<int32_t>& before) {
-    int32_t best_after = kImpossible;
-    for (const int32_t v : after) best_after = std::max(best_after, v);
-    const int fixed = Fixed(i + 1);
-    after16_.resize(676 * kLanes);
-    for (int bc = 0; bc < 676; ++bc) {
-      int16_t* row = after16_.data() + bc * kLanes;
-      for (int d = 0; d < 26; ++d) {
-        const int32_t lag = after[bc * 26 + d] - best_after;
-        const bool open = lag >= -kBeam && (fixed < 0 || fixed == d);
-        row[d] = open ? static_cast<int16_t>(lag) : kNoLane;
-      }
-      // The plain rows shut these lanes already; kNoLane twice would not
-      // fit into 16 bits.
-      for (int d = 26; d < kLanes; ++d) row[d] = 0;
-    }
-    const int16_t* forward = forward_.data() + i * kTri;
+  void Start(float* row) {
     for (int abc = 0; abc < kTri; ++abc) {
-      if (forward[abc] <= -kBeam) {
-        before[abc] = kImpossible;
+      if (!Allowed(0, abc / 676) || !Allowed(1, (abc / 26) % 26) ||
+          !Allowed(2, abc % 26)) {
         continue;
       }
-      const int a = abc / 676;
-      const int b = (abc / 26) % 26;
-      const int c = abc % 26;
-      const int16_t* next_row = after16_.data() + (abc % 676) * kLanes;
-      const int16_t* plain_row = tables_.plain.data() + abc * kLanes;
-      const int16_t* key_row =
-          KeyRow(i + 1, Key(i - 2, a) * 676 + Key(i - 1, b) * 26 + Key(i, c));
-      int16_t best = INT16_MIN;
-      for (int d = 0; d < kLanes; ++d) {
-        best = std::max(best, static_cast<int16_t>(next_row[d] + plain_row[d] +
-                                                   key_row[d]));
+      row[abc] = tables_.trigram_p[abc] * tables_.trigram_p[KeyTrigram(2, abc)];
+    }
+    Normalise(2, row);
+  }
+
+  void Forward(size_t i) {
+    float* from = Row(i - 1);
+    float* to = Row(i);
+    Prune(from);
+    for (int abc = 0; abc < kTri; ++abc) {
+      const float w = from[abc];
+      if (w == 0) continue;
+      const float* plain_row = tables_.plain_p.data() + abc * kLanes;
+      const float* key_row = KeyRow(i, KeyTrigram(i - 1, abc));
+      float* out = to + (abc % 676) * 26;
+      for (int d = 0; d < 26; ++d) out[d] += w * plain_row[d] * key_row[d];
+    }
+    const int fixed = Fixed(i);
+    if (fixed >= 0) {
+      for (int s = 0; s < kTri; ++s) {
+        if (s % 26 != fixed) to[s] = 0;
       }
-      before[abc] = best <= kNoLane ? kImpossible : best_after + best;
+    }
+    Normalise(i, to);
+  }
+
+  // before[abc] (state at i) = the weight of every continuation of abc
+  // through the states at i + 1 the forward pass kept (after[] is zero on
+  // the others), scaled to the largest 1.
+  void Backward(size_t i, const std::vector<float>& after,
+                std::vector<float>& before) {
+    const float* alpha = Row(i);
+    float most = 0;
+    for (int abc = 0; abc < kTri; ++abc) {
+      if (alpha[abc] == 0) {
+        before[abc] = 0;
+        continue;
+      }
+      const float* plain_row = tables_.plain_p.data() + abc * kLanes;
+      const float* key_row = KeyRow(i + 1, KeyTrigram(i, abc));
+      const float* go_on = after.data() + (abc % 676) * 26;
+      float sum = 0;
+      for (int d = 0; d < 26; ++d) sum += plain_row[d] * key_row[d] * go_on[d];
+      before[abc] = sum;
+      most = std::max(most, sum);
+    }
+    if (most > 0) {
+      const float scale = 1.0F / most;
+      for (float& v : before) v *= scale;
     }
   }
 
-  // The best path through each letter at position i, from the forward value
-  // and the continuation of every state ending there. The letter taken is
-  // the one of the best state that goes on into the state taken at i + 1
-  // (-1 at the end), so that the letters form one path: under Vigenère the
-  // two streams can change places and score alike.
-  void Decide(size_t i, const std::vector<int32_t>& after, size_t take_begin,
-              size_t take_end, std::vector<uint8_t>& plain,
-              std::vector<int32_t>& margin) {
-    const int16_t* forward = forward_.data() + i * kTri;
-    std::array<int32_t, 26> through;
-    through.fill(kImpossible);
-    int best_state = -1;
-    int32_t best_total = kImpossible;
-    const int follows = chosen_ < 0 ? -1 : chosen_ / 26;
+  // The posterior of the states at i, summed into letters and pairs of
+  // letters; the state at 2 also gives positions 0 and 1.
+  void Collect(size_t i, const std::vector<float>& after) {
+    const float* alpha = Row(i);
+    std::array<double, 26> last{};
+    std::array<double, 676> with_previous{};
+    std::array<double, 676> with_second{};
+    std::array<double, 26> first{};
+    std::array<double, 26> second{};
+    std::array<double, 676> first_two{};
+    const bool start = i == 2;
+    double total = 0;
     for (int s = 0; s < kTri; ++s) {
-      if (forward[s] <= -kBeam || after[s] <= kImpossible) continue;
-      const int32_t total = forward[s] + after[s];
-      through[s % 26] = std::max(through[s % 26], total);
-      if ((follows < 0 || s % 676 == follows) && total > best_total) {
-        best_total = total;
-        best_state = s;
+      const double g = static_cast<double>(alpha[s]) * after[s];
+      if (g == 0) continue;
+      total += g;
+      last[s % 26] += g;
+      with_previous[s % 676] += g;
+      with_second[(s / 676) * 26 + s % 26] += g;
+      if (start) {
+        first[s / 676] += g;
+        second[(s / 26) % 26] += g;
+        first_two[s / 26] += g;
       }
     }
-    if (best_state < 0) {  // cannot happen: the path at i + 1 came from here
-      best_state = follows < 0 ? 0 : follows;
-      best_total = forward[best_state] + after[best_state];
-    }
-    chosen_ = best_state;
-    const int letter = best_state % 26;
-    // The other stream's letter is no rival where the streams can change
-    // places.
-    const int mirror = variant_ == Variant::kVigenere
-                           ? KeyLetter(variant_, Cipher(i), letter)
-                           : letter;
-    int32_t second = kImpossible;
-    for (int x = 0; x < 26; ++x) {
-      if (x != letter && x != mirror) second = std::max(second, through[x]);
-    }
-    const int32_t gap =
-        second <= kImpossible ? kTrustMargin * 100 : best_total - second;
-    const size_t at = begin_ + i;
-    if (at >= take_begin && at < take_end) {
-      plain[at] = static_cast<uint8_t>(letter);
-      margin[at] = gap;
-    }
-    if (i == 2) {
-      first_letters_[0] = static_cast<uint8_t>(best_state / 676);
-      first_letters_[1] = static_cast<uint8_t>((best_state / 26) % 26);
-      first_margin_ = gap;
+    if (!(total > 0)) return;  // nothing known: every weight stays 0
+    auto put = [total](const auto& from, auto& into) {
+      for (size_t x = 0; x < from.size(); ++x) {
+        into[x] = static_cast<float>(from[x] / total);
+      }
+    };
+    put(last, letters_[i].letter);
+    put(with_previous, letters_[i].with_previous);
+    put(with_second, letters_[i].with_second);
+    if (start) {
+      put(first, letters_[0].letter);
+      put(second, letters_[1].letter);
+      put(first_two, letters_[1].with_previous);
     }
   }
 
@@ -422,20 +372,68 @@ class PieceSearch {
   const std::vector<uint8_t>& cipher_;
   const std::vector<int>& fixed_;
   size_t begin_ = 0;
-  std::vector<int16_t> forward_;  // relative to forward_max_
-  std::vector<int32_t> forward_max_;
-  std::array<uint8_t, 2> first_letters_{};
-  int32_t first_margin_ = 0;
-  int chosen_ = -1;  // the state taken at the position after
-  std::vector<int16_t> after16_;
+  double log_likelihood_ = 0;
+  std::vector<float> alpha_;  // forward weights, one row of kTri a position
+  std::vector<Letters> letters_;
 };
 
 struct Searched {
   std::vector<uint8_t> plain;
-  std::vector<int32_t> margin;
-  int64_t score = 0;  // quadgram sum of both streams, hundredths
+  std::vector<float> belief;  // posterior of the pair taken at each position
+  double likelihood = 0;      // the pieces' forward sums, nats
+  int64_t score = 0;          // quadgram sum of both streams, hundredths
   bool ok = false;
 };
+
+// Takes the letters [take_begin, take_end) from the piece's posterior,
+// each after the ones before it. At each position the pair of letters
+// with the highest posterior is taken (that maximises the expected number
+// of right letters). Under Vigenère the two streams can change places
+// (c = p + k = k + p): the pair {x, c - x} is then unordered, its
+// probability the sum of both, and which of its letters goes into the
+// first stream is decided by the pair of positions before it, whichever
+// way of joining them the posterior holds likelier.
+void TakeLetters(const PieceSearch& search, const std::vector<uint8_t>& cipher,
+                 const std::vector<int>& fixed, Variant variant,
+                 size_t take_begin, size_t take_end, Searched& out) {
+  const bool mirrored = variant == Variant::kVigenere;
+  for (size_t i = take_begin; i < take_end; ++i) {
+    const std::array<float, 26>& p = search.At(i).letter;
+    int best = 0;
+    float best_p = -1;
+    for (int x = 0; x < 26; ++x) {
+      const int y = KeyLetter(variant, cipher[i], x);
+      const float q = mirrored && y != x ? p[x] + p[y] : p[x];
+      if (q > best_p || (q == best_p && p[x] > p[best])) {
+        best_p = q;
+        best = x;
+      }
+    }
+    int partner = KeyLetter(variant, cipher[i], best);
+    if (fixed[i] >= 0) {
+      // The pair holds the fixed letter (the search allowed no other).
+      if (best != fixed[i]) std::swap(best, partner);
+      best = fixed[i];
+    } else if (mirrored && partner != best && i > 0) {
+      // Join to the position before, or to the one before that where the
+      // position before reads the same in both streams.
+      size_t j = i - 1;
+      const std::array<float, 676>* joint = &search.At(i).with_previous;
+      const int before = out.plain[j];
+      if (KeyLetter(variant, cipher[j], before) == before && i >= 2) {
+        j = i - 2;
+        joint = &search.At(i).with_second;
+      }
+      const int s1 = out.plain[j];
+      const int s2 = KeyLetter(variant, cipher[j], s1);
+      const float keep = (*joint)[s1 * 26 + best] + (*joint)[s2 * 26 + partner];
+      const float swap = (*joint)[s1 * 26 + partner] + (*joint)[s2 * 26 + best];
+      if (swap > keep) std::swap(best, partner);
+    }
+    out.plain[i] = static_cast<uint8_t>(best);
+    out.belief[i] = std::max(0.0F, best_p);
+  }
+}
 
 int64_t StreamScore(const std::vector<uint8_t>& s, const int16_t* quadgrams) {
   int64_t sum = 0;
@@ -453,7 +451,7 @@ Searched Search(const std::vector<uint8_t>& cipher,
   const size_t n = cipher.size();
   Searched result;
   result.plain.assign(n, 0);
-  result.margin.assign(n, 0);
+  result.belief.assign(n, 0);
   PieceSearch search(tables, variant, cipher, fixed);
   const size_t pieces =
       n <= kPiece + 2 * kContext ? 1 : (n + kPiece - 1) / kPiece;
@@ -465,7 +463,8 @@ Searched Search(const std::vector<uint8_t>& cipher,
     size_t end = std::min(n, take_end + kContext);
     // A last piece too short to search stretches back.
     if (end - begin < 4) begin = end >= 4 ? end - 4 : 0;
-    search.Run(begin, end, take_begin, take_end, result.plain, result.margin);
+    result.likelihood += search.Run(begin, end);
+    TakeLetters(search, cipher, fixed, variant, take_begin, take_end, result);
   }
   std::vector<uint8_t> key(n);
   for (size_t i = 0; i < n; ++i) {
@@ -520,7 +519,8 @@ RunningKeyResult BreakRunningKey(std::string_view text,
     Searched found = Search(cipher, fixed, variants[v], options.language,
                             options.progress, share * v, share);
     if (!found.ok) return RunningKeyResult{};
-    if (!best.ok || found.score > best.score) {
+    // The procedure under which the text is likelier as two streams.
+    if (!best.ok || found.likelihood > best.likelihood) {
       best = std::move(found);
       best_variant = variants[v];
     }
@@ -534,7 +534,7 @@ RunningKeyResult BreakRunningKey(std::string_view text,
   size_t trusted = 0;
   for (size_t i = 0; i < n; ++i) {
     result.plaintext[i] = static_cast<char>('A' + best.plain[i]);
-    const bool sure = best.margin[i] >= kTrustMargin;
+    const bool sure = best.belief[i] >= kTrustPosterior;
     result.trusted[i] = sure ? '+' : '.';
     trusted += sure;
   }

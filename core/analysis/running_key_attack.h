@@ -1,10 +1,11 @@
 // Breaking a running-key cipher from its cipher text alone. The key is a
 // text of the language as well, so both streams are searched together: a
-// Viterbi search over the last three letters of the one stream (the other
-// follows from the cipher), scored by the conditional letter model
-// log P(d | abc) of both streams, forwards and backwards, which also tells how
-// firmly each letter is held. The attack cannot tell which of the two streams
-// was the message; it returns both.
+// forward-backward pass over the last three letters of the one stream (the
+// other follows from the cipher), weighted by the conditional letter model
+// P(d | abc) of both streams, gives at every position how likely each pair
+// of letters is over every pair of streams; the likeliest pair is taken.
+// The attack cannot tell which of the two streams was the message; it
+// returns both.
 #ifndef CORE_ANALYSIS_RUNNING_KEY_ATTACK_H_
 #define CORE_ANALYSIS_RUNNING_KEY_ATTACK_H_
 
@@ -40,8 +41,8 @@ struct RunningKeyResult {
   Variant variant = Variant::kVigenere;
   std::string plaintext;  // A..Z, one per letter of the cipher text
   std::string key_text;   // the other stream: enciphers plaintext to the text
-  // Per letter '+' where the attack trusts the pair of letters (any other
-  // pair costs markedly more), '.' where it does not.
+  // Per letter '+' where the attack trusts the pair of letters (its
+  // posterior is at least 0.7), '.' where it does not.
   std::string trusted;
   double trusted_share = 0;  // share of '+' in `trusted`, 0..1
   // Mean natural log-probability of a quadgram of the two streams; compare

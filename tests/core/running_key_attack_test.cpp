@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -24,19 +25,6 @@ std::string EncipherRunningKey(const std::string& plain, const std::string& key,
                                Variant variant) {
   return core::RunBranch(variant == Variant::kBeaufort ? 4 : 1, plain, key, "")
       .OutputText;
-}
-
-// The sum of log P(d | abc) over the quadgrams of `s`, as the search
-// scores a stream after its first three letters.
-double StepSum(const std::string& s, Language language) {
-  const int16_t* q = ConditionalModelFor(language).log_centi;
-  double sum = 0;
-  for (size_t i = 0; i + 3 < s.size(); ++i) {
-    sum += q[(((s[i] - 'A') * 26 + (s[i + 1] - 'A')) * 26 + (s[i + 2] - 'A')) *
-                 26 +
-             (s[i + 3] - 'A')];
-  }
-  return sum / 100.0;
 }
 
 size_t Matches(const std::string& a, const std::string& b) {
@@ -76,66 +64,116 @@ int KeyOf(Variant variant, int c, int p) {
   return ((k % 26) + 26) % 26;
 }
 
-// The whole score of a pair of streams: both starts and every quadgram.
-double PairScore(const std::string& plain, const std::string& key,
-                 Language language) {
-  const int16_t* q = StatsFor(language).quadgram_log_centi;
-  auto start = [&](const std::string& s) {
-    return StartScore(q,
-                      ((s[0] - 'A') * 26 + (s[1] - 'A')) * 26 + (s[2] - 'A'));
-  };
-  return start(plain) + start(key) + StepSum(plain, language) +
-         StepSum(key, language);
-}
-
-// The best pair score by a plain Viterbi search over every state, without
-// any cut, in doubles: the reference the fast search must reach.
-double BestPairScore(const std::string& cipher, Variant variant,
-                     Language language) {
+// The posterior of the first stream's letter at every position, by a
+// plain forward-backward pass over every state, without any cut, in
+// doubles: the reference the fast search must agree with.
+std::vector<std::array<double, 26>> ReferencePosterior(
+    const std::string& cipher, Variant variant, Language language) {
   const int16_t* q = StatsFor(language).quadgram_log_centi;
   const int16_t* m = ConditionalModelFor(language).log_centi;
   const int n = static_cast<int>(cipher.size());
   auto c = [&](int i) { return cipher[i] - 'A'; };
-  std::vector<double> v(17576);
+  auto key_trigram = [&](int i, int s) {
+    return (KeyOf(variant, c(i - 2), s / 676) * 26 +
+            KeyOf(variant, c(i - 1), (s / 26) % 26)) *
+               26 +
+           KeyOf(variant, c(i), s % 26);
+  };
+  // step(i, s, x): from state s at i - 1 to letter x at i.
+  auto step = [&](int i, int s, int x) {
+    const int k = key_trigram(i - 1, s);
+    return std::exp((m[s * 26 + x] + m[k * 26 + KeyOf(variant, c(i), x)]) /
+                    100.0);
+  };
+  auto scaled = [](std::vector<double>& v) {
+    double most = *std::max_element(v.begin(), v.end());
+    for (double& x : v) x /= most;
+  };
+  std::vector<std::vector<double>> alpha(n, std::vector<double>(17576, 0));
   for (int s = 0; s < 17576; ++s) {
-    const int a = s / 676, b = (s / 26) % 26, d = s % 26;
-    const int k =
-        (KeyOf(variant, c(0), a) * 26 + KeyOf(variant, c(1), b)) * 26 +
-        KeyOf(variant, c(2), d);
-    v[s] = StartScore(q, s) + StartScore(q, k);
+    alpha[2][s] = std::exp(StartScore(q, s) + StartScore(q, key_trigram(2, s)));
   }
+  scaled(alpha[2]);
   for (int i = 3; i < n; ++i) {
-    std::vector<double> next(17576, -1e300);
     for (int s = 0; s < 17576; ++s) {
-      const int a = s / 676, b = (s / 26) % 26, d = s % 26;
-      const int k =
-          (KeyOf(variant, c(i - 3), a) * 26 + KeyOf(variant, c(i - 2), b)) *
-              26 +
-          KeyOf(variant, c(i - 1), d);
       for (int x = 0; x < 26; ++x) {
-        const double step =
-            (m[s * 26 + x] + m[k * 26 + KeyOf(variant, c(i), x)]) / 100.0;
-        const int t = (s % 676) * 26 + x;
-        next[t] = std::max(next[t], v[s] + step);
+        alpha[i][(s % 676) * 26 + x] += alpha[i - 1][s] * step(i, s, x);
       }
     }
-    v.swap(next);
+    scaled(alpha[i]);
   }
-  return *std::max_element(v.begin(), v.end());
+  std::vector<std::array<double, 26>> posterior(n);
+  std::vector<double> beta(17576, 1.0);
+  for (int i = n - 1; i >= 2; --i) {
+    if (i < n - 1) {
+      std::vector<double> before(17576, 0);
+      for (int s = 0; s < 17576; ++s) {
+        for (int x = 0; x < 26; ++x) {
+          before[s] += step(i + 1, s, x) * beta[(s % 676) * 26 + x];
+        }
+      }
+      scaled(before);
+      beta.swap(before);
+    }
+    std::array<std::array<double, 26>, 3> sums{};
+    double total = 0;
+    for (int s = 0; s < 17576; ++s) {
+      const double g = alpha[i][s] * beta[s];
+      total += g;
+      sums[0][s / 676] += g;
+      sums[1][(s / 26) % 26] += g;
+      sums[2][s % 26] += g;
+    }
+    for (int j = 0; j < 3; ++j) {
+      for (double& v : sums[j]) v /= total;
+    }
+    posterior[i] = sums[2];
+    if (i == 2) {
+      posterior[0] = sums[0];
+      posterior[1] = sums[1];
+    }
+  }
+  return posterior;
 }
 
-TEST(RunningKeyAttackTest, FindsTheBestPairOfItsStatistics) {
+// The posterior of the pair of letters a result has at position i: under
+// Vigenère the streams can change places, so the pair is unordered.
+double PairPosterior(const std::array<double, 26>& p, Variant variant, int c,
+                     int x) {
+  const int y = KeyOf(variant, c, x);
+  return variant == Variant::kVigenere && y != x ? p[x] + p[y] : p[x];
+}
+
+// At every position the attack takes the pair of letters that is most
+// likely under its statistics (the choice that maximises the expected
+// number of right letters), and trusts it where that pair's posterior
+// reaches 0.7. Up to the weights the fast search drops (below a millionth
+// of the best) and its floats, it agrees with a plain forward-backward pass.
+TEST(RunningKeyAttackTest, TakesThePairMostLikelyUnderItsStatistics) {
   const std::string cipher = EncipherRunningKey(
-      Prose(Language::kGerman, 300, 40), Prose(Language::kGerman, 30000, 40),
+      Prose(Language::kGerman, 300, 120), Prose(Language::kGerman, 30000, 120),
       Variant::kVigenere);
   for (const Variant variant : {Variant::kVigenere, Variant::kBeaufort}) {
     RunningKeyOptions options;
     options.variant = variant;
     const RunningKeyResult r = BreakRunningKey(cipher, options);
     ExpectSound(cipher, r);
-    EXPECT_NEAR(PairScore(r.plaintext, r.key_text, Language::kGerman),
-                BestPairScore(cipher, variant, Language::kGerman), 0.05)
-        << VariantName(variant);
+    const std::vector<std::array<double, 26>> posterior =
+        ReferencePosterior(cipher, variant, Language::kGerman);
+    for (size_t i = 0; i < cipher.size(); ++i) {
+      const int c = cipher[i] - 'A';
+      double most = 0;
+      for (int x = 0; x < 26; ++x) {
+        most = std::max(most, PairPosterior(posterior[i], variant, c, x));
+      }
+      const double taken =
+          PairPosterior(posterior[i], variant, c, r.plaintext[i] - 'A');
+      EXPECT_GE(taken, most - 1e-3) << VariantName(variant) << " at " << i;
+      if (std::abs(taken - 0.7) > 1e-3) {
+        EXPECT_EQ(r.trusted[i], taken > 0.7 ? '+' : '.')
+            << VariantName(variant) << " at " << i << ": " << taken;
+      }
+    }
   }
 }
 
@@ -149,11 +187,11 @@ struct PairCase {
 
 class RunningKeyPairTest : public ::testing::TestWithParam<PairCase> {};
 
-// Two pieces of held-out prose, one the message, one the key text. The
-// search must find a pair at least as likely as the true one (it is exact
-// for the statistics it uses), both streams must read like the language,
-// and a good part of the message must come back.
-TEST_P(RunningKeyPairTest, FindsAPairAtLeastAsLikelyAsTheTrueOne) {
+// Two pieces of held-out prose, one the message, one the key text. A good
+// part of the pairs of letters must come back, both streams must read like
+// the language, and a good part of the message must come back in one of
+// them.
+TEST_P(RunningKeyPairTest, FindsMostPairsOfLetters) {
   const PairCase& c = GetParam();
   const std::string message = Prose(c.language, c.message_at, c.length);
   const std::string key = Prose(c.language, c.key_at, c.length);
@@ -164,8 +202,12 @@ TEST_P(RunningKeyPairTest, FindsAPairAtLeastAsLikelyAsTheTrueOne) {
   const RunningKeyResult r = BreakRunningKey(cipher, options);
   ExpectSound(cipher, r);
   EXPECT_EQ(r.variant, c.variant);
-  EXPECT_GE(PairScore(r.plaintext, r.key_text, c.language),
-            PairScore(message, key, c.language) - 1e-6);
+  size_t pairs = 0;
+  for (size_t i = 0; i < c.length; ++i) {
+    pairs += (r.plaintext[i] == message[i] && r.key_text[i] == key[i]) ||
+             (r.plaintext[i] == key[i] && r.key_text[i] == message[i]);
+  }
+  EXPECT_GE(pairs, c.length / 5);
   EXPECT_GT(r.fit, 0.8);
   const size_t right =
       std::max(Matches(r.plaintext, message), Matches(r.key_text, message));
@@ -190,6 +232,25 @@ TEST(RunningKeyAttackTest, TellsTheProcedureFromALongText) {
     const RunningKeyResult r = BreakRunningKey(cipher, {});
     ExpectSound(cipher, r);
     EXPECT_EQ(r.variant, variant) << VariantName(variant);
+  }
+}
+
+// Which procedure enciphered the text is told by the likelihood of the
+// text as two streams under each, also from 200 letters.
+TEST(RunningKeyAttackTest, TellsTheProcedureFromAShortText) {
+  for (const Language language : {Language::kGerman, Language::kEnglish}) {
+    for (const size_t at : {2000, 14000, 26000}) {
+      const std::string message = Prose(language, at, 200);
+      const std::string key = Prose(language, 100000 + at, 200);
+      for (const Variant variant : {Variant::kVigenere, Variant::kBeaufort}) {
+        RunningKeyOptions options;
+        options.language = language;
+        const RunningKeyResult r =
+            BreakRunningKey(EncipherRunningKey(message, key, variant), options);
+        EXPECT_EQ(r.variant, variant) << LanguageName(language) << " " << at
+                                      << " " << VariantName(variant);
+      }
+    }
   }
 }
 
