@@ -120,8 +120,8 @@ void BM_Break1000(benchmark::State& state) {
 }
 
 // The cost of a break by text length (German, a random key of ten letters,
-// neither length nor variant given): the search is paid in a fixed budget
-// of quadgram look-ups, so a short text costs no more than 1,000 letters.
+// neither length nor variant given): short texts get more restarts, because
+// their column fits say little, and cost more than 1,000 letters.
 void BM_BreakLetters(benchmark::State& state) {
   const auto letters = static_cast<size_t>(state.range(0));
   const std::string heldout =

@@ -18,9 +18,12 @@
 #      1 MiB and 8 MiB of pasted text, and the peak memory;
 #   6. analysis_bench: the cryptanalysis (the period tests at 1 MiB,
 #      breaking 40 ... 2,000 letters), and `vigenere break` as a whole
-#      process on 300 and on 1,000 letters of held-out German prose.
-# `bash scripts/bench.sh --targets-only` leaves out the sweeps of steps 1
-# and 6.
+#      process on 300 and on 1,000 letters of held-out German prose;
+#   7. attack_bench: the attacks on the other key modes (classic and
+#      extended auto-key, running key) and the key-mode recognition by text
+#      length, on held-out German prose enciphered as the main window does.
+# `bash scripts/bench.sh --targets-only` leaves out the sweeps of steps 1,
+# 6 and 7.
 # The figures are ratios and times on a machine other work may share: run
 # it on a quiet one, or compare the ratios, which each come from one run.
 set -euo pipefail
@@ -30,7 +33,7 @@ bash "$here/scripts/setup.sh" --bench
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j2 --target core_bench window_bench analysis_bench \
-  process_bench vigenere
+  attack_bench process_bench vigenere
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -119,6 +122,11 @@ awk -F'|' '/^PROCESS\|0\|/ { printf "TARGET|vigenere break of 1,000 letters, pro
 if [ "$sweeps" = 1 ]; then
   "$build/bench/analysis_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true
+fi
+if [ "$sweeps" = 1 ]; then
+  echo
+  echo "the attacks on the other key modes, by text length:"
+  "$build/bench/attack_bench"
 fi
 
 echo

@@ -314,9 +314,11 @@ Candidate SearchLength(const std::vector<uint8_t>& y, Variant variant,
 constexpr int kQuickRestarts = 4;
 
 // The letters the search looks at; the rest is only decrypted.
-constexpr size_t kSearchedLetters = 1000;
+constexpr size_t kSearchedLetters = 400;
 constexpr size_t kMiddle = 10;
 constexpr int64_t kShortText = 100;
+constexpr int64_t kLongText = 300;
+constexpr int64_t kDeepForAll = 120;
 constexpr size_t kFinalists = 4;
 
 std::string Letters(const std::vector<uint8_t>& codes) {
@@ -424,7 +426,11 @@ AutoKeyResult BreakAutoKey(std::string_view text,
   const size_t quick = lengths.size() * variants.size();
   // Short texts are cheap to search and their chain fits say little.
   const bool short_text = n < kShortText;
-  const int quick_restarts = short_text ? 3 * kQuickRestarts : kQuickRestarts;
+  // Long ones are nearly solved by the chain fits: one climb from them
+  // tells the lengths and rules apart.
+  const int quick_restarts = short_text       ? 3 * kQuickRestarts
+                             : n >= kLongText ? 1
+                                              : kQuickRestarts;
   const size_t middle = std::min(short_text ? 2 * kMiddle : kMiddle, quick);
   const size_t finalists = std::min(kFinalists, quick);
   const size_t steps = quick + middle + finalists;
@@ -460,14 +466,27 @@ AutoKeyResult BreakAutoKey(std::string_view text,
   }
   std::partial_sort(found.begin(), found.begin() + finalists, found.end(),
                     better);
+  // Pair sweeps (climbing two neighbouring chains at once) cost dozens of
+  // plain climbs; they are for short chains. Below kDeepForAll letters every
+  // finalist gets them, above only the one that leads after its climbs.
+  auto deep_restarts = [n](const Candidate& c) {
+    return n / c.length >= 20 ? 0 : 6;
+  };
+  const bool deep_for_all = n < kDeepForAll;
   Candidate best = found[0];
   for (size_t f = 0; f < finalists; ++f) {
     if (!go_on()) return cancelled();
     const Candidate& c = found[f];
-    const bool long_chains = n / c.length >= 20;
-    Candidate deeper = SearchLength(y_of(c.variant), c.variant, c.length, stats,
-                                    {RestartsFor(n, 3), long_chains ? 0 : 6},
-                                    &c.starts, random);
+    Candidate deeper =
+        SearchLength(y_of(c.variant), c.variant, c.length, stats,
+                     {RestartsFor(n, 3), deep_for_all ? deep_restarts(c) : 0},
+                     &c.starts, random);
+    if (better(deeper, best)) best = std::move(deeper);
+  }
+  if (!deep_for_all && deep_restarts(best) > 0) {
+    Candidate deeper =
+        SearchLength(y_of(best.variant), best.variant, best.length, stats,
+                     {0, deep_restarts(best)}, &best.starts, random);
     if (better(deeper, best)) best = std::move(deeper);
   }
   if (options.progress && !options.progress(1.0)) return cancelled();

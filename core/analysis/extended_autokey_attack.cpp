@@ -205,6 +205,88 @@ bool Plausible(double fit, int64_t known, int64_t n) {
   return known >= kMinLetters && 2 * known >= n && fit >= kPlausibleFit;
 }
 
+// Long texts: every reading over the whole text would cost 78 passes of
+// the text. The keyword block begins within the first 100 letters (the
+// insert position is 1..100), so the backward reading of the text's tail is
+// the plain text for the right rule and first letter, and the forward
+// reading of the head is too as far as the block. The readings that score
+// best on the tail or on the head are split over the whole text; a short
+// text has every reading split.
+constexpr size_t kScreenFrom = 4096;
+constexpr size_t kTail = 2048;
+constexpr size_t kHead = 100;
+constexpr size_t kKeptByTail = 2;
+constexpr size_t kKeptByHead = 2;
+
+struct Reading {
+  Variant variant = Variant::kVigenere;
+  int first = 0;
+};
+
+std::vector<Reading> ReadingsToSplit(const std::vector<uint8_t>& cipher,
+                                     const std::vector<Variant>& variants,
+                                     const LetterModel& model) {
+  std::vector<Reading> all;
+  for (const Variant variant : variants) {
+    for (int first = 0; first < 26; ++first) all.push_back({variant, first});
+  }
+  const size_t n = cipher.size();
+  if (n < kScreenFrom) return all;
+  struct Screened {
+    Reading reading;
+    double tail = 0;
+    double head = 0;
+  };
+  std::vector<Screened> screened;
+  std::vector<uint8_t> letters;
+  for (const Reading& r : all) {
+    const Form form = FormOf(r.variant);
+    auto y = [&](size_t i) {
+      return form.negate ? Mod26(-cipher[i]) : static_cast<int>(cipher[i]);
+    };
+    Screened s{r, 0, 0};
+    // The tail in text order: the backward reading from position 1 round
+    // the end (position 1's key is the last letter).
+    letters.assign(kTail, 0);
+    int p = r.first;
+    for (size_t k = 0; k < kTail; ++k) {
+      const size_t i = (n - k) % n;
+      p = Mod26(form.sign * (p - y(i)));
+      letters[kTail - 1 - k] = static_cast<uint8_t>(p);
+    }
+    for (size_t i = 0; i < kTail; ++i) {
+      s.tail += model.Conditional(letters, static_cast<long>(i), 0);
+    }
+    letters.assign(kHead, 0);
+    letters[0] = static_cast<uint8_t>(r.first);
+    for (size_t i = 1; i < kHead; ++i) {
+      letters[i] =
+          static_cast<uint8_t>(Mod26(y(i) + form.sign * letters[i - 1]));
+    }
+    for (size_t i = 0; i < kHead; ++i) {
+      s.head += model.Conditional(letters, static_cast<long>(i), 0);
+    }
+    screened.push_back(s);
+  }
+  std::vector<Reading> kept;
+  auto keep_best = [&](size_t count, double Screened::*by) {
+    std::partial_sort(
+        screened.begin(), screened.begin() + count, screened.end(),
+        [by](const Screened& a, const Screened& b) { return a.*by > b.*by; });
+    for (size_t k = 0; k < count; ++k) {
+      const Reading& r = screened[k].reading;
+      const bool twice =
+          std::any_of(kept.begin(), kept.end(), [&r](const Reading& q) {
+            return q.variant == r.variant && q.first == r.first;
+          });
+      if (!twice) kept.push_back(r);
+    }
+  };
+  keep_best(std::min(kKeptByTail, screened.size()), &Screened::tail);
+  keep_best(std::min(kKeptByHead, screened.size()), &Screened::head);
+  return kept;
+}
+
 }  // namespace
 
 const char* UnknownReasonText(UnknownReason reason) {
@@ -281,25 +363,26 @@ ExtendedAutoKeyResult BreakExtendedAutoKey(
     Best split;
   };
   Found found;
-  const size_t steps = variants.size() * 26;
+  const std::vector<Reading> readings_to_split =
+      ReadingsToSplit(cipher, variants, model);
+  const size_t steps = readings_to_split.size();
   size_t step = 0;
-  for (const Variant variant : variants) {
-    const Form form = FormOf(variant);
+  for (const Reading& reading : readings_to_split) {
+    if (options.progress &&
+        !options.progress(static_cast<double>(step) / steps)) {
+      ExtendedAutoKeyResult cancelled;
+      cancelled.cancelled = true;
+      return cancelled;
+    }
+    ++step;
+    const Form form = FormOf(reading.variant);
     std::vector<uint8_t> y = cipher;
     if (form.negate) {
       for (uint8_t& v : y) v = static_cast<uint8_t>(Mod26(-v));
     }
-    for (int first = 0; first < 26; ++first) {
-      if (options.progress &&
-          !options.progress(static_cast<double>(step) / steps)) {
-        ExtendedAutoKeyResult cancelled;
-        cancelled.cancelled = true;
-        return cancelled;
-      }
-      ++step;
-      const Best best = BestSplit(Score(Read(y, form, first), model));
-      if (best.score > found.split.score) found = {variant, first, best};
-    }
+    const Best best = BestSplit(Score(Read(y, form, reading.first), model));
+    if (best.score > found.split.score)
+      found = {reading.variant, reading.first, best};
   }
   if (options.progress && !options.progress(1.0)) {
     ExtendedAutoKeyResult cancelled;

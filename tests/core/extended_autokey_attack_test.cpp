@@ -159,7 +159,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{Language::kEnglish, Variant::kBeaufort,
                                 "CRYPTOGRAPHY", 100, 'M', 3000, 300},
                       BreakCase{Language::kEnglish, Variant::kVigenereReversed,
-                                "SECRET", 2, 'R', 50000, 200}));
+                                "SECRET", 2, 'R', 50000, 200},
+                      // Long texts: only the readings that look like the
+                      // language at the tail or at the head are split.
+                      BreakCase{Language::kGerman, Variant::kVigenere,
+                                "GEHEIMNIS", 1, 'K', 30000, 6000},
+                      BreakCase{Language::kGerman, Variant::kVigenereReversed,
+                                "NACHT", 47, 'Q', 60000, 4500},
+                      BreakCase{Language::kEnglish, Variant::kBeaufort,
+                                "CRYPTOGRAPHY", 100, 'M', 90000, 5000}));
 
 // The settings the window hands to the main window decode, through the
 // workbench session, every letter the attack knows as it reads, and leave
