@@ -5,6 +5,7 @@
 // message (for the extended auto-key: every letter shown is right).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -81,84 +82,101 @@ Case MakeCase(core::KeyMode mode, size_t letters, int64_t round,
   return c;
 }
 
+// Times `attack` on a new cipher text of the key mode each round; `score`
+// (0..1, not timed) says how right the result is, reported as `counter`.
+template <typename Attack, typename Score>
+void MeasureAttack(benchmark::State& state, core::KeyMode mode, uint64_t seed,
+                   const char* counter, Attack attack, Score score) {
+  const auto letters = static_cast<size_t>(state.range(0));
+  std::mt19937_64 random(seed);
+  int64_t round = 0;
+  double total = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Case c = MakeCase(mode, letters, round++, random);
+    state.ResumeTiming();
+    const auto result = attack(c.cipher);
+    state.PauseTiming();
+    total += score(result, c);
+    state.ResumeTiming();
+  }
+  state.counters[counter] =
+      benchmark::Counter(total / static_cast<double>(state.iterations()));
+}
+
 void BM_BreakAutoKey(benchmark::State& state) {
-  const auto letters = static_cast<size_t>(state.range(0));
-  std::mt19937_64 random(11);
-  int64_t round = 0;
-  int64_t broken = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const Case c = MakeCase(core::kClassicAutoKey, letters, round++, random);
-    state.ResumeTiming();
-    core::analysis::AutoKeyOptions options;
-    options.language = Language::kGerman;
-    const core::analysis::AutoKeyResult r =
-        core::analysis::BreakAutoKey(c.cipher, options);
-    broken += r.ok && r.plaintext == c.plain;
-  }
-  state.counters["broken"] = benchmark::Counter(
-      static_cast<double>(broken) / static_cast<double>(state.iterations()));
+  core::analysis::AutoKeyOptions options;
+  options.language = Language::kGerman;
+  MeasureAttack(
+      state, core::kClassicAutoKey, 11, "broken",
+      [&](const std::string& cipher) {
+        return core::analysis::BreakAutoKey(cipher, options);
+      },
+      [](const core::analysis::AutoKeyResult& r, const Case& c) {
+        return r.ok && r.plaintext == c.plain ? 1.0 : 0.0;
+      });
 }
 
+// Broken: every letter shown is right ("?" where the cipher text cannot
+// tell).
 void BM_BreakExtendedAutoKey(benchmark::State& state) {
-  const auto letters = static_cast<size_t>(state.range(0));
-  std::mt19937_64 random(12);
-  int64_t round = 0;
-  int64_t broken = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const Case c = MakeCase(core::kExtendedAutoKey, letters, round++, random);
-    state.ResumeTiming();
-    core::analysis::ExtendedAutoKeyOptions options;
-    options.language = Language::kGerman;
-    const core::analysis::ExtendedAutoKeyResult r =
-        core::analysis::BreakExtendedAutoKey(c.cipher, options);
-    state.PauseTiming();
-    bool right = r.ok && r.plaintext.size() == c.plain.size();
-    for (size_t i = 0; right && i < c.plain.size(); ++i) {
-      right = r.plaintext[i] == core::analysis::kUnknownLetter ||
-              r.plaintext[i] == c.plain[i];
-    }
-    broken += right;
-    state.ResumeTiming();
-  }
-  state.counters["broken"] = benchmark::Counter(
-      static_cast<double>(broken) / static_cast<double>(state.iterations()));
+  core::analysis::ExtendedAutoKeyOptions options;
+  options.language = Language::kGerman;
+  MeasureAttack(
+      state, core::kExtendedAutoKey, 12, "broken",
+      [&](const std::string& cipher) {
+        return core::analysis::BreakExtendedAutoKey(cipher, options);
+      },
+      [](const core::analysis::ExtendedAutoKeyResult& r, const Case& c) {
+        if (!r.ok || r.plaintext.size() != c.plain.size()) return 0.0;
+        for (size_t i = 0; i < c.plain.size(); ++i) {
+          if (r.plaintext[i] != core::analysis::kUnknownLetter &&
+              r.plaintext[i] != c.plain[i]) {
+            return 0.0;
+          }
+        }
+        return 1.0;
+      });
 }
 
+// Right: the share of the message's letters in the plain text found (the
+// streams may be exchanged: the better of the two counts).
 void BM_BreakRunningKey(benchmark::State& state) {
-  const auto letters = static_cast<size_t>(state.range(0));
-  std::mt19937_64 random(13);
-  int64_t round = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const Case c = MakeCase(core::kRunningKey, letters, round++, random);
-    state.ResumeTiming();
-    core::analysis::RunningKeyOptions options;
-    options.language = Language::kGerman;
-    benchmark::DoNotOptimize(
-        core::analysis::BreakRunningKey(c.cipher, options));
-  }
+  core::analysis::RunningKeyOptions options;
+  options.language = Language::kGerman;
+  MeasureAttack(
+      state, core::kRunningKey, 13, "letters_right",
+      [&](const std::string& cipher) {
+        return core::analysis::BreakRunningKey(cipher, options);
+      },
+      [](const core::analysis::RunningKeyResult& r, const Case& c) {
+        auto share = [&c](const std::string& stream) {
+          if (stream.size() != c.plain.size() || c.plain.empty()) return 0.0;
+          size_t same = 0;
+          for (size_t i = 0; i < c.plain.size(); ++i) {
+            same += stream[i] == c.plain[i];
+          }
+          return static_cast<double>(same) /
+                 static_cast<double>(c.plain.size());
+        };
+        return std::max(share(r.plaintext), share(r.key_text));
+      });
 }
 
 // The whole recognition, as "automatisch erkennen" runs it: every attack
 // that may explain the text. Arg 1 picks the key mode of the cipher text.
 void BM_RecogniseKeyMode(benchmark::State& state) {
-  const auto letters = static_cast<size_t>(state.range(0));
   const auto mode = static_cast<core::KeyMode>(state.range(1));
-  std::mt19937_64 random(14);
-  int64_t round = 0;
-  int64_t right = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const Case c = MakeCase(mode, letters, round++, random);
-    state.ResumeTiming();
-    core::analysis::KeyModeOptions options;
-    options.language = Language::kGerman;
-    right += core::analysis::RecogniseKeyMode(c.cipher, options).mode == mode;
-  }
-  state.counters["right"] = benchmark::Counter(
-      static_cast<double>(right) / static_cast<double>(state.iterations()));
+  core::analysis::KeyModeOptions options;
+  options.language = Language::kGerman;
+  MeasureAttack(
+      state, mode, 14, "right",
+      [&](const std::string& cipher) {
+        return core::analysis::RecogniseKeyMode(cipher, options);
+      },
+      [mode](const core::analysis::KeyModeResult& r, const Case&) {
+        return r.mode == mode ? 1.0 : 0.0;
+      });
 }
 
 BENCHMARK(BM_BreakAutoKey)
