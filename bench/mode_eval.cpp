@@ -380,10 +380,10 @@ void EvaluateRecognition(const Options& o, Language language,
         settings.blender = static_cast<char>('A' + letter(random));
         const int room =
             static_cast<int>(n) - static_cast<int>(settings.keyword.size()) - 1;
-        // The repeater from position 1: the periodic breaker takes the key
-        // as one period throughout (see README).
+        // Keywords set in from positions 1..100 (as far as the text
+        // allows), for the repeater as for the extended auto-key.
         settings.insert_position =
-            row.mode == core::kExtendedAutoKey
+            row.mode == core::kExtendedAutoKey || row.mode == core::kKeyRepeater
                 ? 1 + static_cast<int>(random() %
                                        std::max(1, std::min(100, room)))
                 : 1;
@@ -400,9 +400,11 @@ void EvaluateRecognition(const Options& o, Language language,
         const double cpu = ThreadSeconds() - start;
         const bool ok = r.mode == row.mode;
         if (o.verbose && !ok) {
-          std::printf("  miss: N=%zu %s (%s, key %zu) taken for %s\n", n,
-                      row.name, core::analysis::VariantName(settings.variant),
-                      settings.keyword.size(), core::FindKeyMode(r.mode)->name);
+          std::printf("  miss: N=%zu %s (%s, key %zu, from %d) taken for %s\n",
+                      n, row.name,
+                      core::analysis::VariantName(settings.variant),
+                      settings.keyword.size(), settings.insert_position,
+                      core::FindKeyMode(r.mode)->name);
         }
         cells[k].Add(ok, cpu);
         total[k].Add(ok, cpu);
