@@ -365,6 +365,8 @@ void EvaluateRecognition(const Options& o, Language language,
   std::printf("\n");
   std::mt19937_64 random(o.seed * 3571 + static_cast<uint64_t>(language));
   std::vector<Cell> total(o.letters.size());
+  // The repeated keyword: besides the mode, the whole plain text right.
+  std::vector<Cell> repeater_plain(o.letters.size());
   for (const core::KeyModeRow& row : core::KeyModes()) {
     std::vector<Cell> cells(o.letters.size());
     for (size_t k = 0; k < o.letters.size(); ++k) {
@@ -389,8 +391,9 @@ void EvaluateRecognition(const Options& o, Language language,
                 : 1;
         settings.running_key = text.substr(offset(random), n);
         core::SeededRandomSource stream(static_cast<uint32_t>(random()));
-        const std::string cipher = bench::ProgramEncipher(
-            text.substr(offset(random), n), settings, stream);
+        const std::string plain = text.substr(offset(random), n);
+        const std::string cipher =
+            bench::ProgramEncipher(plain, settings, stream);
         core::analysis::KeyModeOptions options;
         options.language = language;
         options.seed = random();
@@ -408,6 +411,18 @@ void EvaluateRecognition(const Options& o, Language language,
         }
         cells[k].Add(ok, cpu);
         total[k].Add(ok, cpu);
+        if (row.mode == core::kKeyRepeater) {
+          const bool read = ok && r.repeater.plaintext == plain;
+          if (o.verbose && ok && !read) {
+            std::printf(
+                "  plain text wrong: N=%zu from %d (%s, key %zu), found "
+                "from %d\n",
+                n, settings.insert_position,
+                core::analysis::VariantName(settings.variant),
+                settings.keyword.size(), r.repeater.insert_position);
+          }
+          repeater_plain[k].Add(read, cpu);
+        }
       }
     }
     std::printf("| %s |", row.name);
@@ -415,7 +430,10 @@ void EvaluateRecognition(const Options& o, Language language,
     std::printf("\n");
     std::fflush(stdout);
   }
-  std::printf("| all |");
+  std::printf("| Key-Repeater, plain text whole |");
+  for (const Cell& cell : repeater_plain)
+    std::printf(" %.0f |", cell.Percent());
+  std::printf("\n| all |");
   for (const Cell& cell : total) std::printf(" %.1f |", cell.Percent());
   std::printf("\n| ms CPU per recognition, mean (worst) |");
   for (const Cell& cell : total) {

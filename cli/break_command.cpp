@@ -9,6 +9,7 @@
 #include "core/analysis/extended_autokey_attack.h"
 #include "core/analysis/key_mode_recognition.h"
 #include "core/analysis/plausibility.h"
+#include "core/analysis/repeater_attack.h"
 #include "core/analysis/running_key_attack.h"
 #include "core/blocks.h"
 #include "core/key_modes.h"
@@ -45,6 +46,12 @@ BreakOutcome Repeater(const analysis::BreakResult& r,
   outcome.out +=
       std::string("Verfahren: ") + analysis::VariantName(r.variant) + "\n";
   outcome.out += "Schlüssel: " + r.key + "\n";
+  // Only a keyword set in from a later position has the line, so that
+  // the lines of position 1 stay as they were.
+  if (r.insert_position > 1) {
+    outcome.out +=
+        "Einfügeposition: " + std::to_string(r.insert_position) + "\n";
+  }
   outcome.out += "Zuverlässigkeit: " + Decimal(r.confidence, 2) + "\n";
   outcome.out += PlainLines(r.plaintext, request);
   return outcome;
@@ -173,7 +180,7 @@ constexpr Attack kAttacks[] = {
      [](std::string_view letters, const BreakRequest& request) {
        auto options = OptionsOf<analysis::BreakOptions>(request);
        options.key_length = request.key_length;
-       return Repeater(analysis::BreakCipher(letters, options), request);
+       return Repeater(analysis::BreakRepeater(letters, options), request);
      }},
     {core::kClassicAutoKey,
      [](std::string_view letters, const BreakRequest& request) {

@@ -420,6 +420,68 @@ std::string Decrypt(std::string_view letters, std::string_view key,
   return plain;
 }
 
+std::string DecryptFromPosition(std::string_view letters, std::string_view key,
+                                Variant variant, int insert_position) {
+  const std::string own = ExtractLetters(letters);
+  const size_t n = own.size();
+  const std::string key_letters = ExtractLetters(key);
+  if (insert_position <= 1 || static_cast<size_t>(insert_position) > n ||
+      key_letters.empty()) {
+    return Decrypt(own, key_letters, variant);
+  }
+  // Read round from the insert position the key is the keyword repeated:
+  // turn the letters round, decrypt, turn the plain text back.
+  const size_t split = static_cast<size_t>(insert_position) - 1;
+  const std::string round = own.substr(split) + own.substr(0, split);
+  const std::string plain = Decrypt(round, key_letters, variant);
+  return plain.substr(n - split) + plain.substr(0, n - split);
+}
+
+BreakResult ResultOfKey(std::string_view text, std::string_view key,
+                        Variant variant, int insert_position,
+                        Language language) {
+  BreakResult result;
+  const std::string letters = ExtractLetters(text);
+  const std::string key_letters = ExtractLetters(key);
+  if (key_letters.empty()) return result;
+  const LanguageStats& stats = StatsFor(language);
+  const int64_t n = static_cast<int64_t>(letters.size());
+  const int length = static_cast<int>(key_letters.size());
+  result.ok = true;
+  result.key_length = length;
+  result.variant = variant;
+  result.key = key_letters;
+  result.insert_position =
+      insert_position > 1 && insert_position <= n ? insert_position : 1;
+  result.plaintext =
+      DecryptFromPosition(letters, key_letters, variant, insert_position);
+  // The score and the confidence are reported on the joint quadgram table,
+  // as the plausibility test of the key-mode recognition expects; the
+  // search itself scores with the conditional model.
+  int64_t joint = 0;
+  for (size_t i = 0; i + 3 < result.plaintext.size(); ++i) {
+    int index = 0;
+    for (size_t k = 0; k < 4; ++k) {
+      index = index * 26 + (result.plaintext[i + k] - 'A');
+    }
+    joint += stats.quadgram_log_centi[index];
+  }
+  const int64_t quads = std::max<int64_t>(n - 3, 1);
+  result.score = static_cast<double>(joint) / 100.0 / quads;
+  const double fit = (result.score - stats.quadgram_random_log) /
+                     (stats.quadgram_mean_log - stats.quadgram_random_log);
+  const double evidence =
+      1.0 - std::exp(-static_cast<double>(n) / length / 4.0);
+  result.confidence = std::clamp(fit, 0.0, 1.0) * evidence;
+  // The columns as the keyword stands over the letters: from the insert
+  // position round the end.
+  const size_t split = static_cast<size_t>(result.insert_position - 1);
+  result.columns =
+      FitColumns(Codes(letters.substr(split) + letters.substr(0, split)),
+                 length, variant, stats);
+  return result;
+}
+
 BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   BreakResult result;
   const std::vector<uint8_t> cipher = Codes(text);
@@ -449,7 +511,6 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   }
 
   std::mt19937_64 random(options.seed);
-  const int64_t quads = n - 3;
   // Longer keys fit any text better: a key of L letters is one of 26^L, so
   // it must gain more than L * log 26 over a shorter one. The score is the
   // log-likelihood of the text under the language's letter model; one and a
@@ -533,31 +594,11 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   } else if (best.negate) {
     variant = Variant::kBeaufort;
   }
-  result.ok = true;
-  result.key_length = best.length;
-  result.variant = variant;
+  std::string key;
   for (const int s : best.shifts) {
-    result.key.push_back(static_cast<char>('A' + KeyFromShift(variant, s)));
+    key.push_back(static_cast<char>('A' + KeyFromShift(variant, s)));
   }
-  result.plaintext = Decrypt(ExtractLetters(text), result.key, variant);
-  // The score and the confidence are reported on the joint quadgram table,
-  // as the plausibility test of the key-mode recognition expects; the
-  // search itself scores with the conditional model.
-  int64_t joint = 0;
-  for (size_t i = 0; i + 3 < result.plaintext.size(); ++i) {
-    int index = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      index = index * 26 + (result.plaintext[i + k] - 'A');
-    }
-    joint += stats.quadgram_log_centi[index];
-  }
-  result.score = static_cast<double>(joint) / 100.0 / quads;
-  const double fit = (result.score - stats.quadgram_random_log) /
-                     (stats.quadgram_mean_log - stats.quadgram_random_log);
-  const double evidence =
-      1.0 - std::exp(-static_cast<double>(n) / best.length / 4.0);
-  result.confidence = std::clamp(fit, 0.0, 1.0) * evidence;
-  result.columns = FitColumns(cipher, best.length, variant, stats);
+  result = ResultOfKey(text, key, variant, 1, options.language);
   return result;
 }
 

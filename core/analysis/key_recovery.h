@@ -54,6 +54,12 @@ struct BreakResult {
   double score = 0;                // quadgram log-probability per quadgram
   double confidence = 0;           // 0..1
   std::vector<ColumnFit> columns;  // per key position, chosen variant
+  // Where the keyword starts (1-based, "... einfügen ab" of the key
+  // repeater): from here on the key is the keyword from its first letter,
+  // the letters before it continue where the keyword stood at the end of
+  // the text. BreakCipher always gives 1 (see BreakRepeater); the columns
+  // then count the letters from the insert position round the end.
+  int insert_position = 1;
 };
 
 // Bytes other than A-Z are skipped.
@@ -64,6 +70,20 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options);
 // are.
 std::string Decrypt(std::string_view letters, std::string_view key,
                     Variant variant);
+
+// Decrypts as the key repeater forms its key with the keyword set in from
+// `insert_position` (1-based): letter k takes keyword letter
+// ((k - P) mod n) mod L, n the number of letters. Position 1 (or less, or
+// beyond the letters) is Decrypt.
+std::string DecryptFromPosition(std::string_view letters, std::string_view key,
+                                Variant variant, int insert_position);
+
+// What BreakCipher reports for a key it settled on: the decryption of the
+// letters A-Z of `text` with `key` (at least one letter) set in from
+// `insert_position`, its score, confidence and columns; ok.
+BreakResult ResultOfKey(std::string_view text, std::string_view key,
+                        Variant variant, int insert_position,
+                        Language language);
 
 }  // namespace core::analysis
 

@@ -1,5 +1,7 @@
 #include "core/analysis/variant_settings.h"
 
+#include <algorithm>
+
 #include "core/cipher.h"
 
 namespace core::analysis {
@@ -14,14 +16,15 @@ void SetVariant(Variant variant, KeySettings& settings) {
                              : MatrixEntry::kStandard;
 }
 
-KeySettings DecodingSettings(Variant variant, const std::string& keyword) {
+KeySettings DecodingSettings(Variant variant, const std::string& keyword,
+                             int insert_position) {
   KeySettings settings;
   settings.KeyMode = KeyMode::kKeyRepeater;
   settings.Direction = Direction::kDecode;
   SetVariant(variant, settings);
   settings.KeywordUsage = KeywordUsage::kWith;
   settings.Keyword = keyword;
-  settings.InsertPosition = 1;
+  settings.InsertPosition = std::clamp(insert_position, 1, kLastInsertPosition);
   return settings;
 }
 

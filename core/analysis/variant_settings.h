@@ -1,5 +1,5 @@
 // The settings that decode a cipher text whose key the recovery found: the
-// key repeater from position 1 with the keyword, "Decode", and the
+// key repeater with the keyword from its insert position, "Decode", and the
 // procedure and matrix entry of the variant.
 #ifndef CORE_ANALYSIS_VARIANT_SETTINGS_H_
 #define CORE_ANALYSIS_VARIANT_SETTINGS_H_
@@ -13,17 +13,19 @@
 
 namespace core::analysis {
 
+// The last insert position ("... einfügen ab") a run can take.
+inline constexpr int kLastInsertPosition = 100;
+
 // Sets the procedure and matrix entry of `variant`: Vigenère Standard adds
 // the key, Vigenère Revers subtracts it, Beaufort takes the text from the
 // key.
 void SetVariant(Variant variant, KeySettings& settings);
 
 // KeyMode, Direction, Procedure, KeywordUsage, MatrixEntry, Keyword and
-// InsertPosition of a run that decodes `variant` with `keyword`.
-KeySettings DecodingSettings(Variant variant, const std::string& keyword);
-
-// The last insert position ("... einfügen ab") a run can take.
-inline constexpr int kLastInsertPosition = 100;
+// InsertPosition of a run that decodes `variant` with `keyword` set in from
+// `insert_position` (held to 1..kLastInsertPosition).
+KeySettings DecodingSettings(Variant variant, const std::string& keyword,
+                             int insert_position = 1);
 
 // The settings of a run that decodes the cipher text an extended auto-key
 // attack broke: "Auto-Key - Erweitert", Decode, the variant's procedure and

@@ -508,6 +508,73 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(RunWithSettings(f), plain);
   }
 
+  // A repeated keyword set in from a later position: the key jumps in
+  // phase there. Ctrl+G on the pasted cipher text finds the keyword and
+  // where it starts, "Schlüssel übernehmen" sets that position in the main
+  // window, and the decode gives the plain text back.
+  void repeaterFromLaterPositionDecodesThroughTheMainWindow_data() {
+    QTest::addColumn<int>("offset");  // of the plain text in held-out prose
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<int>("position");
+    QTest::newRow("Vigenère from 37") << 1200 << int(kVigenere) << 37;
+    QTest::newRow("Beaufort from 90") << 2400 << int(kBeaufort) << 90;
+  }
+  void repeaterFromLaterPositionDecodesThroughTheMainWindow() {
+    QFETCH(int, offset);
+    QFETCH(int, procedure);
+    QFETCH(int, position);
+    // Not a multiple of JAGDHORN's eight letters, or the key would not
+    // jump.
+    constexpr size_t kLetters = 333;
+    const std::string plain = HeldOutGerman(offset + kLetters).substr(offset);
+    QCOMPARE(plain.size(), kLetters);
+    std::string cipher;
+    {
+      Windows encoder;
+      MainWindow& e = *encoder.main_window;
+      for (int i = 1; i < position; ++i) {
+        QVERIFY(Click(e.UpDown1->upButton()));
+      }
+      QCOMPARE(e.Edit1->text(), QString::number(position));
+      cipher = CipherRun(e, plain, kJagdhornItem, 0, procedure, kStandard);
+    }
+    QCOMPARE(cipher.size(), plain.size());
+
+    Windows w;
+    MainWindow& f = *w.main_window;
+    AnalysisWindow& a = *w.analysis;
+    Paste(f.Memo1, cipher);
+    QTest::keyClick(f.Memo1, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(a.isVisible());
+    WaitUntilDone(a);
+    QVERIFY2(
+        a.Label19->text().startsWith(QStringLiteral("erkannt: Key-Repeater")),
+        qPrintable(a.Label19->text()));
+    QCOMPARE(a.Edit2->text(), kJagdhorn);
+    const QString variant = procedure == kVigenere ? QStringLiteral("Vigenère")
+                                                   : QStringLiteral("Beaufort");
+    QCOMPARE(a.Label15->text(),
+             QStringLiteral("%1, Position %2").arg(variant).arg(position));
+    QVERIFY(a.Memo2->unicodeText().startsWith(
+        QString::fromLatin1(plain.substr(0, 200).c_str())));
+
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn6)); });
+    const QString taken = a.Label17->text();
+    QVERIFY2(taken.startsWith(QStringLiteral("Keyword „JAGDHORN“ übernommen: "
+                                             "Key-Repeater ab Position %1, "
+                                             "Decode, ")
+                                  .arg(position)),
+             qPrintable(taken));
+    QCOMPARE(f.RadioGroup1->itemIndex(), 0);  // "Key-Repeater"
+    QCOMPARE(f.RadioGroup2->itemIndex(), 1);  // "Decode"
+    QCOMPARE(f.RadioGroup3->itemIndex(), procedure);
+    QCOMPARE(f.Edit1->text(), QString::number(position));
+    QCOMPARE(f.UpDown1->position(), position);
+    QCOMPARE(f.ComboBox1->currentText(), kJagdhorn);
+    QCOMPARE(f.Memo1->ansiText(), cipher);  // left as the user pasted it
+    QCOMPARE(RunWithSettings(f), plain);
+  }
+
   // The extended auto-key: a run in "Auto-Key - Erweitert" with JAGDHORN
   // from a later position, the cipher text pasted into a fresh input field,
   // Ctrl+G, the mode chosen under "Schlüsselart", "Schlüssel übernehmen",

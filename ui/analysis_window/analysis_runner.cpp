@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/analysis/key_mode_recognition.h"
+#include "core/analysis/repeater_attack.h"
 
 namespace analysis = core::analysis;
 
@@ -97,7 +98,7 @@ AnalysisOutcome AnalysisRunner::Run(const AnalysisRequest& request,
          options.key_length = r.key_length;
          options.variant = r.variant;
          options.progress = progress;
-         o.broken = analysis::BreakCipher(r.letters, options);
+         o.broken = analysis::BreakRepeater(r.letters, options);
        }},
       {core::kRunningKey,
        [](const AnalysisRequest& r, AnalysisOutcome& o,

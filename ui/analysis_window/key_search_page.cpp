@@ -29,9 +29,15 @@ void AnalysisWindow::ShowBreak(const analysis::BreakResult& result) {
     Edit1->setText(chosen_length_ > 0 ? QString::number(chosen_length_)
                                       : QStringLiteral("–"));
   }
-  Label15->setCaption(
+  // A keyword set in from a later position says where, as the extended
+  // auto-key does.
+  QString variant =
       result.ok ? QString::fromUtf8(analysis::VariantName(result.variant))
-                : QStringLiteral("–"));
+                : QStringLiteral("–");
+  if (result.ok && result.insert_position > 1) {
+    variant += QStringLiteral(", Position %1").arg(result.insert_position);
+  }
+  Label15->setCaption(variant);
   Label16->setCaption(result.ok ? Confidence(result.confidence)
                                 : QStringLiteral("–"));
   if (result.ok) {
@@ -51,11 +57,16 @@ void AnalysisWindow::ShowKey() {
   const bool found = !key_.empty();
   Edit2->setText(QString::fromLatin1(key_.c_str()));
   BitBtn6->setEnabled(found);
-  const std::string preview =
-      found ? analysis::Decrypt(
-                  std::string_view(letters_).substr(0, kPreviewLetters), key_,
-                  broken_.variant)
-            : std::string();
+  std::string preview;
+  if (found && broken_.insert_position > 1) {
+    preview = analysis::DecryptFromPosition(letters_, key_, broken_.variant,
+                                            broken_.insert_position)
+                  .substr(0, kPreviewLetters);
+  } else if (found) {
+    preview =
+        analysis::Decrypt(std::string_view(letters_).substr(0, kPreviewLetters),
+                          key_, broken_.variant);
+  }
   Memo2->setAnsiText(preview);
   ShowColumn();
 }
@@ -144,6 +155,7 @@ void AnalysisWindow::HandKeyOverClicked() {
     if (key_.empty()) return;
     hand_over.keyword = key_;
     hand_over.variant = broken_.variant;
+    hand_over.insert_position = broken_.insert_position;
   }
   if (origin_ == Origin::kOwnField) hand_over.cipher_text = letters_;
   hand_over.text_in_input_field = origin_ == Origin::kInputField;

@@ -32,8 +32,10 @@ struct KeywordHandOver {
   // Running key: the other stream, for the running-key memo.
   std::string running_key_text;
   core::analysis::Variant variant = core::analysis::Variant::kVigenere;
-  // The extended auto-key: where the keyword stands (1-based) and the
-  // blender letter behind it; the keyword's letters are "?" there.
+  // Where the keyword stands (1-based, "... einfügen ab"): the key
+  // repeater's keyword from its first letter, or the extended auto-key's
+  // keyword block, whose letters are "?"; and the extended auto-key's
+  // blender letter behind it.
   int insert_position = 1;
   std::string blender_letter;
   // The cipher text when it was pasted into the analysis window and is not

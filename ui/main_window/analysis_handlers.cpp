@@ -63,16 +63,15 @@ QString MainWindow::TakeFoundKeyword(const KeywordHandOver& hand_over) {
   }
   const bool auto_key = hand_over.key_mode == core::kClassicAutoKey;
   const bool extended = hand_over.key_mode == core::kExtendedAutoKey;
-  core::KeySettings settings =
-      core::analysis::DecodingSettings(hand_over.variant, hand_over.keyword);
+  // The key repeater decodes from the keyword's insert position.
+  core::KeySettings settings = core::analysis::DecodingSettings(
+      hand_over.variant, hand_over.keyword,
+      auto_key ? 1 : hand_over.insert_position);
   // The classic auto-key decodes with the same settings in its own mode,
   // the primer as keyword; the extended auto-key with its insert position
   // and blender letter.
   if (auto_key || extended) settings.KeyMode = hand_over.key_mode;
-  if (extended) {
-    settings.InsertPosition = hand_over.insert_position;
-    settings.BlenderLetter = hand_over.blender_letter;
-  }
+  if (extended) settings.BlenderLetter = hand_over.blender_letter;
   // Each change runs the group's own handler, as a click would.
   RadioGroup1->setItemIndex(static_cast<int>(settings.KeyMode));
   RadioGroup2->setItemIndex(static_cast<int>(settings.Direction));
@@ -109,9 +108,11 @@ QString MainWindow::TakeFoundKeyword(const KeywordHandOver& hand_over) {
             .arg(QString::fromLatin1(settings.BlenderLetter.c_str()), variant);
   } else {
     taken = QStringLiteral(
-                "Keyword „%1“ übernommen: Key-Repeater ab Position 1, "
-                "Decode, %2.")
-                .arg(keyword, variant);
+                "Keyword „%1“ übernommen: Key-Repeater ab Position %2, "
+                "Decode, %3.")
+                .arg(keyword)
+                .arg(settings.InsertPosition)
+                .arg(variant);
   }
   return taken + HandOverSteps(hand_over);
 }

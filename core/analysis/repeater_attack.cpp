@@ -1,0 +1,290 @@
+#include "core/analysis/repeater_attack.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/analysis/conditional_model.h"
+#include "core/analysis/key_mode_recognition.h"
+#include "core/analysis/periodicity.h"
+#include "core/analysis/plausibility.h"
+#include "core/analysis/variant_settings.h"
+
+namespace core::analysis {
+namespace {
+
+constexpr int kLongestPeriod = 20;
+// The jumps whose letters are broken again when the breaker found nothing.
+constexpr size_t kJumpsTried = 3;
+
+int Mod(int64_t v, int64_t m) { return static_cast<int>(((v % m) + m) % m); }
+
+std::vector<int> Codes(std::string_view letters) {
+  std::vector<int> codes(letters.size());
+  for (size_t i = 0; i < letters.size(); ++i) codes[i] = letters[i] - 'A';
+  return codes;
+}
+
+int DecryptLetter(int c, int k, Variant variant) {
+  switch (variant) {
+    case Variant::kVigenere:
+      return Mod(c - k, 26);
+    case Variant::kVigenereReversed:
+      return Mod(c + k, 26);
+    case Variant::kBeaufort:
+      return Mod(k - c, 26);
+  }
+  return c;
+}
+
+// The letters before the insert position can take: P runs to
+// kLastInsertPosition and lies within the text.
+int64_t LastSplit(int64_t letters) {
+  return std::min<int64_t>(kLastInsertPosition - 1, letters - 1);
+}
+
+// The key at its shortest period (a key found with a given length may
+// repeat itself).
+std::string ShortestKey(const std::string& key) {
+  const size_t n = key.size();
+  for (size_t p = 1; p < n; ++p) {
+    if (n % p != 0) continue;
+    bool periodic = true;
+    for (size_t i = p; i < n && periodic; ++i) periodic = key[i] == key[i - p];
+    if (periodic) return key.substr(0, p);
+  }
+  return key;
+}
+
+std::string Round(const std::string& letters, size_t split) {
+  return letters.substr(split) + letters.substr(0, split);
+}
+
+struct Split {
+  int64_t split = 0;  // 0: no jump
+  int64_t start = 0;  // the letter where keyword letter 0 stands after it
+  int64_t gain = 0;   // quadgram sum (hundredths) over reading no jump
+};
+
+// The split where a key jumps in phase. `key` stands over the letters from
+// `start` on as key[(i - start) mod L]; that is the keyword either after
+// the jump (letters before it then take key[(i + n - start) mod L]) or
+// before it (letters after it take key[(i - n - start) mod L]). Every split
+// 1..LastSplit is scored on the quadgrams of its decryption, from sums of
+// both readings and the three quadgrams across the split; the gain is
+// against reading the key without a jump.
+Split SettleSplit(const std::vector<int>& c, const std::string& key,
+                  int64_t start, Variant variant, const int16_t* quadgrams) {
+  const int64_t n = static_cast<int64_t>(c.size());
+  const int64_t length = static_cast<int64_t>(key.size());
+  Split best;
+  if (n < 8 || length == 0 || n % length == 0) return best;
+  const int64_t last = LastSplit(n);
+  auto plain = [&](int64_t from) {
+    std::vector<int> p(c.size());
+    for (int64_t i = 0; i < n; ++i) {
+      p[i] = DecryptLetter(c[i], key[Mod(i - from, length)] - 'A', variant);
+    }
+    return p;
+  };
+  auto quad = [quadgrams](int a, int b, int x, int d) {
+    return static_cast<int64_t>(quadgrams[((a * 26 + b) * 26 + x) * 26 + d]);
+  };
+  auto sums = [&](const std::vector<int>& p) {
+    std::vector<int64_t> s(n - 2, 0);  // s[j]: quadgrams 0..j-1
+    for (int64_t j = 0; j + 3 < n; ++j) {
+      s[j + 1] = s[j] + quad(p[j], p[j + 1], p[j + 2], p[j + 3]);
+    }
+    return s;
+  };
+  const std::vector<int> as_found = plain(start);
+  const int64_t unsplit = sums(as_found)[n - 3];
+  bool have = false;
+  for (const int64_t after_start : {start, start + n}) {
+    const std::vector<int> after =
+        after_start == start ? as_found : plain(after_start);
+    const std::vector<int> before = plain(after_start - n);
+    const std::vector<int64_t> sa = sums(after);
+    const std::vector<int64_t> sb = sums(before);
+    for (int64_t s = 1; s <= last; ++s) {
+      // Quadgrams wholly before the split, across it, wholly after it.
+      const int64_t first_across = std::max<int64_t>(0, s - 3);
+      const int64_t end_across = std::min<int64_t>(s, n - 3);
+      int64_t total = sb[first_across] + (sa[n - 3] - sa[end_across]);
+      for (int64_t j = first_across; j < end_across; ++j) {
+        auto at = [&](int64_t i) { return i < s ? before[i] : after[i]; };
+        total += quad(at(j), at(j + 1), at(j + 2), at(j + 3));
+      }
+      if (!have || total - unsplit > best.gain) {
+        have = true;
+        best.split = s;
+        best.start = after_start;
+        best.gain = total - unsplit;
+      }
+    }
+  }
+  return best;
+}
+
+// The keyword from its first letter, set in after `split` letters.
+BreakResult FromSplit(const std::string& letters, const std::string& key,
+                      const Split& split, Variant variant, Language language) {
+  const int64_t length = static_cast<int64_t>(key.size());
+  std::string keyword(key.size(), 'A');
+  for (int64_t j = 0; j < length; ++j) {
+    keyword[j] = key[Mod(split.split + j - split.start, length)];
+  }
+  return ResultOfKey(letters, keyword, variant,
+                     static_cast<int>(split.split + 1), language);
+}
+
+// Maps the progress of one step onto its share [from, to] of the whole.
+std::function<bool(double)> Share(const std::function<bool(double)>& progress,
+                                  double from, double to) {
+  if (!progress) return {};
+  return [progress, from, to](double fraction) {
+    return progress(from + (to - from) * fraction);
+  };
+}
+
+}  // namespace
+
+std::vector<PhaseJump> FindPhaseJumps(std::string_view text, size_t count) {
+  const std::string letters = ExtractLetters(text);
+  const std::vector<int> c = Codes(letters);
+  const int64_t n = static_cast<int64_t>(c.size());
+  const int64_t last = LastSplit(n);
+  std::vector<PhaseJump> jumps;
+  for (int period = 2; period <= kLongestPeriod && 4 * period <= n; ++period) {
+    // With n a multiple of the period the key does not jump: the split
+    // only turns the keyword round.
+    if (n % period == 0) continue;
+    // Split 0: letter i in column i mod period. Moving the split past
+    // letter i puts it into column (i + n) mod period, where the keyword
+    // stands before the insert position.
+    std::vector<std::array<int64_t, 26>> counts(period);
+    std::vector<int64_t> size(period, 0);
+    for (int64_t i = 0; i < n; ++i) {
+      ++counts[i % period][c[i]];
+      ++size[i % period];
+    }
+    int64_t pairs = 0;  // equal pairs within the columns, ordered
+    int64_t all = 0;    // all pairs within the columns, ordered
+    for (int col = 0; col < period; ++col) {
+      for (const int64_t k : counts[col]) pairs += k * (k - 1);
+      all += size[col] * (size[col] - 1);
+    }
+    PhaseJump best;
+    for (int64_t split = 1; split <= last; ++split) {
+      const int64_t i = split - 1;
+      const int from = static_cast<int>(i % period);
+      const int to = static_cast<int>((i + n) % period);
+      int64_t& k_from = counts[from][c[i]];
+      pairs -= 2 * (k_from - 1);
+      --k_from;
+      all -= 2 * (size[from] - 1);
+      --size[from];
+      int64_t& k_to = counts[to][c[i]];
+      pairs += 2 * k_to;
+      ++k_to;
+      all += 2 * size[to];
+      ++size[to];
+      if (all <= 0) continue;
+      const double index =
+          static_cast<double>(pairs) / static_cast<double>(all);
+      const double evidence = (index - kRandomIndexOfCoincidence) *
+                              std::sqrt(static_cast<double>(all));
+      if (best.period == 0 || evidence > best.evidence) {
+        best = {period, split, index, evidence};
+      }
+    }
+    if (best.period != 0) jumps.push_back(best);
+  }
+  std::stable_sort(jumps.begin(), jumps.end(),
+                   [](const PhaseJump& a, const PhaseJump& b) {
+                     return a.evidence > b.evidence;
+                   });
+  if (jumps.size() > count) jumps.resize(count);
+  return jumps;
+}
+
+BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
+  const std::string letters = ExtractLetters(text);
+  const std::vector<int> c = Codes(letters);
+  const int64_t n = static_cast<int64_t>(c.size());
+  const LanguageStats& stats = StatsFor(options.language);
+  // Splits are weighed on the letter model the breaker searches with: its
+  // sum over the quadgrams is the decryption's log-likelihood.
+  const int16_t* scorer = ConditionalModelFor(options.language).log_centi;
+  auto cancelled = [&options](double fraction) {
+    return options.progress && !options.progress(fraction);
+  };
+
+  BreakOptions first = options;
+  first.progress = Share(options.progress, 0.0, 0.7);
+  BreakResult result = BreakCipher(letters, first);
+  if (cancelled(0.7)) return BreakResult{};
+  // A jump is taken from the breaker's key only when it gains more than a
+  // key letter would have to: the insert position is one more free choice,
+  // and a few letters at the start (or the end) say little about it. On
+  // held-out prose from position 1 about one text in 1,500 still reads a
+  // jump into its first letters; jumps at positions 2 to 4 mostly go
+  // unseen, the letters before them stay as the breaker read them.
+  const int64_t margin = static_cast<int64_t>(KeyLetterPenaltyCenti());
+  if (result.ok) {
+    const Split split = SettleSplit(c, result.key, 0, result.variant, scorer);
+    if (split.split > 0 && split.gain > margin) {
+      result = FromSplit(letters, result.key, split, result.variant,
+                         options.language);
+    }
+  }
+  if (IsPlausibleBreak(result, options.language)) {
+    return cancelled(1.0) ? BreakResult{} : result;
+  }
+
+  // Both stretches too long for one period: the letters read round from
+  // the likeliest jumps, whose columns reach half way from random letters
+  // to the language.
+  const double halfway =
+      0.5 * (kRandomIndexOfCoincidence + stats.index_of_coincidence);
+  std::vector<PhaseJump> jumps = FindPhaseJumps(letters, kJumpsTried);
+  std::erase_if(jumps, [&](const PhaseJump& jump) {
+    return jump.index < halfway ||
+           (options.key_length > 0 && jump.period % options.key_length != 0);
+  });
+  BreakResult best;
+  for (size_t k = 0; k < jumps.size(); ++k) {
+    const PhaseJump& jump = jumps[k];
+    const double from = 0.7 + 0.3 * static_cast<double>(k) / jumps.size();
+    BreakOptions round = options;
+    round.key_length =
+        options.key_length > 0 ? options.key_length : jump.period;
+    round.progress = Share(options.progress, from, from + 0.3 / jumps.size());
+    const size_t at = static_cast<size_t>(jump.split);
+    const BreakResult broken = BreakCipher(Round(letters, at), round);
+    if (cancelled(from + 0.3 / jumps.size())) return BreakResult{};
+    if (!broken.ok) continue;
+    const std::string key =
+        options.key_length > 0 ? broken.key : ShortestKey(broken.key);
+    // With n a multiple of the key's length there is no jump, only the
+    // keyword turned round.
+    const Split split =
+        n % static_cast<int64_t>(key.size()) == 0
+            ? Split{0, jump.split, 0}
+            : SettleSplit(c, key, jump.split, broken.variant, scorer);
+    BreakResult found =
+        FromSplit(letters, key, split, broken.variant, options.language);
+    if (IsPlausibleBreak(found, options.language) &&
+        (!best.ok || found.score > best.score)) {
+      best = std::move(found);
+    }
+  }
+  if (cancelled(1.0)) return BreakResult{};
+  return best.ok ? best : result;
+}
+
+}  // namespace core::analysis
