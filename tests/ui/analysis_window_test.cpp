@@ -551,10 +551,12 @@ class AnalysisWindowTest : public QObject {
         a.Label19->text().startsWith(QStringLiteral("erkannt: Key-Repeater")),
         qPrintable(a.Label19->text()));
     QCOMPARE(a.Edit2->text(), kJagdhorn);
-    const QString variant = procedure == kVigenere ? QStringLiteral("Vigenère")
-                                                   : QStringLiteral("Beaufort");
-    QCOMPARE(a.Label15->text(),
-             QStringLiteral("%1, Position %2").arg(variant).arg(position));
+    QCOMPARE(a.Label15->text(), procedure == kVigenere
+                                    ? QStringLiteral("Vigenère")
+                                    : QStringLiteral("Beaufort"));
+    QVERIFY2(a.Label17->text().startsWith(
+                 QStringLiteral("Einfügeposition %1. ").arg(position)),
+             qPrintable(a.Label17->text()));
     QVERIFY(a.Memo2->unicodeText().startsWith(
         QString::fromLatin1(plain.substr(0, 200).c_str())));
 

@@ -29,18 +29,20 @@ void AnalysisWindow::ShowBreak(const analysis::BreakResult& result) {
     Edit1->setText(chosen_length_ > 0 ? QString::number(chosen_length_)
                                       : QStringLiteral("–"));
   }
-  // A keyword set in from a later position says where, as the extended
-  // auto-key does.
-  QString variant =
+  Label15->setCaption(
       result.ok ? QString::fromUtf8(analysis::VariantName(result.variant))
-                : QStringLiteral("–");
-  if (result.ok && result.insert_position > 1) {
-    variant += QStringLiteral(", Position %1").arg(result.insert_position);
-  }
-  Label15->setCaption(variant);
+                : QStringLiteral("–"));
   Label16->setCaption(result.ok ? Confidence(result.confidence)
                                 : QStringLiteral("–"));
-  if (result.ok) {
+  if (result.ok && result.insert_position > 1) {
+    // A keyword set in from a later position: the note leads with where,
+    // as for the extended auto-key.
+    Label17->setCaption(
+        QStringLiteral("Einfügeposition %1. „Schlüssel übernehmen“ stellt "
+                       "das Keyword ab dieser Position und die "
+                       "Einstellungen zum Entschlüsseln ins Hauptfenster.")
+            .arg(result.insert_position));
+  } else if (result.ok) {
     Label17->setCaption(QStringLiteral(
         "„Schlüssel übernehmen“ stellt das Keyword und die Einstellungen "
         "zum Entschlüsseln ins Hauptfenster."));
