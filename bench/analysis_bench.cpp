@@ -1,6 +1,6 @@
 // The cryptanalysis: the three period tests on a cipher text of 1 MiB (and
 // smaller, to show they grow linearly), and breaking held-out prose
-// without the key.
+// without the key, also with the keyword set in from a later position.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -8,10 +8,13 @@
 #include <string>
 
 #include "bench/heldout.h"
+#include "bench/program_cipher.h"
 #include "bench/prose.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
 #include "core/analysis/periodicity.h"
+#include "core/analysis/repeater_attack.h"
+#include "core/random_source.h"
 #include "core/text_cleaning.h"
 
 namespace {
@@ -142,6 +145,46 @@ void BM_BreakLetters(benchmark::State& state) {
   }
 }
 
+// What reading a repeated keyword from its insert position adds to the
+// periodic breaker: 1,000 letters of held-out German prose under a random
+// ten-letter key set in from `from` (0: random letters, the noise the
+// second search looks at too), broken by BreakCipher (search 0) or
+// BreakRepeater (search 1). A new piece and key each time.
+void BM_RepeaterFromPosition(benchmark::State& state) {
+  const int from = static_cast<int>(state.range(0));
+  const bool repeater = state.range(1) == 1;
+  const std::string heldout =
+      bench::HeldOutLetters(BENCH_DATA_DIR, Language::kGerman);
+  std::mt19937_64 random(9);
+  std::uniform_int_distribution<size_t> offset(0, heldout.size() - 1000);
+  std::uniform_int_distribution<int> letter(0, 25);
+  int64_t read = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string cipher;
+    std::string plain = heldout.substr(offset(random), 1000);
+    if (from == 0) {
+      for (char& c : cipher.assign(1000, 'A')) c = 'A' + letter(random);
+    } else {
+      bench::ProgramSettings settings;
+      for (int i = 0; i < 10; ++i)
+        settings.keyword.push_back('A' + letter(random));
+      settings.insert_position = from;
+      core::SeededRandomSource unused(1);
+      cipher = bench::ProgramEncipher(plain, settings, unused);
+    }
+    state.ResumeTiming();
+    core::analysis::BreakOptions options;
+    options.language = Language::kGerman;
+    const core::analysis::BreakResult result =
+        repeater ? core::analysis::BreakRepeater(cipher, options)
+                 : core::analysis::BreakCipher(cipher, options);
+    read += result.plaintext == plain;
+  }
+  state.counters["plain_right"] = benchmark::Counter(
+      static_cast<double>(read) / static_cast<double>(state.iterations()));
+}
+
 #define SIZES RangeMultiplier(4)->Range(64 << 10, 1 << 20)
 
 BENCHMARK(BM_Kasiski)
@@ -162,6 +205,15 @@ BENCHMARK(BM_BreakLetters)
     ->Arg(300)
     ->Arg(1000)
     ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeaterFromPosition)
+    ->ArgNames({"from", "search"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Args({0, 0})
+    ->Args({0, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Break1000)
     ->ArgNames({"language", "variant"})

@@ -1,7 +1,7 @@
-// The cryptanalysis reads any text a user pastes: the three tests and the
-// key recovery on fuzzed bytes. Repeats are real repeats at their
-// positions, rates are fractions, and a key that is reported decrypts the
-// letters to the reported plain text.
+// The cryptanalysis reads any text a user pastes: the three tests, the key
+// recovery and the key repeater's insert position on fuzzed bytes. Repeats are
+// real repeats at their positions, rates are fractions, and a key that is
+// reported decrypts the letters to the reported plain text.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
 #include "core/analysis/periodicity.h"
+#include "core/analysis/repeater_attack.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -97,6 +98,40 @@ void CheckBreak(const std::string& text, const BreakOptions& options) {
   FUZZ_CHECK(counted == static_cast<int64_t>(letters.size()));
 }
 
+// The key repeater with its insert position: a key that is reported
+// decrypts the letters, read from its insert position, to the reported
+// plain text, and the position is one the main window can take.
+void CheckRepeater(const std::string& text, const BreakOptions& options) {
+  const BreakResult result = BreakRepeater(text, options);
+  if (!result.ok) {
+    FUZZ_CHECK(result.key.empty());
+    return;
+  }
+  const std::string letters = ExtractLetters(text);
+  const int64_t n = static_cast<int64_t>(letters.size());
+  FUZZ_CHECK(options.key_length >= 0);
+  FUZZ_CHECK(result.key_length >= 1 && result.key_length <= kMaxKeyLength);
+  FUZZ_CHECK(result.key.size() == static_cast<size_t>(result.key_length));
+  FUZZ_CHECK(ExtractLetters(result.key) == result.key);
+  if (options.key_length > 0)
+    FUZZ_CHECK(result.key_length == options.key_length);
+  if (options.variant) FUZZ_CHECK(result.variant == *options.variant);
+  FUZZ_CHECK(result.insert_position >= 1 && result.insert_position <= 100);
+  FUZZ_CHECK(result.insert_position == 1 || result.insert_position <= n);
+  // A position beyond 1 only where the key jumps there.
+  if (result.insert_position > 1) FUZZ_CHECK(n % result.key_length != 0);
+  FUZZ_CHECK(result.plaintext == DecryptFromPosition(letters, result.key,
+                                                     result.variant,
+                                                     result.insert_position));
+  FUZZ_CHECK(result.confidence >= 0 && result.confidence <= 1);
+  FUZZ_CHECK(result.columns.size() == result.key.size());
+  int64_t counted = 0;
+  for (const ColumnFit& column : result.columns) {
+    for (const int64_t count : column.counts) counted += count;
+  }
+  FUZZ_CHECK(counted == n);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -115,5 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Capitalise(provider.ConsumeRemainingBytesAsString(), keep_others);
   CheckTests(text, language);
   CheckBreak(text.substr(0, 80), options);
+  CheckRepeater(text.substr(0, 120), options);
   return 0;
 }

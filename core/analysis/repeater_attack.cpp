@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/analysis/conditional_model.h"
@@ -228,18 +229,26 @@ BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
   first.progress = Share(options.progress, 0.0, 0.7);
   BreakResult result = BreakCipher(letters, first);
   if (cancelled(0.7)) return BreakResult{};
+  // A length the breaker refuses is refused here too.
+  if (options.key_length < 0) return result;
   // A jump is taken from the breaker's key only when it gains more than a
   // key letter would have to: the insert position is one more free choice,
   // and a few letters at the start (or the end) say little about it. On
-  // held-out prose from position 1 about one text in 1,500 still reads a
+  // held-out prose from position 1 about one text in 1,000 still reads a
   // jump into its first letters; jumps at positions 2 to 4 mostly go
   // unseen, the letters before them stay as the breaker read them.
   const int64_t margin = static_cast<int64_t>(KeyLetterPenaltyCenti());
   if (result.ok) {
     const Split split = SettleSplit(c, result.key, 0, result.variant, scorer);
     if (split.split > 0 && split.gain > margin) {
-      result = FromSplit(letters, result.key, split, result.variant,
-                         options.language);
+      // The position counts as a key letter in the plausibility test too;
+      // a plain text that was plausible without it stays.
+      BreakResult jumped = FromSplit(letters, result.key, split, result.variant,
+                                     options.language);
+      if (IsPlausibleBreak(jumped, options.language) ||
+          !IsPlausibleBreak(result, options.language)) {
+        result = std::move(jumped);
+      }
     }
   }
   if (IsPlausibleBreak(result, options.language)) {

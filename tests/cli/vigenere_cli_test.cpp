@@ -371,11 +371,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       "Schlüsselart: Key-Repeater",
                       {"Schlüssel: ANKER", "Verfahren: Vigenère"}},
-        // A keyword set in from a later position: where it starts.
-        BreakModeCase{{"-k", "ANKER", "-p", "40"},
+        // A keyword set in from a later position (300 letters, which the
+        // keyword length does not divide): where it starts.
+        BreakModeCase{{"-k", "ZEITUNG", "-p", "40"},
                       {},
                       "Schlüsselart: Key-Repeater",
-                      {"Schlüssel: ANKER", "Einfügeposition: 40"}},
+                      {"Schlüssel: ZEITUNG", "Einfügeposition: 40"}},
         BreakModeCase{{"-k", "GEHEIMNIS", "-p", "12", "-v", "beaufort"},
                       {"--mode", "repeater"},
                       "Schlüsselart: Key-Repeater",
