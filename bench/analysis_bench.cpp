@@ -147,9 +147,10 @@ void BM_BreakLetters(benchmark::State& state) {
 
 // What reading a repeated keyword from its insert position adds to the
 // periodic breaker: 1,000 letters of held-out German prose under a random
-// ten-letter key set in from `from` (0: random letters, the noise the
-// second search looks at too), broken by BreakCipher (search 0) or
-// BreakRepeater (search 1). A new piece and key each time.
+// seven-letter key (1,000 is no multiple of 7: the key jumps) set in from
+// `from` (0: random letters, the noise the second search looks at too),
+// broken by BreakCipher (search 0) or BreakRepeater (search 1). A new piece
+// and key each time.
 void BM_RepeaterFromPosition(benchmark::State& state) {
   const int from = static_cast<int>(state.range(0));
   const bool repeater = state.range(1) == 1;
@@ -167,7 +168,7 @@ void BM_RepeaterFromPosition(benchmark::State& state) {
       for (char& c : cipher.assign(1000, 'A')) c = 'A' + letter(random);
     } else {
       bench::ProgramSettings settings;
-      for (int i = 0; i < 10; ++i)
+      for (int i = 0; i < 7; ++i)
         settings.keyword.push_back('A' + letter(random));
       settings.insert_position = from;
       core::SeededRandomSource unused(1);
