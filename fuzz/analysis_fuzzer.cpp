@@ -75,20 +75,17 @@ void CheckTests(const std::string& text, Language language) {
   FUZZ_CHECK(estimate >= 0 && estimate <= kMaxKeyLength);
 }
 
-void CheckBreak(const std::string& text, const BreakOptions& options) {
-  const BreakResult result = BreakCipher(text, options);
-  if (!result.ok) {
-    FUZZ_CHECK(result.key.empty());
-    return;
-  }
-  const std::string letters = ExtractLetters(text);
+// What holds for every reported periodic key: its length within bounds and
+// as asked for, its letters A-Z, the variant as asked for, the confidence a
+// share, and one column fit per key letter over all the letters.
+void CheckKey(const BreakResult& result, const BreakOptions& options,
+              const std::string& letters) {
   FUZZ_CHECK(result.key_length >= 1 && result.key_length <= kMaxKeyLength);
   FUZZ_CHECK(result.key.size() == static_cast<size_t>(result.key_length));
   FUZZ_CHECK(ExtractLetters(result.key) == result.key);
   if (options.key_length > 0)
     FUZZ_CHECK(result.key_length == options.key_length);
   if (options.variant) FUZZ_CHECK(result.variant == *options.variant);
-  FUZZ_CHECK(result.plaintext == Decrypt(letters, result.key, result.variant));
   FUZZ_CHECK(result.confidence >= 0 && result.confidence <= 1);
   FUZZ_CHECK(result.columns.size() == result.key.size());
   int64_t counted = 0;
@@ -96,6 +93,17 @@ void CheckBreak(const std::string& text, const BreakOptions& options) {
     for (const int64_t count : column.counts) counted += count;
   }
   FUZZ_CHECK(counted == static_cast<int64_t>(letters.size()));
+}
+
+void CheckBreak(const std::string& text, const BreakOptions& options) {
+  const BreakResult result = BreakCipher(text, options);
+  if (!result.ok) {
+    FUZZ_CHECK(result.key.empty());
+    return;
+  }
+  const std::string letters = ExtractLetters(text);
+  CheckKey(result, options, letters);
+  FUZZ_CHECK(result.plaintext == Decrypt(letters, result.key, result.variant));
 }
 
 // The key repeater with its insert position: a key that is reported
@@ -110,12 +118,7 @@ void CheckRepeater(const std::string& text, const BreakOptions& options) {
   const std::string letters = ExtractLetters(text);
   const int64_t n = static_cast<int64_t>(letters.size());
   FUZZ_CHECK(options.key_length >= 0);
-  FUZZ_CHECK(result.key_length >= 1 && result.key_length <= kMaxKeyLength);
-  FUZZ_CHECK(result.key.size() == static_cast<size_t>(result.key_length));
-  FUZZ_CHECK(ExtractLetters(result.key) == result.key);
-  if (options.key_length > 0)
-    FUZZ_CHECK(result.key_length == options.key_length);
-  if (options.variant) FUZZ_CHECK(result.variant == *options.variant);
+  CheckKey(result, options, letters);
   FUZZ_CHECK(result.insert_position >= 1 && result.insert_position <= 100);
   FUZZ_CHECK(result.insert_position == 1 || result.insert_position <= n);
   // A position beyond 1 only where the key jumps there.
@@ -123,13 +126,6 @@ void CheckRepeater(const std::string& text, const BreakOptions& options) {
   FUZZ_CHECK(result.plaintext == DecryptFromPosition(letters, result.key,
                                                      result.variant,
                                                      result.insert_position));
-  FUZZ_CHECK(result.confidence >= 0 && result.confidence <= 1);
-  FUZZ_CHECK(result.columns.size() == result.key.size());
-  int64_t counted = 0;
-  for (const ColumnFit& column : result.columns) {
-    for (const int64_t count : column.counts) counted += count;
-  }
-  FUZZ_CHECK(counted == n);
 }
 
 }  // namespace
