@@ -32,6 +32,19 @@ struct LanguageTable {
 extern const LanguageTable kGermanTable;
 extern const LanguageTable kEnglishTable;
 
+// The five-letter pieces abcde of all sources (as the conditional table)
+// that occur at all, by their index as a base-26 number (AAAAA = 0),
+// ascending, with how often each occurs; and the discount of order five.
+struct FivegramTable {
+  int64_t distinct;
+  const uint32_t* index;
+  const uint32_t* count;
+  double discount;
+};
+
+extern const FivegramTable kGermanFivegrams;
+extern const FivegramTable kEnglishFivegrams;
+
 }  // namespace core::analysis::data
 
 #endif  // DATA_LANGUAGE_TABLES_H_

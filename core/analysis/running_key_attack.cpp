@@ -9,18 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "core/analysis/conditional_model.h"
+#include "core/analysis/fivegram_model.h"
 #include "core/analysis/periodicity.h"
 
 namespace core::analysis {
 namespace {
 
 constexpr int kTri = 26 * 26 * 26;
-// The model's row for a trigram holds the 26 letters in 32 lanes (the last
-// six zero), so that the compiler keeps them in vector registers.
-constexpr int kLanes = 32;
-// A row of the key stream's model is read from an offset 0..26 on.
-constexpr int kKeyRow = 64;
+constexpr int kQuad = 26 * 26 * 26 * 26;
+constexpr int kLanes = FivegramModel::kLanes;
 // A letter is trusted when the posterior of the pair of letters taken
 // there (both streams) is at least this: about this share of them is
 // right (bench/running_eval).
@@ -32,62 +29,12 @@ constexpr int kContext = 48;
 // The test between a running key and random letters weighs this many
 // letters at most: more would only cost time, the answer is long clear.
 constexpr size_t kEvidenceLetters = 2000;
+// Pairs of streams whose weight falls below this share of the best one's
+// at a position are dropped, and at most this many are kept a position.
+constexpr float kPrune = 1e-6F;
+constexpr size_t kMostStates = 12000;
 
 int Mod26(int v) { return ((v % 26) + 26) % 26; }
-
-// The letter model laid out for the search: P(d | abc) of the smoothed
-// conditional model, so that the weight of a pair of streams is the
-// likelihood of both; the joint quadgram P(abcd) would count the three
-// letters before each step once more and favour common pieces over the
-// text.
-struct SearchTables {
-  // P(d | abc) in rows of 32 (lanes 26..31 zero) and in rows of 64 read
-  // from an offset: [abc * 64 + j] = P(j mod 26 | abc) and
-  // P(-j mod 26 | abc); P(abc), the start of a stream.
-  std::vector<float> plain_p;
-  std::vector<float> rotated_p;
-  std::vector<float> reflected_p;
-  std::vector<float> trigram_p;
-};
-
-SearchTables BuildTables(const LanguageStats& stats,
-                         const ConditionalModel& model) {
-  SearchTables t;
-  t.plain_p.assign(static_cast<size_t>(kTri) * kLanes, 0.0F);
-  t.rotated_p.resize(static_cast<size_t>(kTri) * kKeyRow);
-  t.reflected_p.resize(static_cast<size_t>(kTri) * kKeyRow);
-  t.trigram_p.resize(kTri);
-  for (int abc = 0; abc < kTri; ++abc) {
-    double sum = 0;
-    for (int d = 0; d < 26; ++d) {
-      sum += std::exp(stats.quadgram_log_centi[abc * 26 + d] / 100.0);
-    }
-    t.trigram_p[abc] = static_cast<float>(sum);
-    auto p = [&](int d) {
-      return static_cast<float>(
-          std::exp(model.log_centi[abc * 26 + d] / 100.0));
-    };
-    for (int d = 0; d < 26; ++d) {
-      t.plain_p[static_cast<size_t>(abc) * kLanes + d] = p(d);
-    }
-    for (int j = 0; j < kKeyRow; ++j) {
-      t.rotated_p[static_cast<size_t>(abc) * kKeyRow + j] = p(j % 26);
-      t.reflected_p[static_cast<size_t>(abc) * kKeyRow + j] = p(Mod26(-j));
-    }
-  }
-  double total = 0;
-  for (const float v : t.trigram_p) total += v;
-  for (float& v : t.trigram_p) v = static_cast<float>(v / total);
-  return t;
-}
-
-const SearchTables& TablesFor(Language language) {
-  static const SearchTables german = BuildTables(
-      StatsFor(Language::kGerman), ConditionalModelFor(Language::kGerman));
-  static const SearchTables english = BuildTables(
-      StatsFor(Language::kEnglish), ConditionalModelFor(Language::kEnglish));
-  return language == Language::kEnglish ? english : german;
-}
 
 // The key letter that goes with plain letter x over cipher letter c.
 int KeyLetter(Variant variant, int c, int x) {
@@ -102,70 +49,182 @@ int KeyLetter(Variant variant, int c, int x) {
   return 0;
 }
 
-// Where the row of key trigram `key_trigram` is read for cipher letter c,
-// so that lane d holds the key letter of plain letter d: c - d = -(d - c)
-// for Vigenère, c + d for Beaufort, d - c for the reversed Vigenère.
-template <typename T>
-const T* KeyRowOf(const std::vector<T>& rotated,
-                  const std::vector<T>& reflected, Variant variant, int c,
-                  int key_trigram) {
-  const size_t row = static_cast<size_t>(key_trigram) * kKeyRow;
-  switch (variant) {
-    case Variant::kVigenere:
-      return reflected.data() + row + (26 - c);
-    case Variant::kBeaufort:
-      return rotated.data() + row + c;
-    case Variant::kVigenereReversed:
-      return rotated.data() + row + (26 - c);
+// A state of the search: the last four letters of the first stream (base
+// 26); the key stream's four follow from them and the cipher text.
+struct State {
+  int32_t letters;
+  float weight;
+};
+
+// The weights of the pairs of streams over the letters of a cipher text:
+// a forward pass (and for the posterior a backward pass) over the last
+// four letters of the first stream, each step weighted by P(e | abcd) of
+// both streams.
+class StreamSearch {
+ public:
+  StreamSearch(const FivegramModel& model, Variant variant,
+               const std::vector<uint8_t>& cipher,
+               const std::vector<int>& fixed)
+      : model_(model), variant_(variant), cipher_(cipher), fixed_(fixed) {
+    for (int c = 0; c < 26; ++c) {
+      for (int x = 0; x < 26; ++x) {
+        key_of_[c][x] = static_cast<uint8_t>(KeyLetter(variant, c, x));
+      }
+    }
+    dense_.assign(kQuad, 0.0F);
   }
-  return rotated.data() + row;
-}
+
+  // The states at position 3 (letters 0..3), weighted by how likely both
+  // streams begin so, normalised; returns the log of their sum.
+  double Start(size_t begin, std::vector<State>& out) {
+    for (int abcd = 0; abcd < kQuad; ++abcd) {
+      if (!Allowed(begin, abcd / kTri) ||
+          !Allowed(begin + 1, (abcd / 676) % 26) ||
+          !Allowed(begin + 2, (abcd / 26) % 26) ||
+          !Allowed(begin + 3, abcd % 26)) {
+        continue;
+      }
+      const float w = model_.Start(abcd) * model_.Start(KeyState(begin + 3, abcd));
+      if (w > 0) Touch(abcd, w);
+    }
+    return Gather(begin + 3, out);
+  }
+
+  // The states at position i from those at i - 1; returns the log of the
+  // sum of their weights (they are normalised to 1).
+  double Step(size_t i, const std::vector<State>& from,
+              std::vector<State>& out) {
+    const uint8_t* key_of = key_of_[cipher_[i]];
+    const int fixed = fixed_[i];
+    for (const State& st : from) {
+      const float* plain_row = model_.Row(st.letters);
+      const float* key_row = model_.Row(KeyState(i - 1, st.letters));
+      const int32_t next = (st.letters % kTri) * 26;
+      for (int e = 0; e < 26; ++e) {
+        if (fixed >= 0 && e != fixed) continue;
+        const float w = st.weight * plain_row[e] * key_row[key_of[e]];
+        if (w > 0) Touch(next + e, w);
+      }
+    }
+    return Gather(i, out);
+  }
+
+  // before[k] for the states at i (`at`): the weight of every way on
+  // through the states at i + 1 (`next`, after[k] the weight of the ways
+  // on from next[k]), scaled to the largest 1.
+  void Back(size_t i, const std::vector<State>& at,
+            const std::vector<State>& next, const std::vector<float>& after,
+            std::vector<float>& before) {
+    for (size_t k = 0; k < next.size(); ++k) {
+      dense_[next[k].letters] = after[k];
+    }
+    const uint8_t* key_of = key_of_[cipher_[i + 1]];
+    before.assign(at.size(), 0.0F);
+    float most = 0;
+    for (size_t k = 0; k < at.size(); ++k) {
+      const int32_t s = at[k].letters;
+      const float* plain_row = model_.Row(s);
+      const float* key_row = model_.Row(KeyState(i, s));
+      const float* go_on = dense_.data() + (s % kTri) * 26;
+      float sum = 0;
+      for (int e = 0; e < 26; ++e) {
+        sum += plain_row[e] * key_row[key_of[e]] * go_on[e];
+      }
+      before[k] = sum;
+      most = std::max(most, sum);
+    }
+    for (const State& st : next) dense_[st.letters] = 0;
+    if (most > 0) {
+      const float scale = 1.0F / most;
+      for (float& v : before) v *= scale;
+    }
+  }
+
+ private:
+  bool Allowed(size_t i, int x) const {
+    const int f = fixed_[i];
+    return f < 0 || f == x;
+  }
+
+  // The key stream's four letters at positions i - 3..i for the first
+  // stream's letters abcd there.
+  int32_t KeyState(size_t i, int32_t abcd) const {
+    return ((key_of_[cipher_[i - 3]][abcd / kTri] * 26 +
+             key_of_[cipher_[i - 2]][(abcd / 676) % 26]) *
+                26 +
+            key_of_[cipher_[i - 1]][(abcd / 26) % 26]) *
+               26 +
+           key_of_[cipher_[i]][abcd % 26];
+  }
+
+  void Touch(int32_t state, float w) {
+    float& slot = dense_[state];
+    if (slot == 0) touched_.push_back(state);
+    slot += w;
+  }
+
+  // Moves the touched states into `out`, drops the faint ones (and the
+  // weakest beyond kMostStates), normalises. A position that lost every
+  // state (the weights underflowed) starts afresh from the states its
+  // letters allow.
+  double Gather(size_t i, std::vector<State>& out) {
+    out.clear();
+    float most = 0;
+    for (const int32_t s : touched_) most = std::max(most, dense_[s]);
+    const float cut = most * kPrune;
+    for (const int32_t s : touched_) {
+      if (dense_[s] >= cut && dense_[s] > 0) out.push_back({s, dense_[s]});
+      dense_[s] = 0;
+    }
+    touched_.clear();
+    if (out.size() > kMostStates) {
+      std::nth_element(
+          out.begin(), out.begin() + kMostStates, out.end(),
+          [](const State& a, const State& b) { return a.weight > b.weight; });
+      out.resize(kMostStates);
+    }
+    if (out.empty()) {
+      for (int32_t s = 0; s < kQuad; ++s) {
+        if (Allowed(i - 3, s / kTri) && Allowed(i - 2, (s / 676) % 26) &&
+            Allowed(i - 1, (s / 26) % 26) && Allowed(i, s % 26)) {
+          out.push_back({s, 1.0F});
+        }
+      }
+      if (out.size() > kMostStates) out.resize(kMostStates);
+      if (out.empty()) return 0;
+    }
+    double sum = 0;
+    for (const State& st : out) sum += st.weight;
+    const float scale = static_cast<float>(1.0 / sum);
+    for (State& st : out) st.weight *= scale;
+    return std::log(sum);
+  }
+
+  const FivegramModel& model_;
+  Variant variant_;
+  const std::vector<uint8_t>& cipher_;
+  const std::vector<int>& fixed_;
+  uint8_t key_of_[26][26];
+  std::vector<float> dense_;  // one slot a state, zero between steps
+  std::vector<int32_t> touched_;
+};
 
 // log P(text | a running key of the language) - log P(text | random
 // letters), in nats: the forward sum over every pair of streams that
 // enciphers to the text under `variant`. Positive when the text is better
-// explained as two streams of the language than as random letters. States
-// that carry less than a millionth of the best one's weight are dropped.
-// Only the first kEvidenceLetters letters are weighed.
-double Evidence(const SearchTables& t, Variant variant,
+// explained as two streams of the language than as random letters. Only
+// the first kEvidenceLetters letters are weighed.
+double Evidence(const FivegramModel& model, Variant variant,
                 const std::vector<uint8_t>& cipher) {
   const size_t n = std::min(cipher.size(), kEvidenceLetters);
-  if (n < 3) return 0;
-  auto key = [&](size_t i, int x) { return KeyLetter(variant, cipher[i], x); };
-  std::vector<float> from(kTri);
-  std::vector<float> to(kTri);
-  double log_sum = 0;
-  auto normalise = [&](std::vector<float>& v) {
-    double sum = 0;
-    for (const float x : v) sum += x;
-    if (sum <= 0) return false;
-    const float scale = static_cast<float>(1.0 / sum);
-    for (float& x : v) x *= scale;
-    log_sum += std::log(sum);
-    return true;
-  };
-  for (int abc = 0; abc < kTri; ++abc) {
-    const int k = (key(0, abc / 676) * 26 + key(1, (abc / 26) % 26)) * 26 +
-                  key(2, abc % 26);
-    from[abc] = t.trigram_p[abc] * t.trigram_p[k];
-  }
-  if (!normalise(from)) return -1e9;
-  for (size_t i = 3; i < n; ++i) {
-    const float cut = *std::max_element(from.begin(), from.end()) * 1e-6F;
-    std::fill(to.begin(), to.end(), 0.0F);
-    for (int abc = 0; abc < kTri; ++abc) {
-      const float w = from[abc];
-      if (w < cut) continue;
-      const int kabc =
-          (key(i - 3, abc / 676) * 26 + key(i - 2, (abc / 26) % 26)) * 26 +
-          key(i - 1, abc % 26);
-      const float* plain_row = t.plain_p.data() + abc * kLanes;
-      const float* key_row =
-          KeyRowOf(t.rotated_p, t.reflected_p, variant, cipher[i], kabc);
-      float* out = to.data() + (abc % 676) * 26;
-      for (int d = 0; d < 26; ++d) out[d] += w * plain_row[d] * key_row[d];
-    }
-    if (!normalise(to)) return -1e9;
+  if (n < 4) return 0;
+  const std::vector<int> free(n, -1);
+  StreamSearch search(model, variant, cipher, free);
+  std::vector<State> from;
+  std::vector<State> to;
+  double log_sum = search.Start(0, from);
+  for (size_t i = 4; i < n; ++i) {
+    log_sum += search.Step(i, from, to);
     from.swap(to);
   }
   return log_sum + static_cast<double>(n) * std::log(26.0);
@@ -183,36 +242,34 @@ struct Letters {
 
 // Forward-backward over the letters [begin, end) of `cipher`: the posterior
 // of every position of the piece (the weights of the pairs of streams that
-// pass through it, normalised). Pairs of streams whose weight falls below a
-// millionth of the best one's at a position are dropped, as in Evidence.
+// pass through it, normalised).
 class PieceSearch {
  public:
-  PieceSearch(const SearchTables& tables, Variant variant,
+  PieceSearch(const FivegramModel& model, Variant variant,
               const std::vector<uint8_t>& cipher, const std::vector<int>& fixed)
-      : tables_(tables), variant_(variant), cipher_(cipher), fixed_(fixed) {}
+      : search_(model, variant, cipher, fixed) {}
 
   // Returns the log-likelihood of the piece (the forward sum), and fills
-  // at(k) for the positions begin + k.
+  // At(k) for the positions begin..end - 1.
   double Run(size_t begin, size_t end) {
     const size_t n = end - begin;
     begin_ = begin;
-    log_likelihood_ = 0;
-    alpha_.assign(n * kTri, 0.0F);
     letters_.assign(n, Letters{});
-    Start(Row(2));
-    for (size_t i = 3; i < n; ++i) Forward(i);
-    Prune(Row(n - 1));
-    std::vector<float> after(kTri);
-    std::vector<float> before(kTri);
-    for (int s = 0; s < kTri; ++s) after[s] = Row(n - 1)[s] > 0 ? 1.0F : 0.0F;
-    for (size_t i = n; i-- > 2;) {
+    states_.resize(n);
+    double log_likelihood = search_.Start(begin, states_[3]);
+    for (size_t i = 4; i < n; ++i) {
+      log_likelihood += search_.Step(begin + i, states_[i - 1], states_[i]);
+    }
+    std::vector<float> after(states_[n - 1].size(), 1.0F);
+    std::vector<float> before;
+    for (size_t i = n; i-- > 3;) {
       if (i + 1 < n) {
-        Backward(i, after, before);
+        search_.Back(begin + i, states_[i], states_[i + 1], after, before);
         after.swap(before);
       }
       Collect(i, after);
     }
-    return log_likelihood_;
+    return log_likelihood;
   }
 
   const Letters& At(size_t position) const {
@@ -220,135 +277,37 @@ class PieceSearch {
   }
 
  private:
-  int Cipher(size_t i) const { return cipher_[begin_ + i]; }
-  int Fixed(size_t i) const { return fixed_[begin_ + i]; }
-  int Key(size_t i, int x) const { return KeyLetter(variant_, Cipher(i), x); }
-  float* Row(size_t i) { return alpha_.data() + i * kTri; }
-  bool Allowed(size_t i, int x) const {
-    const int f = Fixed(i);
-    return f < 0 || f == x;
-  }
-  // The key stream's trigram at positions i - 2..i for the first stream's
-  // trigram abc there.
-  int KeyTrigram(size_t i, int abc) const {
-    return (Key(i - 2, abc / 676) * 26 + Key(i - 1, (abc / 26) % 26)) * 26 +
-           Key(i, abc % 26);
-  }
-  // Lane d: P(key letter of plain letter d at i | key trigram).
-  const float* KeyRow(size_t i, int key_trigram) const {
-    return KeyRowOf(tables_.rotated_p, tables_.reflected_p, variant_, Cipher(i),
-                    key_trigram);
-  }
-
-  // Scales the row to the sum 1 and keeps the scale in the likelihood. A
-  // row that lost every state (the model's probabilities underflowed) is
-  // started afresh from the states the fixed letters allow.
-  void Normalise(size_t i, float* row) {
-    double sum = 0;
-    for (int s = 0; s < kTri; ++s) sum += row[s];
-    if (!(sum > 0)) {
-      for (int s = 0; s < kTri; ++s) {
-        row[s] = Allowed(i - 2, s / 676) && Allowed(i - 1, (s / 26) % 26) &&
-                         Allowed(i, s % 26)
-                     ? 1.0F
-                     : 0.0F;
-        sum += row[s];
-      }
-      if (!(sum > 0)) return;
-    }
-    log_likelihood_ += std::log(sum);
-    const float scale = static_cast<float>(1.0 / sum);
-    for (int s = 0; s < kTri; ++s) row[s] *= scale;
-  }
-
-  static void Prune(float* row) {
-    const float cut = *std::max_element(row, row + kTri) * 1e-6F;
-    for (int s = 0; s < kTri; ++s) {
-      if (row[s] < cut) row[s] = 0;
-    }
-  }
-
-  void Start(float* row) {
-    for (int abc = 0; abc < kTri; ++abc) {
-      if (!Allowed(0, abc / 676) || !Allowed(1, (abc / 26) % 26) ||
-          !Allowed(2, abc % 26)) {
-        continue;
-      }
-      row[abc] = tables_.trigram_p[abc] * tables_.trigram_p[KeyTrigram(2, abc)];
-    }
-    Normalise(2, row);
-  }
-
-  void Forward(size_t i) {
-    float* from = Row(i - 1);
-    float* to = Row(i);
-    Prune(from);
-    for (int abc = 0; abc < kTri; ++abc) {
-      const float w = from[abc];
-      if (w == 0) continue;
-      const float* plain_row = tables_.plain_p.data() + abc * kLanes;
-      const float* key_row = KeyRow(i, KeyTrigram(i - 1, abc));
-      float* out = to + (abc % 676) * 26;
-      for (int d = 0; d < 26; ++d) out[d] += w * plain_row[d] * key_row[d];
-    }
-    const int fixed = Fixed(i);
-    if (fixed >= 0) {
-      for (int s = 0; s < kTri; ++s) {
-        if (s % 26 != fixed) to[s] = 0;
-      }
-    }
-    Normalise(i, to);
-  }
-
-  // before[abc] (state at i) = the weight of every continuation of abc
-  // through the states at i + 1 the forward pass kept (after[] is zero on
-  // the others), scaled to the largest 1.
-  void Backward(size_t i, const std::vector<float>& after,
-                std::vector<float>& before) {
-    const float* alpha = Row(i);
-    float most = 0;
-    for (int abc = 0; abc < kTri; ++abc) {
-      if (alpha[abc] == 0) {
-        before[abc] = 0;
-        continue;
-      }
-      const float* plain_row = tables_.plain_p.data() + abc * kLanes;
-      const float* key_row = KeyRow(i + 1, KeyTrigram(i, abc));
-      const float* go_on = after.data() + (abc % 676) * 26;
-      float sum = 0;
-      for (int d = 0; d < 26; ++d) sum += plain_row[d] * key_row[d] * go_on[d];
-      before[abc] = sum;
-      most = std::max(most, sum);
-    }
-    if (most > 0) {
-      const float scale = 1.0F / most;
-      for (float& v : before) v *= scale;
-    }
-  }
-
   // The posterior of the states at i, summed into letters and pairs of
-  // letters; the state at 2 also gives positions 0 and 1.
+  // letters; the states at 3 also give positions 0..2.
   void Collect(size_t i, const std::vector<float>& after) {
-    const float* alpha = Row(i);
+    const std::vector<State>& at = states_[i];
     std::array<double, 26> last{};
     std::array<double, 676> with_previous{};
     std::array<double, 676> with_second{};
-    std::array<double, 26> first{};
-    std::array<double, 26> second{};
-    std::array<double, 676> first_two{};
-    const bool start = i == 2;
+    std::array<std::array<double, 26>, 3> early{};
+    std::array<double, 676> early_01{};
+    std::array<double, 676> early_12{};
+    std::array<double, 676> early_02{};
+    const bool start = i == 3;
     double total = 0;
-    for (int s = 0; s < kTri; ++s) {
-      const double g = static_cast<double>(alpha[s]) * after[s];
+    for (size_t k = 0; k < at.size(); ++k) {
+      const double g = static_cast<double>(at[k].weight) * after[k];
       if (g == 0) continue;
+      const int s = at[k].letters;
       total += g;
       last[s % 26] += g;
       with_previous[s % 676] += g;
-      with_second[(s / 676) * 26 + s % 26] += g;
+      with_second[((s / 676) % 26) * 26 + s % 26] += g;
       if (start) {
-        first[s / 676] += g;
-        second[(s / 26) % 26] += g;
-        first_two[s / 26] += g;
+        const int a = s / kTri;
+        const int b = (s / 676) % 26;
+        const int c = (s / 26) % 26;
+        early[0][a] += g;
+        early[1][b] += g;
+        early[2][c] += g;
+        early_01[a * 26 + b] += g;
+        early_12[b * 26 + c] += g;
+        early_02[a * 26 + c] += g;
       }
     }
     if (!(total > 0)) return;  // nothing known: every weight stays 0
@@ -361,19 +320,16 @@ class PieceSearch {
     put(with_previous, letters_[i].with_previous);
     put(with_second, letters_[i].with_second);
     if (start) {
-      put(first, letters_[0].letter);
-      put(second, letters_[1].letter);
-      put(first_two, letters_[1].with_previous);
+      for (size_t j = 0; j < 3; ++j) put(early[j], letters_[j].letter);
+      put(early_01, letters_[1].with_previous);
+      put(early_12, letters_[2].with_previous);
+      put(early_02, letters_[2].with_second);
     }
   }
 
-  const SearchTables& tables_;
-  Variant variant_;
-  const std::vector<uint8_t>& cipher_;
-  const std::vector<int>& fixed_;
+  StreamSearch search_;
   size_t begin_ = 0;
-  double log_likelihood_ = 0;
-  std::vector<float> alpha_;  // forward weights, one row of kTri a position
+  std::vector<std::vector<State>> states_;  // the forward pass's, a position
   std::vector<Letters> letters_;
 };
 
@@ -435,6 +391,86 @@ void TakeLetters(const PieceSearch& search, const std::vector<uint8_t>& cipher,
   }
 }
 
+// Under Vigenère the pair of letters at a position does not say which of
+// them belongs to which stream (c = p + k = k + p). Sorts them into the two
+// streams so that both read likeliest as language over the whole text: a
+// Viterbi pass over which way round the last four pairs go, weighted by
+// P(e | abcd) of both streams. Fixed letters stay in the first stream.
+void OrderStreams(const FivegramModel& model,
+                  const std::vector<uint8_t>& cipher,
+                  const std::vector<int>& fixed, Variant variant,
+                  std::vector<uint8_t>& plain) {
+  const size_t n = plain.size();
+  if (n < 4) return;
+  constexpr int kWays = 16;  // bit j: the pair at i - 3 + j goes round
+  std::vector<uint8_t> other(n);
+  for (size_t i = 0; i < n; ++i) {
+    other[i] = static_cast<uint8_t>(KeyLetter(variant, cipher[i], plain[i]));
+  }
+  auto allowed = [&](size_t i, int way_bit) {
+    return way_bit == 0 || (fixed[i] < 0 && other[i] != plain[i]);
+  };
+  // The letters of both streams over positions i - 3..i for a way round.
+  auto streams = [&](size_t i, int way, int32_t& first, int32_t& second) {
+    first = second = 0;
+    for (int j = 0; j < 4; ++j) {
+      const size_t at = i - 3 + static_cast<size_t>(j);
+      const bool round = ((way >> j) & 1) != 0;
+      first = first * 26 + (round ? other[at] : plain[at]);
+      second = second * 26 + (round ? plain[at] : other[at]);
+    }
+  };
+  constexpr double kNever = -1e300;
+  std::array<double, kWays> score{};
+  for (int way = 0; way < kWays; ++way) {
+    bool ok = true;
+    for (int j = 0; j < 4; ++j) ok = ok && allowed(j, (way >> j) & 1);
+    int32_t first = 0;
+    int32_t second = 0;
+    streams(3, way, first, second);
+    score[way] = ok ? std::log(std::max(model.Start(first), 1e-30F)) +
+                          std::log(std::max(model.Start(second), 1e-30F))
+                    : kNever;
+  }
+  // came[i * kWays + way]: the way round at i - 1 the best path came from.
+  std::vector<uint8_t> came(n * kWays, 0);
+  for (size_t i = 4; i < n; ++i) {
+    std::array<double, kWays> next;
+    next.fill(kNever);
+    for (int way = 0; way < kWays; ++way) {
+      if (score[way] == kNever) continue;
+      int32_t first = 0;
+      int32_t second = 0;
+      streams(i - 1, way, first, second);
+      const float* first_row = model.Row(first);
+      const float* second_row = model.Row(second);
+      for (int bit = 0; bit < 2; ++bit) {
+        if (!allowed(i, bit)) continue;
+        const int a = bit ? other[i] : plain[i];
+        const int b = bit ? plain[i] : other[i];
+        const double s = score[way] +
+                         std::log(std::max(first_row[a], 1e-30F)) +
+                         std::log(std::max(second_row[b], 1e-30F));
+        const int to = (way >> 1) | (bit << 3);
+        if (s > next[to]) {
+          next[to] = s;
+          came[i * kWays + to] = static_cast<uint8_t>(way);
+        }
+      }
+    }
+    score = next;
+  }
+  int way = static_cast<int>(std::max_element(score.begin(), score.end()) -
+                             score.begin());
+  for (size_t i = n - 1; i > 3; --i) {
+    if ((way >> 3) & 1) std::swap(plain[i], other[i]);
+    way = came[i * kWays + way];
+  }
+  for (size_t j = 0; j < 4; ++j) {
+    if ((way >> j) & 1) std::swap(plain[j], other[j]);
+  }
+}
+
 int64_t StreamScore(const std::vector<uint8_t>& s, const int16_t* quadgrams) {
   int64_t sum = 0;
   for (size_t i = 0; i + 3 < s.size(); ++i) {
@@ -447,12 +483,12 @@ Searched Search(const std::vector<uint8_t>& cipher,
                 const std::vector<int>& fixed, Variant variant,
                 Language language, const std::function<bool(double)>& progress,
                 double done, double share) {
-  const SearchTables& tables = TablesFor(language);
+  const FivegramModel& model = FivegramModelFor(language);
   const size_t n = cipher.size();
   Searched result;
   result.plain.assign(n, 0);
   result.belief.assign(n, 0);
-  PieceSearch search(tables, variant, cipher, fixed);
+  PieceSearch search(model, variant, cipher, fixed);
   const size_t pieces =
       n <= kPiece + 2 * kContext ? 1 : (n + kPiece - 1) / kPiece;
   for (size_t p = 0; p < pieces; ++p) {
@@ -465,6 +501,9 @@ Searched Search(const std::vector<uint8_t>& cipher,
     if (end - begin < 4) begin = end >= 4 ? end - 4 : 0;
     result.likelihood += search.Run(begin, end);
     TakeLetters(search, cipher, fixed, variant, take_begin, take_end, result);
+  }
+  if (variant == Variant::kVigenere) {
+    OrderStreams(model, cipher, fixed, variant, result.plain);
   }
   std::vector<uint8_t> key(n);
   for (size_t i = 0; i < n; ++i) {
@@ -547,7 +586,8 @@ RunningKeyResult BreakRunningKey(std::string_view text,
   result.score = static_cast<double>(best.score) / 100.0 / (2.0 * (n - 3));
   result.fit = (result.score - stats.quadgram_random_log) /
                (stats.quadgram_mean_log - stats.quadgram_random_log);
-  result.evidence = Evidence(TablesFor(options.language), best_variant, cipher);
+  result.evidence =
+      Evidence(FivegramModelFor(options.language), best_variant, cipher);
   return result;
 }
 
