@@ -31,8 +31,12 @@ constexpr int kContext = 48;
 constexpr size_t kEvidenceLetters = 2000;
 // Pairs of streams whose weight falls below this share of the best one's
 // at a position are dropped, and at most this many are kept a position.
-constexpr float kPrune = 1e-6F;
-constexpr size_t kMostStates = 12000;
+constexpr float kPrune = 1e-5F;
+constexpr size_t kMostStates = 6000;
+// The start of a piece (four letters of each stream, nothing before them)
+// is spread thin over many more.
+constexpr float kStartPrune = 1e-7F;
+constexpr size_t kMostStartStates = 60000;
 
 int Mod26(int v) { return ((v % 26) + 26) % 26; }
 
@@ -87,7 +91,7 @@ class StreamSearch {
       const float w = model_.Start(abcd) * model_.Start(KeyState(begin + 3, abcd));
       if (w > 0) Touch(abcd, w);
     }
-    return Gather(begin + 3, out);
+    return Gather(begin + 3, out, kStartPrune, kMostStartStates);
   }
 
   // The states at position i from those at i - 1; returns the log of the
@@ -106,7 +110,7 @@ class StreamSearch {
         if (w > 0) Touch(next + e, w);
       }
     }
-    return Gather(i, out);
+    return Gather(i, out, kPrune, kMostStates);
   }
 
   // before[k] for the states at i (`at`): the weight of every way on
@@ -163,25 +167,28 @@ class StreamSearch {
     slot += w;
   }
 
-  // Moves the touched states into `out`, drops the faint ones (and the
-  // weakest beyond kMostStates), normalises. A position that lost every
+  // Moves the touched states into `out`, drops those below `prune` times
+  // the best one's weight (and the weakest beyond `most_states`),
+  // normalises. A position that lost every
   // state (the weights underflowed) starts afresh from the states its
   // letters allow.
-  double Gather(size_t i, std::vector<State>& out) {
+  double Gather(size_t i, std::vector<State>& out, float prune,
+                size_t most_states) {
     out.clear();
     float most = 0;
     for (const int32_t s : touched_) most = std::max(most, dense_[s]);
-    const float cut = most * kPrune;
+    const float cut = most * prune;
     for (const int32_t s : touched_) {
       if (dense_[s] >= cut && dense_[s] > 0) out.push_back({s, dense_[s]});
       dense_[s] = 0;
     }
     touched_.clear();
-    if (out.size() > kMostStates) {
+    if (out.size() > most_states) {
       std::nth_element(
-          out.begin(), out.begin() + kMostStates, out.end(),
+          out.begin(), out.begin() + static_cast<std::ptrdiff_t>(most_states),
+          out.end(),
           [](const State& a, const State& b) { return a.weight > b.weight; });
-      out.resize(kMostStates);
+      out.resize(most_states);
     }
     if (out.empty()) {
       for (int32_t s = 0; s < kQuad; ++s) {
@@ -190,7 +197,7 @@ class StreamSearch {
           out.push_back({s, 1.0F});
         }
       }
-      if (out.size() > kMostStates) out.resize(kMostStates);
+      if (out.size() > most_states) out.resize(most_states);
       if (out.empty()) return 0;
     }
     double sum = 0;
@@ -231,14 +238,9 @@ double Evidence(const FivegramModel& model, Variant variant,
 }
 
 // What the forward-backward pass knows about one position: the probability
-// of each letter of the first stream, and of each pair of its letters here
-// and one or two positions before (all summed over every pair of streams
+// of each letter of the first stream (summed over every pair of streams
 // that enciphers to the text).
-struct Letters {
-  std::array<float, 26> letter{};
-  std::array<float, 676> with_previous{};  // [x at i - 1][x at i]
-  std::array<float, 676> with_second{};    // [x at i - 2][x at i]
-};
+using Letters = std::array<float, 26>;
 
 // Forward-backward over the letters [begin, end) of `cipher`: the posterior
 // of every position of the piece (the weights of the pairs of streams that
@@ -277,53 +279,28 @@ class PieceSearch {
   }
 
  private:
-  // The posterior of the states at i, summed into letters and pairs of
-  // letters; the states at 3 also give positions 0..2.
+  // The posterior of the states at i, summed into letters; the states at
+  // 3 also give positions 0..2.
   void Collect(size_t i, const std::vector<float>& after) {
     const std::vector<State>& at = states_[i];
-    std::array<double, 26> last{};
-    std::array<double, 676> with_previous{};
-    std::array<double, 676> with_second{};
-    std::array<std::array<double, 26>, 3> early{};
-    std::array<double, 676> early_01{};
-    std::array<double, 676> early_12{};
-    std::array<double, 676> early_02{};
-    const bool start = i == 3;
+    std::array<std::array<double, 26>, 4> sums{};
     double total = 0;
     for (size_t k = 0; k < at.size(); ++k) {
       const double g = static_cast<double>(at[k].weight) * after[k];
       if (g == 0) continue;
       const int s = at[k].letters;
       total += g;
-      last[s % 26] += g;
-      with_previous[s % 676] += g;
-      with_second[((s / 676) % 26) * 26 + s % 26] += g;
-      if (start) {
-        const int a = s / kTri;
-        const int b = (s / 676) % 26;
-        const int c = (s / 26) % 26;
-        early[0][a] += g;
-        early[1][b] += g;
-        early[2][c] += g;
-        early_01[a * 26 + b] += g;
-        early_12[b * 26 + c] += g;
-        early_02[a * 26 + c] += g;
-      }
+      sums[0][s / kTri] += g;
+      sums[1][(s / 676) % 26] += g;
+      sums[2][(s / 26) % 26] += g;
+      sums[3][s % 26] += g;
     }
     if (!(total > 0)) return;  // nothing known: every weight stays 0
-    auto put = [total](const auto& from, auto& into) {
-      for (size_t x = 0; x < from.size(); ++x) {
-        into[x] = static_cast<float>(from[x] / total);
+    const size_t first = i == 3 ? 0 : 3;
+    for (size_t j = first; j < 4; ++j) {
+      for (int x = 0; x < 26; ++x) {
+        letters_[i - 3 + j][x] = static_cast<float>(sums[j][x] / total);
       }
-    };
-    put(last, letters_[i].letter);
-    put(with_previous, letters_[i].with_previous);
-    put(with_second, letters_[i].with_second);
-    if (start) {
-      for (size_t j = 0; j < 3; ++j) put(early[j], letters_[j].letter);
-      put(early_01, letters_[1].with_previous);
-      put(early_12, letters_[2].with_previous);
-      put(early_02, letters_[2].with_second);
     }
   }
 
@@ -341,20 +318,18 @@ struct Searched {
   bool ok = false;
 };
 
-// Takes the letters [take_begin, take_end) from the piece's posterior,
-// each after the ones before it. At each position the pair of letters
-// with the highest posterior is taken (that maximises the expected number
-// of right letters). Under Vigenère the two streams can change places
-// (c = p + k = k + p): the pair {x, c - x} is then unordered, its
-// probability the sum of both, and which of its letters goes into the
-// first stream is decided by the pair of positions before it, whichever
-// way of joining them the posterior holds likelier.
+// Takes the letters [take_begin, take_end) from the piece's posterior: at
+// each position the pair of letters with the highest posterior (that
+// maximises the expected number of right letters). Under Vigenère the two
+// streams can change places (c = p + k = k + p): the pair {x, c - x} is
+// then unordered, its probability the sum of both; OrderStreams sorts its
+// letters into the streams afterwards.
 void TakeLetters(const PieceSearch& search, const std::vector<uint8_t>& cipher,
                  const std::vector<int>& fixed, Variant variant,
                  size_t take_begin, size_t take_end, Searched& out) {
   const bool mirrored = variant == Variant::kVigenere;
   for (size_t i = take_begin; i < take_end; ++i) {
-    const std::array<float, 26>& p = search.At(i).letter;
+    const std::array<float, 26>& p = search.At(i);
     int best = 0;
     float best_p = -1;
     for (int x = 0; x < 26; ++x) {
@@ -365,27 +340,8 @@ void TakeLetters(const PieceSearch& search, const std::vector<uint8_t>& cipher,
         best = x;
       }
     }
-    int partner = KeyLetter(variant, cipher[i], best);
-    if (fixed[i] >= 0) {
-      // The pair holds the fixed letter (the search allowed no other).
-      if (best != fixed[i]) std::swap(best, partner);
-      best = fixed[i];
-    } else if (mirrored && partner != best && i > 0) {
-      // Join to the position before, or to the one before that where the
-      // position before reads the same in both streams.
-      size_t j = i - 1;
-      const std::array<float, 676>* joint = &search.At(i).with_previous;
-      const int before = out.plain[j];
-      if (KeyLetter(variant, cipher[j], before) == before && i >= 2) {
-        j = i - 2;
-        joint = &search.At(i).with_second;
-      }
-      const int s1 = out.plain[j];
-      const int s2 = KeyLetter(variant, cipher[j], s1);
-      const float keep = (*joint)[s1 * 26 + best] + (*joint)[s2 * 26 + partner];
-      const float swap = (*joint)[s1 * 26 + partner] + (*joint)[s2 * 26 + best];
-      if (swap > keep) std::swap(best, partner);
-    }
+    // The pair holds the fixed letter (the search allowed no other).
+    if (fixed[i] >= 0) best = fixed[i];
     out.plain[i] = static_cast<uint8_t>(best);
     out.belief[i] = std::max(0.0F, best_p);
   }

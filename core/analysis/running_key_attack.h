@@ -1,9 +1,10 @@
 // Breaking a running-key cipher from its cipher text alone. The key is a
 // text of the language as well, so both streams are searched together: a
-// forward-backward pass over the last three letters of the one stream (the
-// other follows from the cipher), weighted by the conditional letter model
-// P(d | abc) of both streams, gives at every position how likely each pair
-// of letters is over every pair of streams; the likeliest pair is taken.
+// forward-backward pass over the last four letters of the one stream (the
+// other follows from the cipher), weighted by the five-letter model
+// P(e | abcd) of both streams, gives at every position how likely each pair
+// of letters is over every pair of streams; the likeliest pair is taken,
+// and a Viterbi pass sorts the pairs into the two streams.
 // The attack cannot tell which of the two streams was the message; it
 // returns both.
 #ifndef CORE_ANALYSIS_RUNNING_KEY_ATTACK_H_
@@ -56,8 +57,8 @@ struct RunningKeyResult {
   // letters) under the found procedure, in nats, summed over every pair of
   // streams, over the first 2,000 letters at most: the test between a
   // running key and a random stream (random
-  // letters lose about 0.03-0.08 nats a letter, two streams of prose win
-  // about 0.05-0.12).
+  // letters lose about 0.1-0.2 nats a letter, two streams of prose win
+  // about 0.15-0.25).
   double evidence = 0;
 };
 

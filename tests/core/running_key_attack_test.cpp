@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/analysis/conditional_model.h"
+#include "core/analysis/fivegram_model.h"
 #include "core/cipher.h"
 #include "tests/core/analysis_test_support.h"
 
@@ -51,86 +51,85 @@ void ExpectSound(const std::string& cipher, const RunningKeyResult& r) {
   EXPECT_DOUBLE_EQ(r.trusted_share, static_cast<double>(plus) / cipher.size());
 }
 
-// log P(abc) of a stream's start, as the search takes it: the sum over the
-// quadgrams abc?.
-double StartScore(const int16_t* q, int abc) {
-  double sum = 0;
-  for (int d = 0; d < 26; ++d) sum += std::exp(q[abc * 26 + d] / 100.0);
-  return std::log(sum);
-}
-
 int KeyOf(Variant variant, int c, int p) {
   const int k = variant == Variant::kBeaufort ? c + p : c - p;
   return ((k % 26) + 26) % 26;
 }
 
 // The posterior of the first stream's letter at every position, by a
-// plain forward-backward pass over every state, without any cut, in
-// doubles: the reference the fast search must agree with.
+// plain forward-backward pass over every state (the last four letters of
+// the first stream), without any cut, in doubles: the reference the fast
+// search must agree with.
 std::vector<std::array<double, 26>> ReferencePosterior(
     const std::string& cipher, Variant variant, Language language) {
-  const int16_t* q = StatsFor(language).quadgram_log_centi;
-  const int16_t* m = ConditionalModelFor(language).log_centi;
+  constexpr int kStates = 26 * 26 * 26 * 26;
+  constexpr int kTri = 26 * 26 * 26;
+  const FivegramModel& model = FivegramModelFor(language);
   const int n = static_cast<int>(cipher.size());
-  auto c = [&](int i) { return cipher[i] - 'A'; };
-  auto key_trigram = [&](int i, int s) {
-    return (KeyOf(variant, c(i - 2), s / 676) * 26 +
-            KeyOf(variant, c(i - 1), (s / 26) % 26)) *
+  // key[i][x]: the key letter at i for the first stream's letter x.
+  std::vector<std::array<int, 26>> key(n);
+  for (int i = 0; i < n; ++i) {
+    for (int x = 0; x < 26; ++x) key[i][x] = KeyOf(variant, cipher[i] - 'A', x);
+  }
+  auto key_state = [&](int i, int s) {
+    return ((key[i - 3][s / kTri] * 26 + key[i - 2][(s / 676) % 26]) * 26 +
+            key[i - 1][(s / 26) % 26]) *
                26 +
-           KeyOf(variant, c(i), s % 26);
+           key[i][s % 26];
   };
   // step(i, s, x): from state s at i - 1 to letter x at i.
   auto step = [&](int i, int s, int x) {
-    const int k = key_trigram(i - 1, s);
-    return std::exp((m[s * 26 + x] + m[k * 26 + KeyOf(variant, c(i), x)]) /
-                    100.0);
+    return static_cast<double>(model.Row(s)[x]) *
+           model.Row(key_state(i - 1, s))[key[i][x]];
   };
   auto scaled = [](std::vector<double>& v) {
     double most = *std::max_element(v.begin(), v.end());
     for (double& x : v) x /= most;
   };
-  std::vector<std::vector<double>> alpha(n, std::vector<double>(17576, 0));
-  for (int s = 0; s < 17576; ++s) {
-    alpha[2][s] = std::exp(StartScore(q, s) + StartScore(q, key_trigram(2, s)));
+  std::vector<std::vector<double>> alpha(n, std::vector<double>(kStates, 0));
+  for (int s = 0; s < kStates; ++s) {
+    alpha[3][s] = static_cast<double>(model.Start(s)) *
+                  model.Start(key_state(3, s));
   }
-  scaled(alpha[2]);
-  for (int i = 3; i < n; ++i) {
-    for (int s = 0; s < 17576; ++s) {
+  scaled(alpha[3]);
+  for (int i = 4; i < n; ++i) {
+    for (int s = 0; s < kStates; ++s) {
+      if (alpha[i - 1][s] == 0) continue;
       for (int x = 0; x < 26; ++x) {
-        alpha[i][(s % 676) * 26 + x] += alpha[i - 1][s] * step(i, s, x);
+        alpha[i][(s % kTri) * 26 + x] += alpha[i - 1][s] * step(i, s, x);
       }
     }
     scaled(alpha[i]);
   }
   std::vector<std::array<double, 26>> posterior(n);
-  std::vector<double> beta(17576, 1.0);
-  for (int i = n - 1; i >= 2; --i) {
+  std::vector<double> beta(kStates, 1.0);
+  for (int i = n - 1; i >= 3; --i) {
     if (i < n - 1) {
-      std::vector<double> before(17576, 0);
-      for (int s = 0; s < 17576; ++s) {
+      std::vector<double> before(kStates, 0);
+      for (int s = 0; s < kStates; ++s) {
         for (int x = 0; x < 26; ++x) {
-          before[s] += step(i + 1, s, x) * beta[(s % 676) * 26 + x];
+          before[s] += step(i + 1, s, x) * beta[(s % kTri) * 26 + x];
         }
       }
       scaled(before);
       beta.swap(before);
     }
-    std::array<std::array<double, 26>, 3> sums{};
+    std::array<std::array<double, 26>, 4> sums{};
     double total = 0;
-    for (int s = 0; s < 17576; ++s) {
+    for (int s = 0; s < kStates; ++s) {
       const double g = alpha[i][s] * beta[s];
       total += g;
-      sums[0][s / 676] += g;
-      sums[1][(s / 26) % 26] += g;
-      sums[2][s % 26] += g;
+      sums[0][s / kTri] += g;
+      sums[1][(s / 676) % 26] += g;
+      sums[2][(s / 26) % 26] += g;
+      sums[3][s % 26] += g;
     }
-    for (int j = 0; j < 3; ++j) {
+    for (int j = 0; j < 4; ++j) {
       for (double& v : sums[j]) v /= total;
     }
-    posterior[i] = sums[2];
-    if (i == 2) {
-      posterior[0] = sums[0];
-      posterior[1] = sums[1];
+    posterior[i] = sums[3];
+    if (i == 3) {
+      for (int j = 0; j < 3; ++j) posterior[j] = sums[j];
     }
   }
   return posterior;
@@ -147,12 +146,16 @@ double PairPosterior(const std::array<double, 26>& p, Variant variant, int c,
 // At every position the attack takes the pair of letters that is most
 // likely under its statistics (the choice that maximises the expected
 // number of right letters), and trusts it where that pair's posterior
-// reaches 0.7. Up to the weights the fast search drops (below a millionth
-// of the best) and its floats, it agrees with a plain forward-backward pass.
+// reaches 0.7. Up to the weights the fast search drops (below a
+// hundred-thousandth of the best) and its floats, it agrees with a plain
+// forward-backward pass (over a short text: the pass weighs 26^5 steps a
+// letter).
 TEST(RunningKeyAttackTest, TakesThePairMostLikelyUnderItsStatistics) {
   const std::string cipher = EncipherRunningKey(
-      Prose(Language::kGerman, 300, 120), Prose(Language::kGerman, 30000, 120),
+      Prose(Language::kGerman, 300, 20), Prose(Language::kGerman, 30000, 20),
       Variant::kVigenere);
+  // What the dropped weights may move a posterior by.
+  constexpr double kSlack = 5e-3;
   for (const Variant variant : {Variant::kVigenere, Variant::kBeaufort}) {
     RunningKeyOptions options;
     options.variant = variant;
@@ -168,8 +171,8 @@ TEST(RunningKeyAttackTest, TakesThePairMostLikelyUnderItsStatistics) {
       }
       const double taken =
           PairPosterior(posterior[i], variant, c, r.plaintext[i] - 'A');
-      EXPECT_GE(taken, most - 1e-3) << VariantName(variant) << " at " << i;
-      if (std::abs(taken - 0.7) > 1e-3) {
+      EXPECT_GE(taken, most - kSlack) << VariantName(variant) << " at " << i;
+      if (std::abs(taken - 0.7) > kSlack) {
         EXPECT_EQ(r.trusted[i], taken > 0.7 ? '+' : '.')
             << VariantName(variant) << " at " << i << ": " << taken;
       }
