@@ -542,8 +542,15 @@ RunningKeyResult BreakRunningKey(std::string_view text,
   result.score = static_cast<double>(best.score) / 100.0 / (2.0 * (n - 3));
   result.fit = (result.score - stats.quadgram_random_log) /
                (stats.quadgram_mean_log - stats.quadgram_random_log);
+  // A text searched in one piece without fixed letters has had its forward
+  // sum taken already.
+  const bool one_piece = n <= kPiece + 2 * kContext &&
+                         std::all_of(fixed.begin(), fixed.end(),
+                                     [](int f) { return f < 0; });
   result.evidence =
-      Evidence(FivegramModelFor(options.language), best_variant, cipher);
+      one_piece
+          ? best.likelihood + static_cast<double>(n) * std::log(26.0)
+          : Evidence(FivegramModelFor(options.language), best_variant, cipher);
   return result;
 }
 

@@ -210,11 +210,11 @@ TEST_P(RunningKeyPairTest, FindsMostPairsOfLetters) {
     pairs += (r.plaintext[i] == message[i] && r.key_text[i] == key[i]) ||
              (r.plaintext[i] == key[i] && r.key_text[i] == message[i]);
   }
-  EXPECT_GE(pairs, c.length / 5);
+  EXPECT_GE(pairs, c.length / 3);
   EXPECT_GT(r.fit, 0.8);
   const size_t right =
       std::max(Matches(r.plaintext, message), Matches(r.key_text, message));
-  EXPECT_GE(right, c.length / 6) << r.plaintext << "\n" << r.key_text;
+  EXPECT_GE(right, c.length / 4) << r.plaintext << "\n" << r.key_text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
