@@ -156,7 +156,9 @@ Befehle:
             Abstände, Koinzidenzindizes, Koinzidenzraten, Schlüssellänge
   break     eine Vigenère- oder Beaufort-Verschlüsselung ohne Schlüssel
             brechen: Schlüsselart („Key-Verwendung“), Verfahren, Schlüssel
-            und Klartext; unbekannte Buchstaben stehen als „?“
+            (beim Keyword ab einer späteren Position mit der
+            Einfügeposition) und Klartext; unbekannte Buchstaben stehen
+            als „?“
 
 Optionen für encode und decode (die Einstellungen des Fensters):
 )" + KeyModeOptionsHelp() +
@@ -193,10 +195,10 @@ Weitere Optionen:
   -h, --help               diese Hilfe zeigen und beenden
       --version            die Versionsnummer zeigen und beenden
 
-Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht lesbar ist oder der
-Lauf mit einer Warnung des Fensters endet (die Warnung steht dann auf der
-Standardfehlerausgabe), 2 bei einem falschen Aufruf. Meldungen stehen auf
-der Standardfehlerausgabe.
+Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht lesbar ist, der Lauf
+mit einer Warnung des Fensters endet (die Warnung steht dann auf der
+Standardfehlerausgabe) oder break keinen Klartext findet, 2 bei einem
+falschen Aufruf. Meldungen stehen auf der Standardfehlerausgabe.
 
 Beispiele:
   vigenere clean brief.txt

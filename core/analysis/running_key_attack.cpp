@@ -88,7 +88,8 @@ class StreamSearch {
           !Allowed(begin + 3, abcd % 26)) {
         continue;
       }
-      const float w = model_.Start(abcd) * model_.Start(KeyState(begin + 3, abcd));
+      const float w =
+          model_.Start(abcd) * model_.Start(KeyState(begin + 3, abcd));
       if (w > 0) Touch(abcd, w);
     }
     return Gather(begin + 3, out, kStartPrune, kMostStartStates);
@@ -404,8 +405,7 @@ void OrderStreams(const FivegramModel& model,
         if (!allowed(i, bit)) continue;
         const int a = bit ? other[i] : plain[i];
         const int b = bit ? plain[i] : other[i];
-        const double s = score[way] +
-                         std::log(std::max(first_row[a], 1e-30F)) +
+        const double s = score[way] + std::log(std::max(first_row[a], 1e-30F)) +
                          std::log(std::max(second_row[b], 1e-30F));
         const int to = (way >> 1) | (bit << 3);
         if (s > next[to]) {
@@ -544,9 +544,9 @@ RunningKeyResult BreakRunningKey(std::string_view text,
                (stats.quadgram_mean_log - stats.quadgram_random_log);
   // A text searched in one piece without fixed letters has had its forward
   // sum taken already.
-  const bool one_piece = n <= kPiece + 2 * kContext &&
-                         std::all_of(fixed.begin(), fixed.end(),
-                                     [](int f) { return f < 0; });
+  const bool one_piece =
+      n <= kPiece + 2 * kContext &&
+      std::all_of(fixed.begin(), fixed.end(), [](int f) { return f < 0; });
   result.evidence =
       one_piece
           ? best.likelihood + static_cast<double>(n) * std::log(26.0)

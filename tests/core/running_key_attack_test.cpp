@@ -88,8 +88,8 @@ std::vector<std::array<double, 26>> ReferencePosterior(
   };
   std::vector<std::vector<double>> alpha(n, std::vector<double>(kStates, 0));
   for (int s = 0; s < kStates; ++s) {
-    alpha[3][s] = static_cast<double>(model.Start(s)) *
-                  model.Start(key_state(3, s));
+    alpha[3][s] =
+        static_cast<double>(model.Start(s)) * model.Start(key_state(3, s));
   }
   scaled(alpha[3]);
   for (int i = 4; i < n; ++i) {
