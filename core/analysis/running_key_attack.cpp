@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kTri = 26 * 26 * 26;
 constexpr int kQuad = 26 * 26 * 26 * 26;
-constexpr int kLanes = FivegramModel::kLanes;
 // A letter is trusted when the posterior of the pair of letters taken
 // there (both streams) is at least this: about this share of them is
 // right (bench/running_eval).
@@ -69,7 +68,7 @@ class StreamSearch {
   StreamSearch(const FivegramModel& model, Variant variant,
                const std::vector<uint8_t>& cipher,
                const std::vector<int>& fixed)
-      : model_(model), variant_(variant), cipher_(cipher), fixed_(fixed) {
+      : model_(model), cipher_(cipher), fixed_(fixed) {
     for (int c = 0; c < 26; ++c) {
       for (int x = 0; x < 26; ++x) {
         key_of_[c][x] = static_cast<uint8_t>(KeyLetter(variant, c, x));
@@ -209,7 +208,6 @@ class StreamSearch {
   }
 
   const FivegramModel& model_;
-  Variant variant_;
   const std::vector<uint8_t>& cipher_;
   const std::vector<int>& fixed_;
   uint8_t key_of_[26][26];
