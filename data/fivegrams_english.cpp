@@ -40998,11 +40998,11 @@ const uint32_t kEnglishFivegramCount[327756] = {
 
 }  // namespace
 
-const FivegramTable kEnglishFivegrams = {
+const PieceTable kEnglishFivegrams = {
     327756,
     kEnglishFivegramIndex,
     kEnglishFivegramCount,
-    0.5574487809400204,
+    {0.5574487809400204, 1.0414608774510343, 1.5226242307343574},
 };
 
 }  // namespace core::analysis::data

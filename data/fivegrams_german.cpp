@@ -23019,11 +23019,11 @@ const uint32_t kGermanFivegramCount[183982] = {
 
 }  // namespace
 
-const FivegramTable kGermanFivegrams = {
+const PieceTable kGermanFivegrams = {
     183982,
     kGermanFivegramIndex,
     kGermanFivegramCount,
-    0.5851722151136253,
+    {0.5851722151136254, 1.0464642082235207, 1.4787698924317685},
 };
 
 }  // namespace core::analysis::data

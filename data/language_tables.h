@@ -32,18 +32,22 @@ struct LanguageTable {
 extern const LanguageTable kGermanTable;
 extern const LanguageTable kEnglishTable;
 
-// The five-letter pieces abcde of all sources (as the conditional table)
-// that occur at all, by their index as a base-26 number (AAAAA = 0),
-// ascending, with how often each occurs; and the discount of order five.
-struct FivegramTable {
+// The pieces of five letters (abcde) and of six (abcdef) of all sources
+// (as the conditional table) that occur at all, by their index as a
+// base-26 number (AA..A = 0), ascending, with how often each occurs; and
+// the discounts of that order for a piece seen once, twice, and three
+// times or more (modified Kneser-Ney, Chen and Goodman).
+struct PieceTable {
   int64_t distinct;
   const uint32_t* index;
   const uint32_t* count;
-  double discount;
+  double discount[3];
 };
 
-extern const FivegramTable kGermanFivegrams;
-extern const FivegramTable kEnglishFivegrams;
+extern const PieceTable kGermanFivegrams;
+extern const PieceTable kEnglishFivegrams;
+extern const PieceTable kGermanSixgrams;
+extern const PieceTable kEnglishSixgrams;
 
 }  // namespace core::analysis::data
 

@@ -22,8 +22,9 @@ Usage:
 
 Writes data/language_german.cpp, data/language_english.cpp (the quadgram
 log-probabilities as the search reads them), data/fivegrams_german.cpp,
-data/fivegrams_english.cpp (the five-letter pieces counted, for the
-running-key attack's longer letter model) and data/heldout_german.txt,
+data/fivegrams_english.cpp, data/sixgrams_german.cpp,
+data/sixgrams_english.cpp (the five- and six-letter pieces counted, for
+the running-key attack's longer letter models) and data/heldout_german.txt,
 data/heldout_english.txt next to this script (or into --out).
 """
 
@@ -268,6 +269,15 @@ def discount(counts):
     return n1 / (n1 + 2 * n2) if n1 + n2 else 0.5
 
 
+def modified_discounts(counts):
+    """The discounts for a piece seen once, twice and three times or more
+    (modified Kneser-Ney: Chen and Goodman, 1998), from how many pieces are
+    seen one to four times."""
+    n = [sum(1 for c in counts if c == k) for k in range(5)]
+    y = n[1] / (n[1] + 2 * n[2])
+    return [k - (k + 1) * y * n[k + 1] / n[k] for k in (1, 2, 3)]
+
+
 def conditional_log_centi(counts):
     """log P(d | abc) by interpolated absolute discounting (the discount of
     each order from its counts seen once and twice) over the orders 4, 3, 2
@@ -450,44 +460,50 @@ def write_table(path, symbol, provenance, letters, joint_texts, counts):
         f.write("};\n\n}  // namespace core::analysis::data\n")
 
 
-def fivegram_counts(texts):
-    """{index of abcde (base 26, AAAAA = 0): count} over every text."""
+def piece_counts(texts, size):
+    """{index of the piece (base 26, AAA..A = 0): count} over every text,
+    for the pieces of `size` letters."""
     counts = {}
+    modulus = 26 ** size
     for t in texts:
         codes = [ord(c) - 65 for c in t]
         index = 0
         for i, code in enumerate(codes):
-            index = (index * 26 + code) % (26 ** 5)
-            if i >= 4:
+            index = (index * 26 + code) % modulus
+            if i >= size - 1:
                 counts[index] = counts.get(index, 0) + 1
     return counts
 
 
-def write_fivegrams(path, symbol, provenance, counts):
-    """The five-letter pieces seen, sorted, with their counts and the
-    discount of order five (from the pieces seen once and twice); the
-    engine smooths them down to the conditional table as the script
-    smooths the orders below."""
+PIECE_WORDS = {5: ("five", "Fivegram"), 6: ("six", "Sixgram")}
+
+
+def write_pieces(path, symbol, provenance, counts, size):
+    """The pieces of `size` letters seen, sorted, with their counts and the
+    discounts of that order (modified_discounts); the engine smooths them
+    down to the order below by them."""
     keys = sorted(counts)
     values = [counts[k] for k in keys]
-    name = symbol.replace("Fivegrams", "")
+    word, title = PIECE_WORDS[size]
+    name = symbol.replace(title + "s", "")
     with open(path, "w", encoding="ascii") as f:
         write_head(f, provenance,
-                   "%d five-letter pieces (%d distinct) counted in all "
-                   "sources." % (sum(values), len(keys)))
-        for array, numbers in ((name + "FivegramIndex", keys),
-                               (name + "FivegramCount", values)):
+                   "%d %s-letter pieces (%d distinct) counted in all "
+                   "sources." % (sum(values), word, len(keys)))
+        for array, numbers in ((name + title + "Index", keys),
+                               (name + title + "Count", values)):
             f.write("const uint32_t %s[%d] = {\n" % (array, len(keys)))
             for i in range(0, len(numbers), 16):
                 f.write("    " + ",".join(str(v) for v in numbers[i:i + 16])
                         + ",\n")
             f.write("};\n\n")
         f.write("}  // namespace\n\n")
-        f.write("const FivegramTable %s = {\n" % symbol)
+        f.write("const PieceTable %s = {\n" % symbol)
         f.write("    %d,\n" % len(keys))
-        f.write("    %sFivegramIndex,\n" % name)
-        f.write("    %sFivegramCount,\n" % name)
-        f.write("    %r,\n" % discount(values))
+        f.write("    %s%sIndex,\n" % (name, title))
+        f.write("    %s%sCount,\n" % (name, title))
+        f.write("    {%s},\n" % ", ".join(
+            repr(d) for d in modified_discounts(values)))
         f.write("};\n\n}  // namespace core::analysis::data\n")
 
 
@@ -587,9 +603,11 @@ def build(language, find, spell_digits, symbol, work, out):
                               "%d letters counted in all sources."
                               % sum(len(t) for t in used)],
                 letters, joint, quadgram_counts(used))
-    write_fivegrams(os.path.join(out, "fivegrams_%s.cpp" % language),
-                    symbol.replace("Table", "Fivegrams"), provenance,
-                    fivegram_counts(used))
+    for size in (5, 6):
+        word, title = PIECE_WORDS[size]
+        write_pieces(os.path.join(out, "%sgrams_%s.cpp" % (word, language)),
+                     symbol.replace("Table", title + "s"), provenance,
+                     piece_counts(used, size), size)
     write_heldout(os.path.join(out, "heldout_%s.txt" % language),
                   provenance, held)
     print("%s: %d letters in %d pieces used, %d pieces held out"

@@ -11,12 +11,13 @@
 
 #include "core/analysis/fivegram_model.h"
 #include "core/analysis/periodicity.h"
+#include "core/analysis/sixgram_model.h"
 
 namespace core::analysis {
 namespace {
 
-constexpr int kTri = 26 * 26 * 26;
-constexpr int kQuad = 26 * 26 * 26 * 26;
+constexpr int kFour = 26 * 26 * 26 * 26;
+constexpr int kFive = 26 * 26 * 26 * 26 * 26;
 // A letter is trusted when the posterior of the pair of letters taken
 // there (both streams) is at least this: about this share of them is
 // right (bench/running_eval).
@@ -32,8 +33,8 @@ constexpr size_t kEvidenceLetters = 2000;
 // at a position are dropped, and at most this many are kept a position.
 constexpr float kPrune = 1e-5F;
 constexpr size_t kMostStates = 6000;
-// The start of a piece (four letters of each stream, nothing before them)
-// is spread thin over many more.
+// The start of a piece (four and five letters of each stream, nothing
+// before them) is spread thin over many more.
 constexpr float kStartPrune = 1e-7F;
 constexpr size_t kMostStartStates = 60000;
 
@@ -52,8 +53,9 @@ int KeyLetter(Variant variant, int c, int x) {
   return 0;
 }
 
-// A state of the search: the last four letters of the first stream (base
-// 26); the key stream's four follow from them and the cipher text.
+// A state of the search: the last five letters of the first stream (base
+// 26; four at the very start); the key stream's follow from them and the
+// cipher text.
 struct State {
   int32_t letters;
   float weight;
@@ -61,11 +63,11 @@ struct State {
 
 // The weights of the pairs of streams over the letters of a cipher text:
 // a forward pass (and for the posterior a backward pass) over the last
-// four letters of the first stream, each step weighted by P(e | abcd) of
+// five letters of the first stream, each step weighted by P(f | abcde) of
 // both streams.
 class StreamSearch {
  public:
-  StreamSearch(const FivegramModel& model, Variant variant,
+  StreamSearch(const SixgramModel& model, Variant variant,
                const std::vector<uint8_t>& cipher,
                const std::vector<int>& fixed)
       : model_(model), cipher_(cipher), fixed_(fixed) {
@@ -74,24 +76,42 @@ class StreamSearch {
         key_of_[c][x] = static_cast<uint8_t>(KeyLetter(variant, c, x));
       }
     }
-    dense_.assign(kQuad, 0.0F);
+    dense_.assign(kFive, 0.0F);
   }
 
-  // The states at position 3 (letters 0..3), weighted by how likely both
-  // streams begin so, normalised; returns the log of their sum.
-  double Start(size_t begin, std::vector<State>& out) {
-    for (int abcd = 0; abcd < kQuad; ++abcd) {
-      if (!Allowed(begin, abcd / kTri) ||
-          !Allowed(begin + 1, (abcd / 676) % 26) ||
-          !Allowed(begin + 2, (abcd / 26) % 26) ||
-          !Allowed(begin + 3, abcd % 26)) {
-        continue;
-      }
+  // The states of four letters at position begin + 3 (letters
+  // begin..begin + 3), weighted by how likely both streams begin so,
+  // normalised; returns the log of their sum.
+  double StartFour(size_t begin, std::vector<State>& out) {
+    const FivegramModel& shorter = model_.Shorter();
+    for (int abcd = 0; abcd < kFour; ++abcd) {
+      if (!AllowedState(begin + 3, abcd, 4)) continue;
       const float w =
-          model_.Start(abcd) * model_.Start(KeyState(begin + 3, abcd));
+          shorter.Start(abcd) * shorter.Start(KeyState(begin + 3, abcd, 4));
       if (w > 0) Touch(abcd, w);
     }
-    return Gather(begin + 3, out, kStartPrune, kMostStartStates);
+    return Gather(begin + 3, out, kStartPrune, kMostStartStates, 4);
+  }
+
+  // The states of five letters at position begin + 4, from those of four
+  // at begin + 3 (StartFour) by the five-letter model; returns the log of
+  // the sum of both steps' weights.
+  double Start(size_t begin, std::vector<State>& out) {
+    std::vector<State> four;
+    const double log_four = StartFour(begin, four);
+    const FivegramModel& shorter = model_.Shorter();
+    const size_t i = begin + 4;
+    const uint8_t* key_of = key_of_[cipher_[i]];
+    for (const State& st : four) {
+      const float* plain_row = shorter.Row(st.letters);
+      const float* key_row = shorter.Row(KeyState(i - 1, st.letters, 4));
+      for (int e = 0; e < 26; ++e) {
+        if (!Allowed(i, e)) continue;
+        const float w = st.weight * plain_row[e] * key_row[key_of[e]];
+        if (w > 0) Touch(st.letters * 26 + e, w);
+      }
+    }
+    return log_four + Gather(i, out, kStartPrune, kMostStartStates, 5);
   }
 
   // The states at position i from those at i - 1; returns the log of the
@@ -102,15 +122,15 @@ class StreamSearch {
     const int fixed = fixed_[i];
     for (const State& st : from) {
       const float* plain_row = model_.Row(st.letters);
-      const float* key_row = model_.Row(KeyState(i - 1, st.letters));
-      const int32_t next = (st.letters % kTri) * 26;
+      const float* key_row = model_.Row(KeyState(i - 1, st.letters, 5));
+      const int32_t next = (st.letters % kFour) * 26;
       for (int e = 0; e < 26; ++e) {
         if (fixed >= 0 && e != fixed) continue;
         const float w = st.weight * plain_row[e] * key_row[key_of[e]];
         if (w > 0) Touch(next + e, w);
       }
     }
-    return Gather(i, out, kPrune, kMostStates);
+    return Gather(i, out, kPrune, kMostStates, 5);
   }
 
   // before[k] for the states at i (`at`): the weight of every way on
@@ -128,8 +148,8 @@ class StreamSearch {
     for (size_t k = 0; k < at.size(); ++k) {
       const int32_t s = at[k].letters;
       const float* plain_row = model_.Row(s);
-      const float* key_row = model_.Row(KeyState(i, s));
-      const float* go_on = dense_.data() + (s % kTri) * 26;
+      const float* key_row = model_.Row(KeyState(i, s, 5));
+      const float* go_on = dense_.data() + (s % kFour) * 26;
       float sum = 0;
       for (int e = 0; e < 26; ++e) {
         sum += plain_row[e] * key_row[key_of[e]] * go_on[e];
@@ -150,15 +170,25 @@ class StreamSearch {
     return f < 0 || f == x;
   }
 
-  // The key stream's four letters at positions i - 3..i for the first
-  // stream's letters abcd there.
-  int32_t KeyState(size_t i, int32_t abcd) const {
-    return ((key_of_[cipher_[i - 3]][abcd / kTri] * 26 +
-             key_of_[cipher_[i - 2]][(abcd / 676) % 26]) *
-                26 +
-            key_of_[cipher_[i - 1]][(abcd / 26) % 26]) *
-               26 +
-           key_of_[cipher_[i]][abcd % 26];
+  // Whether the first stream's `width` letters ending at i may be `state`.
+  bool AllowedState(size_t i, int32_t state, int width) const {
+    for (int j = width - 1; j >= 0; --j, state /= 26) {
+      if (!Allowed(i - static_cast<size_t>(width - 1 - j), state % 26)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The key stream's `width` letters at positions i - width + 1..i for the
+  // first stream's letters `state` there.
+  int32_t KeyState(size_t i, int32_t state, int width) const {
+    int32_t key = 0;
+    int32_t scale = 1;
+    for (int j = 0; j < width; ++j, state /= 26, scale *= 26) {
+      key += key_of_[cipher_[i - static_cast<size_t>(j)]][state % 26] * scale;
+    }
+    return key;
   }
 
   void Touch(int32_t state, float w) {
@@ -169,11 +199,11 @@ class StreamSearch {
 
   // Moves the touched states into `out`, drops those below `prune` times
   // the best one's weight (and the weakest beyond `most_states`),
-  // normalises. A position that lost every
-  // state (the weights underflowed) starts afresh from the states its
+  // normalises. A position that lost every state (the weights
+  // underflowed) starts afresh from the states of `width` letters its
   // letters allow.
   double Gather(size_t i, std::vector<State>& out, float prune,
-                size_t most_states) {
+                size_t most_states, int width) {
     out.clear();
     float most = 0;
     for (const int32_t s : touched_) most = std::max(most, dense_[s]);
@@ -191,13 +221,10 @@ class StreamSearch {
       out.resize(most_states);
     }
     if (out.empty()) {
-      for (int32_t s = 0; s < kQuad; ++s) {
-        if (Allowed(i - 3, s / kTri) && Allowed(i - 2, (s / 676) % 26) &&
-            Allowed(i - 1, (s / 26) % 26) && Allowed(i, s % 26)) {
-          out.push_back({s, 1.0F});
-        }
+      const int32_t states = width == 5 ? kFive : kFour;
+      for (int32_t s = 0; s < states && out.size() < most_states; ++s) {
+        if (AllowedState(i, s, width)) out.push_back({s, 1.0F});
       }
-      if (out.size() > most_states) out.resize(most_states);
       if (out.empty()) return 0;
     }
     double sum = 0;
@@ -207,7 +234,7 @@ class StreamSearch {
     return std::log(sum);
   }
 
-  const FivegramModel& model_;
+  const SixgramModel& model_;
   const std::vector<uint8_t>& cipher_;
   const std::vector<int>& fixed_;
   uint8_t key_of_[26][26];
@@ -220,7 +247,7 @@ class StreamSearch {
 // enciphers to the text under `variant`. Positive when the text is better
 // explained as two streams of the language than as random letters. Only
 // the first kEvidenceLetters letters are weighed.
-double Evidence(const FivegramModel& model, Variant variant,
+double Evidence(const SixgramModel& model, Variant variant,
                 const std::vector<uint8_t>& cipher) {
   const size_t n = std::min(cipher.size(), kEvidenceLetters);
   if (n < 4) return 0;
@@ -228,10 +255,15 @@ double Evidence(const FivegramModel& model, Variant variant,
   StreamSearch search(model, variant, cipher, free);
   std::vector<State> from;
   std::vector<State> to;
-  double log_sum = search.Start(0, from);
-  for (size_t i = 4; i < n; ++i) {
-    log_sum += search.Step(i, from, to);
-    from.swap(to);
+  double log_sum = 0;
+  if (n == 4) {
+    log_sum = search.StartFour(0, from);
+  } else {
+    log_sum = search.Start(0, from);
+    for (size_t i = 5; i < n; ++i) {
+      log_sum += search.Step(i, from, to);
+      from.swap(to);
+    }
   }
   return log_sum + static_cast<double>(n) * std::log(26.0);
 }
@@ -246,29 +278,35 @@ using Letters = std::array<float, 26>;
 // pass through it, normalised).
 class PieceSearch {
  public:
-  PieceSearch(const FivegramModel& model, Variant variant,
+  PieceSearch(const SixgramModel& model, Variant variant,
               const std::vector<uint8_t>& cipher, const std::vector<int>& fixed)
       : search_(model, variant, cipher, fixed) {}
 
   // Returns the log-likelihood of the piece (the forward sum), and fills
-  // At(k) for the positions begin..end - 1.
+  // At(k) for the positions begin..end - 1. A piece of four letters has
+  // only the start.
   double Run(size_t begin, size_t end) {
     const size_t n = end - begin;
     begin_ = begin;
     letters_.assign(n, Letters{});
     states_.resize(n);
-    double log_likelihood = search_.Start(begin, states_[3]);
-    for (size_t i = 4; i < n; ++i) {
+    if (n == 4) {
+      const double log_likelihood = search_.StartFour(begin, states_[3]);
+      Collect(3, std::vector<float>(states_[3].size(), 1.0F), 4);
+      return log_likelihood;
+    }
+    double log_likelihood = search_.Start(begin, states_[4]);
+    for (size_t i = 5; i < n; ++i) {
       log_likelihood += search_.Step(begin + i, states_[i - 1], states_[i]);
     }
     std::vector<float> after(states_[n - 1].size(), 1.0F);
     std::vector<float> before;
-    for (size_t i = n; i-- > 3;) {
+    for (size_t i = n; i-- > 4;) {
       if (i + 1 < n) {
         search_.Back(begin + i, states_[i], states_[i + 1], after, before);
         after.swap(before);
       }
-      Collect(i, after);
+      Collect(i, after, 5);
     }
     return log_likelihood;
   }
@@ -278,27 +316,25 @@ class PieceSearch {
   }
 
  private:
-  // The posterior of the states at i, summed into letters; the states at
-  // 3 also give positions 0..2.
-  void Collect(size_t i, const std::vector<float>& after) {
+  // The posterior of the states of `width` letters at i, summed into
+  // letters; the first states of a piece also give the positions before.
+  void Collect(size_t i, const std::vector<float>& after, int width) {
     const std::vector<State>& at = states_[i];
-    std::array<std::array<double, 26>, 4> sums{};
+    std::array<std::array<double, 26>, 5> sums{};
     double total = 0;
     for (size_t k = 0; k < at.size(); ++k) {
       const double g = static_cast<double>(at[k].weight) * after[k];
       if (g == 0) continue;
-      const int s = at[k].letters;
+      int32_t s = at[k].letters;
       total += g;
-      sums[0][s / kTri] += g;
-      sums[1][(s / 676) % 26] += g;
-      sums[2][(s / 26) % 26] += g;
-      sums[3][s % 26] += g;
+      for (int j = width - 1; j >= 0; --j, s /= 26) sums[j][s % 26] += g;
     }
     if (!(total > 0)) return;  // nothing known: every weight stays 0
-    const size_t first = i == 3 ? 0 : 3;
-    for (size_t j = first; j < 4; ++j) {
+    const size_t last = static_cast<size_t>(width) - 1;
+    const size_t first = i == last ? 0 : last;
+    for (size_t j = first; j <= last; ++j) {
       for (int x = 0; x < 26; ++x) {
-        letters_[i - 3 + j][x] = static_cast<float>(sums[j][x] / total);
+        letters_[i - last + j][x] = static_cast<float>(sums[j][x] / total);
       }
     }
   }
@@ -437,7 +473,7 @@ Searched Search(const std::vector<uint8_t>& cipher,
                 const std::vector<int>& fixed, Variant variant,
                 Language language, const std::function<bool(double)>& progress,
                 double done, double share) {
-  const FivegramModel& model = FivegramModelFor(language);
+  const SixgramModel& model = SixgramModelFor(language);
   const size_t n = cipher.size();
   Searched result;
   result.plain.assign(n, 0);
@@ -452,12 +488,12 @@ Searched Search(const std::vector<uint8_t>& cipher,
     size_t begin = take_begin >= kContext ? take_begin - kContext : 0;
     size_t end = std::min(n, take_end + kContext);
     // A last piece too short to search stretches back.
-    if (end - begin < 4) begin = end >= 4 ? end - 4 : 0;
+    if (end - begin < 5) begin = end >= 5 ? end - 5 : 0;
     result.likelihood += search.Run(begin, end);
     TakeLetters(search, cipher, fixed, variant, take_begin, take_end, result);
   }
   if (variant == Variant::kVigenere) {
-    OrderStreams(model, cipher, fixed, variant, result.plain);
+    OrderStreams(model.Shorter(), cipher, fixed, variant, result.plain);
   }
   std::vector<uint8_t> key(n);
   for (size_t i = 0; i < n; ++i) {
@@ -548,7 +584,7 @@ RunningKeyResult BreakRunningKey(std::string_view text,
   result.evidence =
       one_piece
           ? best.likelihood + static_cast<double>(n) * std::log(26.0)
-          : Evidence(FivegramModelFor(options.language), best_variant, cipher);
+          : Evidence(SixgramModelFor(options.language), best_variant, cipher);
   return result;
 }
 

@@ -1,10 +1,10 @@
 // Breaking a running-key cipher from its cipher text alone. The key is a
 // text of the language as well, so both streams are searched together: a
-// forward-backward pass over the last four letters of the one stream (the
-// other follows from the cipher), weighted by the five-letter model
-// P(e | abcd) of both streams, gives at every position how likely each pair
-// of letters is over every pair of streams; the likeliest pair is taken,
-// and a Viterbi pass sorts the pairs into the two streams.
+// forward-backward pass over the last five letters of the one stream (the
+// other follows from the cipher), weighted by the six-letter model
+// P(f | abcde) of both streams, gives at every position how likely each
+// pair of letters is over every pair of streams; the likeliest pair is
+// taken, and a Viterbi pass sorts the pairs into the two streams.
 // The attack cannot tell which of the two streams was the message; it
 // returns both.
 #ifndef CORE_ANALYSIS_RUNNING_KEY_ATTACK_H_

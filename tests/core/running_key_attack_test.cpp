@@ -6,11 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/analysis/fivegram_model.h"
+#include "core/analysis/sixgram_model.h"
 #include "core/cipher.h"
 #include "tests/core/analysis_test_support.h"
 
@@ -57,79 +60,100 @@ int KeyOf(Variant variant, int c, int p) {
 }
 
 // The posterior of the first stream's letter at every position, by a
-// plain forward-backward pass over every state (the last four letters of
-// the first stream), without any cut, in doubles: the reference the fast
-// search must agree with.
+// plain forward-backward pass over every state (the last five letters of
+// the first stream) that `fixed` allows, without any cut, in doubles: the
+// reference the fast search must agree with. The states are held by their
+// letters, so the pass is only as large as the fixed letters leave it.
 std::vector<std::array<double, 26>> ReferencePosterior(
-    const std::string& cipher, Variant variant, Language language) {
-  constexpr int kStates = 26 * 26 * 26 * 26;
-  constexpr int kTri = 26 * 26 * 26;
-  const FivegramModel& model = FivegramModelFor(language);
+    const std::string& cipher, const std::string& fixed, Variant variant,
+    Language language) {
+  constexpr int kFour = 26 * 26 * 26 * 26;
+  const SixgramModel& model = SixgramModelFor(language);
+  const FivegramModel& shorter = model.Shorter();
   const int n = static_cast<int>(cipher.size());
-  // key[i][x]: the key letter at i for the first stream's letter x.
-  std::vector<std::array<int, 26>> key(n);
-  for (int i = 0; i < n; ++i) {
-    for (int x = 0; x < 26; ++x) key[i][x] = KeyOf(variant, cipher[i] - 'A', x);
-  }
-  auto key_state = [&](int i, int s) {
-    return ((key[i - 3][s / kTri] * 26 + key[i - 2][(s / 676) % 26]) * 26 +
-            key[i - 1][(s / 26) % 26]) *
-               26 +
-           key[i][s % 26];
+  auto allowed = [&](int i) {
+    std::vector<int> letters;
+    for (int x = 0; x < 26; ++x) {
+      if (fixed[i] == '?' || fixed[i] - 'A' == x) letters.push_back(x);
+    }
+    return letters;
   };
+  // The key stream's letters at i - width + 1..i for the first stream's.
+  auto key_state = [&](int i, int s, int width) {
+    int key = 0;
+    for (int j = 0, scale = 1; j < width; ++j, s /= 26, scale *= 26) {
+      key += KeyOf(variant, cipher[i - j] - 'A', s % 26) * scale;
+    }
+    return key;
+  };
+  using Weights = std::unordered_map<int, double>;
+  auto scaled = [](Weights& w) {
+    double most = 0;
+    for (const auto& [s, v] : w) most = std::max(most, v);
+    for (auto& [s, v] : w) v /= most;
+  };
+  std::vector<Weights> alpha(n);
+  // The first five letters: four by their joint probability, the fifth by
+  // the five-letter model.
+  std::function<void(int, int)> start = [&](int i, int s) {
+    if (i < 5) {
+      for (const int x : allowed(i)) start(i + 1, s * 26 + x);
+      return;
+    }
+    const int four = s / 26;
+    const int e = s % 26;
+    alpha[4][s] =
+        static_cast<double>(shorter.Start(four)) *
+        shorter.Start(key_state(3, four, 4)) * shorter.Row(four)[e] *
+        shorter.Row(key_state(3, four, 4))[KeyOf(variant, cipher[4] - 'A', e)];
+  };
+  start(0, 0);
+  scaled(alpha[4]);
   // step(i, s, x): from state s at i - 1 to letter x at i.
   auto step = [&](int i, int s, int x) {
     return static_cast<double>(model.Row(s)[x]) *
-           model.Row(key_state(i - 1, s))[key[i][x]];
+           model.Row(
+               key_state(i - 1, s, 5))[KeyOf(variant, cipher[i] - 'A', x)];
   };
-  auto scaled = [](std::vector<double>& v) {
-    double most = *std::max_element(v.begin(), v.end());
-    for (double& x : v) x /= most;
-  };
-  std::vector<std::vector<double>> alpha(n, std::vector<double>(kStates, 0));
-  for (int s = 0; s < kStates; ++s) {
-    alpha[3][s] =
-        static_cast<double>(model.Start(s)) * model.Start(key_state(3, s));
-  }
-  scaled(alpha[3]);
-  for (int i = 4; i < n; ++i) {
-    for (int s = 0; s < kStates; ++s) {
-      if (alpha[i - 1][s] == 0) continue;
-      for (int x = 0; x < 26; ++x) {
-        alpha[i][(s % kTri) * 26 + x] += alpha[i - 1][s] * step(i, s, x);
+  for (int i = 5; i < n; ++i) {
+    for (const auto& [s, w] : alpha[i - 1]) {
+      for (const int x : allowed(i)) {
+        alpha[i][(s % kFour) * 26 + x] += w * step(i, s, x);
       }
     }
     scaled(alpha[i]);
   }
   std::vector<std::array<double, 26>> posterior(n);
-  std::vector<double> beta(kStates, 1.0);
-  for (int i = n - 1; i >= 3; --i) {
+  Weights beta;
+  for (const auto& [s, w] : alpha[n - 1]) beta[s] = 1.0;
+  for (int i = n - 1; i >= 4; --i) {
     if (i < n - 1) {
-      std::vector<double> before(kStates, 0);
-      for (int s = 0; s < kStates; ++s) {
-        for (int x = 0; x < 26; ++x) {
-          before[s] += step(i + 1, s, x) * beta[(s % kTri) * 26 + x];
+      Weights before;
+      for (const auto& [s, w] : alpha[i]) {
+        double sum = 0;
+        for (const int x : allowed(i + 1)) {
+          const auto on = beta.find((s % kFour) * 26 + x);
+          if (on != beta.end()) sum += step(i + 1, s, x) * on->second;
         }
+        before[s] = sum;
       }
       scaled(before);
       beta.swap(before);
     }
-    std::array<std::array<double, 26>, 4> sums{};
+    std::array<std::array<double, 26>, 5> sums{};
     double total = 0;
-    for (int s = 0; s < kStates; ++s) {
-      const double g = alpha[i][s] * beta[s];
+    for (const auto& [s, w] : alpha[i]) {
+      const double g = w * beta[s];
       total += g;
-      sums[0][s / kTri] += g;
-      sums[1][(s / 676) % 26] += g;
-      sums[2][(s / 26) % 26] += g;
-      sums[3][s % 26] += g;
+      int letters = s;
+      for (int j = 4; j >= 0; --j, letters /= 26) sums[j][letters % 26] += g;
     }
-    for (int j = 0; j < 4; ++j) {
-      for (double& v : sums[j]) v /= total;
+    for (auto& letter : sums) {
+      for (double& v : letter) v /= total;
     }
-    posterior[i] = sums[3];
-    if (i == 3) {
-      for (int j = 0; j < 3; ++j) posterior[j] = sums[j];
+    posterior[i] = sums[4];
+    if (i == 4) {
+      for (int j = 0; j < 4; ++j) posterior[j] = sums[j];
     }
   }
   return posterior;
@@ -147,22 +171,29 @@ double PairPosterior(const std::array<double, 26>& p, Variant variant, int c,
 // likely under its statistics (the choice that maximises the expected
 // number of right letters), and trusts it where that pair's posterior
 // reaches 0.7. Up to the weights the fast search drops (below a
-// hundred-thousandth of the best) and its floats, it agrees with a plain
-// forward-backward pass (over a short text: the pass weighs 26^5 steps a
-// letter).
+// hundred-thousandth of the best, beyond the 6,000 strongest) and its
+// floats, it agrees with a plain forward-backward pass. Two letters of
+// every five are fixed, so that the plain pass weighs at most 26^3 states a
+// letter (the fast search keeps up to 6,000 of them).
 TEST(RunningKeyAttackTest, TakesThePairMostLikelyUnderItsStatistics) {
-  const std::string cipher = EncipherRunningKey(
-      Prose(Language::kGerman, 300, 20), Prose(Language::kGerman, 30000, 20),
-      Variant::kVigenere);
+  const std::string message = Prose(Language::kGerman, 300, 60);
+  std::string fixed(message.size(), '?');
+  for (size_t i = 1; i < fixed.size(); i += 5) {
+    fixed[i] = message[i];
+    fixed[i + 2] = message[i + 2];
+  }
   // What the dropped weights may move a posterior by.
   constexpr double kSlack = 5e-3;
   for (const Variant variant : {Variant::kVigenere, Variant::kBeaufort}) {
+    const std::string cipher = EncipherRunningKey(
+        message, Prose(Language::kGerman, 30000, 60), variant);
     RunningKeyOptions options;
     options.variant = variant;
+    options.fixed_plain = fixed;
     const RunningKeyResult r = BreakRunningKey(cipher, options);
     ExpectSound(cipher, r);
     const std::vector<std::array<double, 26>> posterior =
-        ReferencePosterior(cipher, variant, Language::kGerman);
+        ReferencePosterior(cipher, fixed, variant, Language::kGerman);
     for (size_t i = 0; i < cipher.size(); ++i) {
       const int c = cipher[i] - 'A';
       double most = 0;
