@@ -385,15 +385,15 @@ void TakeLetters(const PieceSearch& search, const std::vector<uint8_t>& cipher,
 // Under Vigenère the pair of letters at a position does not say which of
 // them belongs to which stream (c = p + k = k + p). Sorts them into the two
 // streams so that both read likeliest as language over the whole text: a
-// Viterbi pass over which way round the last four pairs go, weighted by
-// P(e | abcd) of both streams. Fixed letters stay in the first stream.
-void OrderStreams(const FivegramModel& model,
-                  const std::vector<uint8_t>& cipher,
+// Viterbi pass over which way round the last five pairs go, weighted by
+// P(f | abcde) of both streams. Fixed letters stay in the first stream.
+void OrderStreams(const SixgramModel& model, const std::vector<uint8_t>& cipher,
                   const std::vector<int>& fixed, Variant variant,
                   std::vector<uint8_t>& plain) {
+  constexpr int kWidth = 5;           // the letters of a context
+  constexpr int kWays = 1 << kWidth;  // bit j: the pair at i - 4 + j goes round
   const size_t n = plain.size();
-  if (n < 4) return;
-  constexpr int kWays = 16;  // bit j: the pair at i - 3 + j goes round
+  if (n < kWidth) return;
   std::vector<uint8_t> other(n);
   for (size_t i = 0; i < n; ++i) {
     other[i] = static_cast<uint8_t>(KeyLetter(variant, cipher[i], plain[i]));
@@ -401,31 +401,36 @@ void OrderStreams(const FivegramModel& model,
   auto allowed = [&](size_t i, int way_bit) {
     return way_bit == 0 || (fixed[i] < 0 && other[i] != plain[i]);
   };
-  // The letters of both streams over positions i - 3..i for a way round.
+  // The letters of both streams over positions i - 4..i for a way round.
   auto streams = [&](size_t i, int way, int32_t& first, int32_t& second) {
     first = second = 0;
-    for (int j = 0; j < 4; ++j) {
-      const size_t at = i - 3 + static_cast<size_t>(j);
+    for (int j = 0; j < kWidth; ++j) {
+      const size_t at = i - (kWidth - 1) + static_cast<size_t>(j);
       const bool round = ((way >> j) & 1) != 0;
       first = first * 26 + (round ? other[at] : plain[at]);
       second = second * 26 + (round ? plain[at] : other[at]);
     }
   };
+  auto log_of = [](float p) { return std::log(std::max(p, 1e-30F)); };
+  // How likely a stream begins with the five letters abcde.
+  const FivegramModel& shorter = model.Shorter();
+  auto start = [&](int32_t abcde) {
+    return log_of(shorter.Start(abcde / 26)) +
+           log_of(shorter.Row(abcde / 26)[abcde % 26]);
+  };
   constexpr double kNever = -1e300;
   std::array<double, kWays> score{};
   for (int way = 0; way < kWays; ++way) {
     bool ok = true;
-    for (int j = 0; j < 4; ++j) ok = ok && allowed(j, (way >> j) & 1);
+    for (int j = 0; j < kWidth; ++j) ok = ok && allowed(j, (way >> j) & 1);
     int32_t first = 0;
     int32_t second = 0;
-    streams(3, way, first, second);
-    score[way] = ok ? std::log(std::max(model.Start(first), 1e-30F)) +
-                          std::log(std::max(model.Start(second), 1e-30F))
-                    : kNever;
+    streams(kWidth - 1, way, first, second);
+    score[way] = ok ? start(first) + start(second) : kNever;
   }
   // came[i * kWays + way]: the way round at i - 1 the best path came from.
   std::vector<uint8_t> came(n * kWays, 0);
-  for (size_t i = 4; i < n; ++i) {
+  for (size_t i = kWidth; i < n; ++i) {
     std::array<double, kWays> next;
     next.fill(kNever);
     for (int way = 0; way < kWays; ++way) {
@@ -439,9 +444,9 @@ void OrderStreams(const FivegramModel& model,
         if (!allowed(i, bit)) continue;
         const int a = bit ? other[i] : plain[i];
         const int b = bit ? plain[i] : other[i];
-        const double s = score[way] + std::log(std::max(first_row[a], 1e-30F)) +
-                         std::log(std::max(second_row[b], 1e-30F));
-        const int to = (way >> 1) | (bit << 3);
+        const double s =
+            score[way] + log_of(first_row[a]) + log_of(second_row[b]);
+        const int to = (way >> 1) | (bit << (kWidth - 1));
         if (s > next[to]) {
           next[to] = s;
           came[i * kWays + to] = static_cast<uint8_t>(way);
@@ -452,11 +457,11 @@ void OrderStreams(const FivegramModel& model,
   }
   int way = static_cast<int>(std::max_element(score.begin(), score.end()) -
                              score.begin());
-  for (size_t i = n - 1; i > 3; --i) {
-    if ((way >> 3) & 1) std::swap(plain[i], other[i]);
+  for (size_t i = n - 1; i >= kWidth; --i) {
+    if ((way >> (kWidth - 1)) & 1) std::swap(plain[i], other[i]);
     way = came[i * kWays + way];
   }
-  for (size_t j = 0; j < 4; ++j) {
+  for (size_t j = 0; j < kWidth; ++j) {
     if ((way >> j) & 1) std::swap(plain[j], other[j]);
   }
 }
@@ -493,7 +498,7 @@ Searched Search(const std::vector<uint8_t>& cipher,
     TakeLetters(search, cipher, fixed, variant, take_begin, take_end, result);
   }
   if (variant == Variant::kVigenere) {
-    OrderStreams(model.Shorter(), cipher, fixed, variant, result.plain);
+    OrderStreams(model, cipher, fixed, variant, result.plain);
   }
   std::vector<uint8_t> key(n);
   for (size_t i = 0; i < n; ++i) {
