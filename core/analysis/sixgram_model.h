@@ -54,7 +54,7 @@ class SixgramModel {
   std::vector<float> seen_;  // rows of the contexts seen
 };
 
-// Built on first use (about 25 MB German, 45 MB English), shared
+// Built on first use (33 MB German, 70 MB English), shared
 // afterwards.
 const SixgramModel& SixgramModelFor(Language language);
 
