@@ -408,6 +408,18 @@ void EvaluateRecognition(const Options& o, Language language,
                       core::analysis::VariantName(settings.variant),
                       settings.keyword.size(), settings.insert_position,
                       core::FindKeyMode(r.mode)->name);
+          if (row.mode == core::kExtendedAutoKey) {
+            std::printf(
+                "    extended: %s, from %d (%s), keyword %d letters (%s), "
+                "fit %.2f; classic: %s, primer %d, fit %.2f\n",
+                r.extended.ok ? "plausible" : "not plausible",
+                r.extended.insert_position,
+                r.extended.insert_position_known ? "sure" : "not sure",
+                r.extended.keyword_length,
+                r.extended.keyword_length_known ? "sure" : "not sure",
+                r.extended.fit, r.autokey.ok ? "plausible" : "not plausible",
+                r.autokey.primer_length, r.autokey.fit);
+          }
         }
         cells[k].Add(ok, cpu);
         total[k].Add(ok, cpu);

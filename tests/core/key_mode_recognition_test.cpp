@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/program_cipher.h"
+#include "core/analysis/extended_autokey_attack.h"
 #include "core/analysis/plausibility.h"
 #include "core/random_source.h"
 #include "tests/core/analysis_test_support.h"
@@ -72,6 +73,69 @@ INSTANTIATE_TEST_SUITE_P(
         NoiseCase{"GermanStream200", Language::kGerman,
                   StreamCipher(Language::kGerman, 200, 8)}),
     [](const ::testing::TestParamInfo<NoiseCase>& info) {
+      return info.param.name;
+    });
+
+struct ChainCase {
+  const char* name;
+  Language language;
+  size_t offset;        // of 80 letters of held-out prose
+  const char* keyword;  // empty: a classic primer of one letter
+  int insert_position;
+  char blender;  // or the primer
+  KeyMode mode;
+};
+
+class ChainRecognitionTest : public ::testing::TestWithParam<ChainCase> {};
+
+// A classic auto-key with a primer of one letter and an extended auto-key
+// whose keyword block the extended attack sees begin but not end: both
+// read as one chain of plain letters up to the block. Only the extended
+// text reads clearly better with the block (these fit 0.34-0.50 better),
+// the classic one just as well.
+TEST_P(ChainRecognitionTest, TellsABlockFromAPrimerOfOneLetter) {
+  const ChainCase& c = GetParam();
+  const std::string plain = Prose(c.language, c.offset, 80);
+  std::string cipher;
+  if (*c.keyword == '\0') {
+    int key = c.blender - 'A';
+    for (const char p : plain) {
+      cipher.push_back(static_cast<char>('A' + (p - 'A' + key) % 26));
+      key = p - 'A';
+    }
+  } else {
+    cipher = EncryptExtendedAutoKey(plain, c.keyword, c.insert_position,
+                                    c.blender, Variant::kVigenere);
+  }
+  KeyModeOptions options;
+  options.language = c.language;
+  const KeyModeResult result = RecogniseKeyMode(cipher, options);
+  // The case this is about: the block's start inside the text, its end
+  // not found, and the classic reading plausible as well.
+  ASSERT_TRUE(result.extended.ok);
+  EXPECT_EQ(result.extended.keyword_length, 0);
+  EXPECT_LE(result.extended.insert_position, 80);
+  ASSERT_TRUE(result.autokey.ok);
+  EXPECT_EQ(result.autokey.primer_length, 1);
+  EXPECT_EQ(result.mode, c.mode)
+      << result.extended.fit << " " << result.autokey.fit;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChainRecognitionTest,
+    ::testing::Values(ChainCase{"GermanBlockFrom38", Language::kGerman, 136919,
+                                "VINGSDVSTHRV", 38, 'K', kExtendedAutoKey},
+                      ChainCase{"GermanBlockFrom28", Language::kGerman, 43028,
+                                "ZOH", 28, 'N', kExtendedAutoKey},
+                      ChainCase{"EnglishBlockFrom43", Language::kEnglish, 88004,
+                                "EUUHQC", 43, 'C', kExtendedAutoKey},
+                      ChainCase{"EnglishBlockFrom33", Language::kEnglish, 27514,
+                                "JYZ", 33, 'N', kExtendedAutoKey},
+                      ChainCase{"GermanPrimer", Language::kGerman, 123912, "",
+                                0, 'O', kClassicAutoKey},
+                      ChainCase{"EnglishPrimer", Language::kEnglish, 259763, "",
+                                0, 'Y', kClassicAutoKey}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) {
       return info.param.name;
     });
 
