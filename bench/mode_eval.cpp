@@ -408,6 +408,17 @@ void EvaluateRecognition(const Options& o, Language language,
                       core::analysis::VariantName(settings.variant),
                       settings.keyword.size(), settings.insert_position,
                       core::FindKeyMode(r.mode)->name);
+          if (row.mode == core::kRunningKey) {
+            const core::analysis::KeyModeEvidence& e = r.evidence;
+            std::printf(
+                "    running: %s, evidence %.1f (needs %.1f); classic: %s, "
+                "primer %d, fit %.2f; extended: %s, fit %.2f\n",
+                e.running_tried ? "tried" : "not tried", e.running_evidence,
+                e.running_needed_evidence,
+                r.autokey.ok ? "plausible" : "not plausible",
+                r.autokey.primer_length, r.autokey.fit,
+                r.extended.ok ? "plausible" : "not plausible", r.extended.fit);
+          }
           if (row.mode == core::kExtendedAutoKey) {
             std::printf(
                 "    extended: %s, from %d (%s), keyword %d letters (%s), "
