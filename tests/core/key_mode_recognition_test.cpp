@@ -139,6 +139,40 @@ INSTANTIATE_TEST_SUITE_P(
       return info.param.name;
     });
 
+// A running key longer than the recognition decides on is searched whole
+// afterwards, with progress to the end, and can be cancelled there.
+TEST(KeyModeRecognitionTest, SearchesALongRunningKeyWholeAndCanBeCancelled) {
+  const std::string message = Prose(Language::kGerman, 3000, 1300);
+  const std::string key = Prose(Language::kGerman, 60000, 1300);
+  std::string cipher;
+  for (size_t i = 0; i < message.size(); ++i) {
+    cipher.push_back(
+        static_cast<char>('A' + (message[i] - 'A' + key[i] - 'A') % 26));
+  }
+  double last = 0;
+  int whole_search = 0;  // reports after the first 1,000 letters decided
+  KeyModeOptions options;
+  options.progress = [&](double done) {
+    EXPECT_GE(done, last);
+    last = done;
+    whole_search += done > 0.75 && done < 1.0;
+    return true;
+  };
+  const KeyModeResult whole = RecogniseKeyMode(cipher, options);
+  EXPECT_FALSE(whole.cancelled);
+  EXPECT_EQ(whole.mode, kRunningKey);
+  EXPECT_EQ(whole.running.plaintext.size(), cipher.size());
+  EXPECT_DOUBLE_EQ(last, 1.0);
+  // The whole search reports its pieces (three a procedure, two
+  // procedures), so the window's bar moves and its cancel is heard.
+  EXPECT_GE(whole_search, 5);
+  // Cancelled while the whole text is searched: nothing is reported.
+  options.progress = [](double done) { return done < 0.8; };
+  const KeyModeResult cancelled = RecogniseKeyMode(cipher, options);
+  EXPECT_TRUE(cancelled.cancelled);
+  EXPECT_TRUE(cancelled.running.plaintext.empty());
+}
+
 // The bar a decryption has to clear falls with the letters per free key
 // letter and with the length, and English, whose quadgrams a search
 // squeezes further, sets it higher than German for the classic auto-key.

@@ -61,7 +61,15 @@ AnalysisOutcome AnalysisRunner::Run(const AnalysisRequest& request,
     outcome.broken = std::move(recognised.repeater);
     outcome.autokey = std::move(recognised.autokey);
     outcome.extended = std::move(recognised.extended);
-    attacked = outcome.key_mode != core::kRunningKey;
+    // A running key was searched whole by the recognition already, with
+    // what the attack below would be given, unless crib hits fix letters.
+    const bool fixed =
+        std::any_of(request.fixed_plain.begin(), request.fixed_plain.end(),
+                    [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (outcome.key_mode == core::kRunningKey && !fixed) {
+      outcome.running = std::move(recognised.running);
+    }
+    attacked = outcome.key_mode != core::kRunningKey || !fixed;
   }
   // One attack per key mode; a mode without a row has no attack here.
   using Attack = void (*)(const AnalysisRequest&, AnalysisOutcome&,
