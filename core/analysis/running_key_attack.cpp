@@ -76,7 +76,7 @@ class StreamSearch {
         key_of_[c][x] = static_cast<uint8_t>(KeyLetter(variant, c, x));
       }
     }
-    dense_.assign(kFive, 0.0F);
+    block_of_.assign(kFour, -1);
   }
 
   // The states of four letters at position begin + 3 (letters
@@ -123,11 +123,11 @@ class StreamSearch {
     for (const State& st : from) {
       const float* plain_row = model_.Row(st.letters);
       const float* key_row = model_.Row(KeyState(i - 1, st.letters, 5));
-      const int32_t next = (st.letters % kFour) * 26;
+      // The states that follow share st's last four letters: one block.
+      float* next = Block(st.letters % kFour);
       for (int e = 0; e < 26; ++e) {
         if (fixed >= 0 && e != fixed) continue;
-        const float w = st.weight * plain_row[e] * key_row[key_of[e]];
-        if (w > 0) Touch(next + e, w);
+        next[e] += st.weight * plain_row[e] * key_row[key_of[e]];
       }
     }
     return Gather(i, out, kPrune, kMostStates, 5);
@@ -140,7 +140,7 @@ class StreamSearch {
             const std::vector<State>& next, const std::vector<float>& after,
             std::vector<float>& before) {
     for (size_t k = 0; k < next.size(); ++k) {
-      dense_[next[k].letters] = after[k];
+      Block(next[k].letters / 26)[next[k].letters % 26] = after[k];
     }
     const uint8_t* key_of = key_of_[cipher_[i + 1]];
     before.assign(at.size(), 0.0F);
@@ -149,7 +149,9 @@ class StreamSearch {
       const int32_t s = at[k].letters;
       const float* plain_row = model_.Row(s);
       const float* key_row = model_.Row(KeyState(i, s, 5));
-      const float* go_on = dense_.data() + (s % kFour) * 26;
+      const int32_t on = block_of_[s % kFour];
+      if (on < 0) continue;  // no way on from s
+      const float* go_on = blocks_.data() + static_cast<size_t>(on) * 26;
       float sum = 0;
       for (int e = 0; e < 26; ++e) {
         sum += plain_row[e] * key_row[key_of[e]] * go_on[e];
@@ -157,7 +159,7 @@ class StreamSearch {
       before[k] = sum;
       most = std::max(most, sum);
     }
-    for (const State& st : next) dense_[st.letters] = 0;
+    ClearBlocks();
     if (most > 0) {
       const float scale = 1.0F / most;
       for (float& v : before) v *= scale;
@@ -191,11 +193,27 @@ class StreamSearch {
     return key;
   }
 
-  void Touch(int32_t state, float w) {
-    float& slot = dense_[state];
-    if (slot == 0) touched_.push_back(state);
-    slot += w;
+  // The weights of the 26 states that begin with `prefix` (their letters
+  // but the last), zero when new. Only the blocks touched since the last
+  // ClearBlocks are held, one after the other, so the search's weights
+  // stay in a small, dense piece of memory.
+  float* Block(int32_t prefix) {
+    int32_t& at = block_of_[prefix];
+    if (at < 0) {
+      at = static_cast<int32_t>(prefixes_.size());
+      prefixes_.push_back(prefix);
+      blocks_.resize(blocks_.size() + 26, 0.0F);
+    }
+    return blocks_.data() + static_cast<size_t>(at) * 26;
   }
+
+  void ClearBlocks() {
+    for (const int32_t prefix : prefixes_) block_of_[prefix] = -1;
+    prefixes_.clear();
+    blocks_.clear();
+  }
+
+  void Touch(int32_t state, float w) { Block(state / 26)[state % 26] += w; }
 
   // Moves the touched states into `out`, drops those below `prune` times
   // the best one's weight (and the weakest beyond `most_states`),
@@ -205,14 +223,18 @@ class StreamSearch {
   double Gather(size_t i, std::vector<State>& out, float prune,
                 size_t most_states, int width) {
     out.clear();
-    float most = 0;
-    for (const int32_t s : touched_) most = std::max(most, dense_[s]);
+    const float most =
+        blocks_.empty() ? 0 : *std::max_element(blocks_.begin(), blocks_.end());
     const float cut = most * prune;
-    for (const int32_t s : touched_) {
-      if (dense_[s] >= cut && dense_[s] > 0) out.push_back({s, dense_[s]});
-      dense_[s] = 0;
+    for (size_t k = 0; k < prefixes_.size(); ++k) {
+      const float* block = blocks_.data() + k * 26;
+      for (int e = 0; e < 26; ++e) {
+        if (block[e] >= cut && block[e] > 0) {
+          out.push_back({prefixes_[k] * 26 + e, block[e]});
+        }
+      }
     }
-    touched_.clear();
+    ClearBlocks();
     if (out.size() > most_states) {
       std::nth_element(
           out.begin(), out.begin() + static_cast<std::ptrdiff_t>(most_states),
@@ -238,8 +260,12 @@ class StreamSearch {
   const std::vector<uint8_t>& cipher_;
   const std::vector<int>& fixed_;
   uint8_t key_of_[26][26];
-  std::vector<float> dense_;  // one slot a state, zero between steps
-  std::vector<int32_t> touched_;
+  // Block() and ClearBlocks(): for each prefix (the first four letters of a
+  // state, three at the very start) the number of its block in blocks_, or
+  // -1; the prefixes with a block, in the order they came.
+  std::vector<int32_t> block_of_;
+  std::vector<int32_t> prefixes_;
+  std::vector<float> blocks_;
 };
 
 // log P(text | a running key of the language) - log P(text | random
