@@ -56,9 +56,8 @@ struct RunningKeyResult {
   // log P(text | two streams of the language) - log P(text | random
   // letters) under the found procedure, in nats, summed over every pair of
   // streams, over the first 2,000 letters at most: the test between a
-  // running key and a random stream (random
-  // letters lose about 0.1-0.2 nats a letter, two streams of prose win
-  // about 0.15-0.25).
+  // running key and a random stream (random letters lose about 0.25-0.35
+  // nats a letter, two streams of prose win about 0.25-0.3 on average).
   double evidence = 0;
 };
 
