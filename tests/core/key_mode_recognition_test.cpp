@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                   StreamCipher(Language::kEnglish, 80, 5)},
         NoiseCase{"EnglishStream200", Language::kEnglish,
                   StreamCipher(Language::kEnglish, 200, 6)},
+        // Random letters that a margin of 3.5 spreads took for two
+        // streams of English (evidence -3.2 nats).
+        NoiseCase{"EnglishRandom80e", Language::kEnglish,
+                  "DNEXAPBJDWZTOLZCUXSPWPHOWLOQADLMGTISGIWLGOFIGHIBRGUXGIEXQXFN"
+                  "ABTDOOZLPQEEVINQZWPX"},
         NoiseCase{"GermanRandom80", Language::kGerman, RandomLetters(80, 7)},
         NoiseCase{"GermanStream200", Language::kGerman,
                   StreamCipher(Language::kGerman, 200, 8)}),
