@@ -1,8 +1,9 @@
 // The smoothing the letter models of the running-key attack share: from
 // the pieces of n letters a corpus shows, the rows P(e | context) of the
 // contexts (the first n - 1 letters) seen, by interpolated absolute
-// discounting down to the model one letter shorter, as the generator
-// (data/make_language_tables.py) smooths the orders up to four.
+// discounting down to the model one letter shorter, with the three
+// discounts of modified Kneser-Ney that the generator
+// (data/make_language_tables.py) writes into each table.
 #ifndef CORE_ANALYSIS_PIECE_SMOOTHING_H_
 #define CORE_ANALYSIS_PIECE_SMOOTHING_H_
 
