@@ -213,6 +213,83 @@ std::vector<PhaseJump> FindPhaseJumps(std::string_view text, size_t count) {
   return jumps;
 }
 
+std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
+                                     size_t count) {
+  const std::string letters = ExtractLetters(text);
+  const std::vector<int> c = Codes(letters);
+  const int64_t n = static_cast<int64_t>(c.size());
+  const int64_t last = LastSplit(n);
+  const std::array<double, 26>& log_p = StatsFor(language).letter_log;
+  // Each key letter (and the split) is a choice of one in 26 that the fit
+  // has to pay for, so that a longer period does not win only by its
+  // freedom.
+  const double random_log = -std::log(26.0);
+  const double penalty = std::log(26.0);
+  // The best fit of one column to the language's letters over its 26
+  // shifts, read as Vigenere (p = c - k; the reversed Vigenere has the same
+  // shifts) or as Beaufort (p = k - c).
+  auto column_fit = [&log_p](const std::array<int64_t, 26>& counts,
+                             bool reflected) {
+    double best = -1e300;
+    for (int k = 0; k < 26; ++k) {
+      double sum = 0;
+      for (int x = 0; x < 26; ++x) {
+        if (counts[x] == 0) continue;
+        sum += static_cast<double>(counts[x]) *
+               log_p[reflected ? Mod(k - x, 26) : Mod(x - k, 26)];
+      }
+      best = std::max(best, sum);
+    }
+    return best;
+  };
+  std::vector<PhaseJump> jumps;
+  for (int period = 2; period <= kLongestPeriod && 4 * period <= n; ++period) {
+    // With n a multiple of the period the key does not jump: the split
+    // only turns the keyword round.
+    if (n % period == 0) continue;
+    // Split 0: letter i in column i mod period. Moving the split past
+    // letter i puts it into column (i + n) mod period, where the keyword
+    // stands before the insert position.
+    std::vector<std::array<int64_t, 26>> counts(period);
+    for (int64_t i = 0; i < n; ++i) ++counts[i % period][c[i]];
+    for (const bool reflected : {false, true}) {
+      std::vector<std::array<int64_t, 26>> columns = counts;
+      std::vector<double> fit(period);
+      double total = 0;
+      for (int col = 0; col < period; ++col) {
+        fit[col] = column_fit(columns[col], reflected);
+        total += fit[col];
+      }
+      PhaseJump best;
+      for (int64_t split = 1; split <= last; ++split) {
+        const int64_t i = split - 1;
+        const int from = static_cast<int>(i % period);
+        const int to = static_cast<int>((i + n) % period);
+        --columns[from][c[i]];
+        ++columns[to][c[i]];
+        for (const int col : {from, to}) {
+          total -= fit[col];
+          fit[col] = column_fit(columns[col], reflected);
+          total += fit[col];
+        }
+        // Over random letters, less the key letters and the split.
+        const double evidence = total - static_cast<double>(n) * random_log -
+                                penalty * (period + 1);
+        if (best.period == 0 || evidence > best.evidence) {
+          best = {period, split, 0, evidence};
+        }
+      }
+      if (best.period != 0) jumps.push_back(best);
+    }
+  }
+  std::stable_sort(jumps.begin(), jumps.end(),
+                   [](const PhaseJump& a, const PhaseJump& b) {
+                     return a.evidence > b.evidence;
+                   });
+  if (jumps.size() > count) jumps.resize(count);
+  return jumps;
+}
+
 BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
   const std::string letters = ExtractLetters(text);
   const std::vector<int> c = Codes(letters);
@@ -256,26 +333,49 @@ BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
   }
 
   // Both stretches too long for one period: the letters read round from
-  // the likeliest jumps, whose columns reach half way from random letters
-  // to the language.
+  // the likeliest jumps, by the index of coincidence (whose columns reach
+  // half way from random letters to the language) and by the fit to the
+  // language's letters (only a ranking: at 80 letters the right period
+  // often fits below what its key letters cost). The breaker's
+  // plausibility test decides.
   const double halfway =
       0.5 * (kRandomIndexOfCoincidence + stats.index_of_coincidence);
+  auto other_length = [&options](const PhaseJump& jump) {
+    return options.key_length > 0 && jump.period % options.key_length != 0;
+  };
   std::vector<PhaseJump> jumps = FindPhaseJumps(letters, kJumpsTried);
   std::erase_if(jumps, [&](const PhaseJump& jump) {
-    return jump.index < halfway ||
-           (options.key_length > 0 && jump.period % options.key_length != 0);
+    return jump.index < halfway || other_length(jump);
   });
+  std::vector<PhaseJump> fitted =
+      FitPhaseJumps(letters, options.language, 2 * kLongestPeriod);
+  std::erase_if(fitted, other_length);
+  for (size_t k = 0, taken = 0; k < fitted.size() && taken < kJumpsTried; ++k) {
+    const PhaseJump& jump = fitted[k];
+    const bool known = std::any_of(
+        jumps.begin(), jumps.end(), [&jump](const PhaseJump& other) {
+          return other.period == jump.period && other.split == jump.split;
+        });
+    if (!known) {
+      jumps.push_back(jump);
+      ++taken;
+    }
+  }
   BreakResult best;
   for (size_t k = 0; k < jumps.size(); ++k) {
     const PhaseJump& jump = jumps[k];
-    const double from = 0.7 + 0.3 * static_cast<double>(k) / jumps.size();
+    // Both ends from k, so that one jump's end is the next one's start to
+    // the last digit.
+    const double share = 0.3 / static_cast<double>(jumps.size());
+    const double from = 0.7 + share * static_cast<double>(k);
+    const double to = 0.7 + share * static_cast<double>(k + 1);
     BreakOptions round = options;
     round.key_length =
         options.key_length > 0 ? options.key_length : jump.period;
-    round.progress = Share(options.progress, from, from + 0.3 / jumps.size());
+    round.progress = Share(options.progress, from, to);
     const size_t at = static_cast<size_t>(jump.split);
     const BreakResult broken = BreakCipher(Round(letters, at), round);
-    if (cancelled(from + 0.3 / jumps.size())) return BreakResult{};
+    if (cancelled(to)) return BreakResult{};
     if (!broken.ok) continue;
     const std::string key =
         options.key_length > 0 ? broken.key : ShortestKey(broken.key);

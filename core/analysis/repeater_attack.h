@@ -25,17 +25,27 @@ struct PhaseJump {
   int period = 0;
   int64_t split = 0;
   double index = 0;     // pooled index of coincidence of the columns
-  double evidence = 0;  // its excess over random letters, weighed
+  double evidence = 0;  // what the jumps are ranked by (see below)
 };
 
 // For each period 2..20 that does not divide the number of letters, the
 // split 1..99 (and before the last letter) whose columns, read round from
 // the split, have the highest index of coincidence over random letters
-// (weighed by the square root of the pairs, so that a multiple of the
-// period does not win over the period). The best `count` of them, best
-// first. The index finds the period and the split to within a few letters:
-// moving the split by one moves only one letter to another column.
+// (evidence: that excess weighed by the square root of the pairs, so that
+// a multiple of the period does not win over the period). The best
+// `count` of them, best first. The index finds the period and the split
+// to within a few letters: moving the split by one moves only one letter
+// to another column.
 std::vector<PhaseJump> FindPhaseJumps(std::string_view text, size_t count);
+
+// The same over the columns' fit to the language's letters, for the
+// Vigenere shifts and for the Beaufort ones: evidence is the fit of every
+// column at its best shift over random letters (nats), less log 26 for
+// each key letter and for the split; index is not set. Short columns
+// (under ten letters) share few letters, so that their index says little;
+// their letters still look like the language.
+std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
+                                     size_t count);
 
 // The periodic breaker (BreakCipher, whose result it is when the key does
 // not jump), then the insert position:
@@ -46,7 +56,8 @@ std::vector<PhaseJump> FindPhaseJumps(std::string_view text, size_t count);
 //   have to.
 // - When it found no plausible plain text, the best few jumps of
 //   FindPhaseJumps whose columns come at least half way from random
-//   letters to the language: the letters read round from the split
+//   letters to the language and the best few of FitPhaseJumps (of the key
+//   length asked for, if any): the letters read round from the split
 //   broken with the period, then the split settled as above.
 // The result has the keyword from its first letter and insert_position;
 // its plain text is in the text's order. Progress and cancel as

@@ -136,6 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
                  57, Variant::kVigenere},
         JumpCase{"EnglishReversed", Language::kEnglish, 9600, 131, "LEMON", 66,
                  Variant::kVigenereReversed},
+        // Both sides long and 80 letters only: columns of seven letters
+        // share too few letters for the index of coincidence to rank the
+        // period; their letters still fit the language's.
+        JumpCase{"GermanShortColumns", Language::kGerman, 16000, 80,
+                 "WINTERABEND", 46, Variant::kVigenere},
+        JumpCase{"GermanShortColumnsReversed", Language::kGerman, 14000, 80,
+                 "WINTERABEND", 38, Variant::kVigenereReversed},
         // One side short: the breaker alone gets its letters wrong.
         JumpCase{"GermanNearTheStart", Language::kGerman, 3000, 401, "ANKER", 6,
                  Variant::kVigenere},
