@@ -15,7 +15,10 @@ namespace {
 // sqrt(80 / N) (the mean and four deviations of that excess, at 80, 200
 // and 1,000 letters). Measured by
 //   mode_eval --parts=calibration --trials=10 --letters=40,80,200,1000
-// which prints these rows (see README).
+// which prints these rows (see README). Four deviations of 30 texts do not
+// reach the periodic breaker's far tail: of 3,000 random texts of 80, 120
+// and 200 letters one still came up to 0.023 above that margin
+// (bench/noise_tail); its margins carry 0.05 more.
 struct NoiseCurve {
   double a;
   double b;
@@ -24,9 +27,9 @@ struct NoiseCurve {
 };
 constexpr NoiseCurve kNoise[2][2] = {
     // Deutsch: periodic, classic auto-key
-    {{0.027, 3.027, -2.438, 0.214}, {0.047, 3.885, -4.372, 0.129}},
+    {{0.027, 3.027, -2.438, 0.264}, {0.047, 3.885, -4.372, 0.129}},
     // Englisch
-    {{0.042, 3.686, -3.642, 0.201}, {0.059, 4.481, -5.462, 0.115}},
+    {{0.042, 3.686, -3.642, 0.251}, {0.059, 4.481, -5.462, 0.115}},
 };
 constexpr double kMostCoincidence = 0.14;
 
