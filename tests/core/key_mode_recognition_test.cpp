@@ -74,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         NoiseCase{"EnglishRandom80e", Language::kEnglish,
                   "DNEXAPBJDWZTOLZCUXSPWPHOWLOQADLMGTISGIWLGOFIGHIBRGUXGIEXQXFN"
                   "ABTDOOZLPQEEVINQZWPX"},
+        // Random letters the periodic breaker read with a key of 23
+        // letters 0.02 above the margin it had then (0.05 lower).
+        NoiseCase{"EnglishRandom80p", Language::kEnglish,
+                  "IBGOTBJJPSXKXSRRTLSNSFZZUJPMZRMTBCNBNVRJBOFIVBXUTSUPKQLOWT"
+                  "ADFRIBFGUFOUCKXAAPZTDK"},
         NoiseCase{"GermanRandom80", Language::kGerman, RandomLetters(80, 7)},
         NoiseCase{"GermanStream200", Language::kGerman,
                   StreamCipher(Language::kGerman, 200, 8)}),
