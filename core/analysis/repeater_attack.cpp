@@ -152,6 +152,16 @@ std::function<bool(double)> Share(const std::function<bool(double)>& progress,
   };
 }
 
+// The `count` jumps of most evidence, best first.
+std::vector<PhaseJump> Best(std::vector<PhaseJump> jumps, size_t count) {
+  std::stable_sort(jumps.begin(), jumps.end(),
+                   [](const PhaseJump& a, const PhaseJump& b) {
+                     return a.evidence > b.evidence;
+                   });
+  if (jumps.size() > count) jumps.resize(count);
+  return jumps;
+}
+
 }  // namespace
 
 std::vector<PhaseJump> FindPhaseJumps(std::string_view text, size_t count) {
@@ -205,12 +215,7 @@ std::vector<PhaseJump> FindPhaseJumps(std::string_view text, size_t count) {
     }
     if (best.period != 0) jumps.push_back(best);
   }
-  std::stable_sort(jumps.begin(), jumps.end(),
-                   [](const PhaseJump& a, const PhaseJump& b) {
-                     return a.evidence > b.evidence;
-                   });
-  if (jumps.size() > count) jumps.resize(count);
-  return jumps;
+  return Best(std::move(jumps), count);
 }
 
 std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
@@ -282,12 +287,7 @@ std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
       if (best.period != 0) jumps.push_back(best);
     }
   }
-  std::stable_sort(jumps.begin(), jumps.end(),
-                   [](const PhaseJump& a, const PhaseJump& b) {
-                     return a.evidence > b.evidence;
-                   });
-  if (jumps.size() > count) jumps.resize(count);
-  return jumps;
+  return Best(std::move(jumps), count);
 }
 
 BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
