@@ -5,12 +5,14 @@
 // sees some tens of texts a length; a test that lets one text in 3,000
 // through shows only here. Prints, per language and length, the texts
 // passed and how close the best of them came to what a plain text needs
-// (fit or nats above it; positive: passed).
+// (fit or nats above it; positive: passed), with the mean and the spread of
+// that distance.
 //
 //   noise_tail [--search=periodic|running] [--trials=3000]
 //              [--letters=40,80,120,200] [--languages=de,en] [--threads=T]
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -106,8 +108,10 @@ int main(int argc, char** argv) {
   const bool running = search == "running";
   std::printf("noise_tail: %s, %d random texts a cell\n\n", search.c_str(),
               trials);
-  std::printf("| language | N | passed | closest (above what it needs) |\n");
-  std::printf("|---|---|---|---|\n");
+  std::printf(
+      "| language | N | passed | closest (above what it needs) | mean | sd |"
+      "\n");
+  std::printf("|---|---|---|---|---|---|\n");
   for (const std::string& name : languages) {
     const Language language =
         name == "en" ? Language::kEnglish : Language::kGerman;
@@ -117,6 +121,9 @@ int main(int argc, char** argv) {
       std::atomic<int> passed{0};
       std::mutex mutex;
       double closest = -1e9;
+      double sum = 0;
+      double squares = 0;
+      int counted = 0;
       std::vector<std::thread> workers;
       for (int w = 0; w < threads; ++w) {
         workers.emplace_back([&] {
@@ -131,12 +138,22 @@ int main(int argc, char** argv) {
             passed += gap >= 0;
             const std::lock_guard<std::mutex> lock(mutex);
             closest = std::max(closest, gap);
+            if (gap > -1e8) {
+              sum += gap;
+              squares += gap * gap;
+              ++counted;
+            }
           }
         });
       }
       for (std::thread& worker : workers) worker.join();
-      std::printf("| %s | %d | %d of %d | %+.3f |\n", name.c_str(), n,
-                  passed.load(), trials, closest);
+      const double mean = counted ? sum / counted : 0;
+      const double sd =
+          counted > 1
+              ? std::sqrt(std::max(0.0, (squares - sum * mean) / (counted - 1)))
+              : 0;
+      std::printf("| %s | %d | %d of %d | %+.3f | %+.3f | %.3f |\n",
+                  name.c_str(), n, passed.load(), trials, closest, mean, sd);
       std::fflush(stdout);
     }
   }
