@@ -21,6 +21,10 @@ namespace {
 constexpr int kLongestPeriod = 20;
 // The jumps whose letters are broken again when the breaker found nothing.
 constexpr size_t kJumpsTried = 3;
+// Columns shorter than this share too few letters for their index of
+// coincidence to rank a period; their fit to the language's letters ranks
+// it as well.
+constexpr int64_t kShortColumn = 20;
 
 int Mod(int64_t v, int64_t m) { return static_cast<int>(((v % m) + m) % m); }
 
@@ -334,10 +338,10 @@ BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
 
   // Both stretches too long for one period: the letters read round from
   // the likeliest jumps, by the index of coincidence (whose columns reach
-  // half way from random letters to the language) and by the fit to the
-  // language's letters (only a ranking: at 80 letters the right period
-  // often fits below what its key letters cost). The breaker's
-  // plausibility test decides.
+  // half way from random letters to the language) and, where the columns
+  // are short, by the fit to the language's letters (only a ranking: at 80
+  // letters the right period often fits below what its key letters cost).
+  // The breaker's plausibility test decides.
   const double halfway =
       0.5 * (kRandomIndexOfCoincidence + stats.index_of_coincidence);
   auto other_length = [&options](const PhaseJump& jump) {
@@ -348,8 +352,12 @@ BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
     return jump.index < halfway || other_length(jump);
   });
   std::vector<PhaseJump> fitted =
-      FitPhaseJumps(letters, options.language, 2 * kLongestPeriod);
-  std::erase_if(fitted, other_length);
+      n < kShortColumn * kLongestPeriod
+          ? FitPhaseJumps(letters, options.language, 2 * kLongestPeriod)
+          : std::vector<PhaseJump>{};
+  std::erase_if(fitted, [&](const PhaseJump& jump) {
+    return n >= kShortColumn * jump.period || other_length(jump);
+  });
   for (size_t k = 0, taken = 0; k < fitted.size() && taken < kJumpsTried; ++k) {
     const PhaseJump& jump = fitted[k];
     const bool known = std::any_of(

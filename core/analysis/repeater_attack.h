@@ -42,8 +42,8 @@ std::vector<PhaseJump> FindPhaseJumps(std::string_view text, size_t count);
 // Vigenere shifts and for the Beaufort ones: evidence is the fit of every
 // column at its best shift over random letters (nats), less log 26 for
 // each key letter and for the split; index is not set. Short columns
-// (under ten letters) share few letters, so that their index says little;
-// their letters still look like the language.
+// share few letters, so that their index says little; their letters still
+// look like the language.
 std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
                                      size_t count);
 
@@ -56,9 +56,10 @@ std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
 //   have to.
 // - When it found no plausible plain text, the best few jumps of
 //   FindPhaseJumps whose columns come at least half way from random
-//   letters to the language and the best few of FitPhaseJumps (of the key
-//   length asked for, if any): the letters read round from the split
-//   broken with the period, then the split settled as above.
+//   letters to the language and, for periods whose columns hold under 20
+//   letters, the best few of FitPhaseJumps (all of the key length asked
+//   for, if any): the letters read round from the split broken with the
+//   period, then the split settled as above.
 // The result has the keyword from its first letter and insert_position;
 // its plain text is in the text's order. Progress and cancel as
 // BreakCipher (cancelled: not ok).
