@@ -13,6 +13,7 @@
 
 #include "core/analysis/conditional_model.h"
 #include "core/analysis/periodicity.h"
+#include "core/analysis/plausibility.h"
 
 namespace core::analysis {
 namespace {
@@ -600,6 +601,15 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   }
   result = ResultOfKey(text, key, variant, 1, options.language);
   return result;
+}
+
+bool IsPlausibleBreak(const BreakResult& result, Language language) {
+  // An insert position beyond 1 was chosen too: one more free choice.
+  const int free_letters =
+      result.key_length + (result.insert_position > 1 ? 1 : 0);
+  return result.ok &&
+         IsPlausibleText(result.plaintext, result.score, free_letters, language,
+                         KeySearch::kPeriodic);
 }
 
 }  // namespace core::analysis

@@ -65,6 +65,11 @@ struct BreakResult {
 // Bytes other than A-Z are skipped.
 BreakResult BreakCipher(std::string_view text, const BreakOptions& options);
 
+// Whether the periodic breaker's result is a plausible plain text, and not
+// only the best key it could squeeze out of noise (an insert position
+// beyond 1 counts as one more free key letter).
+bool IsPlausibleBreak(const BreakResult& result, Language language);
+
 // Decrypts the letters A-Z of `letters` (other bytes skipped) with the key
 // repeated; an empty key or one without letters leaves the letters as they
 // are.

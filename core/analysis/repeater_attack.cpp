@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/analysis/conditional_model.h"
-#include "core/analysis/key_mode_recognition.h"
 #include "core/analysis/periodicity.h"
 #include "core/analysis/plausibility.h"
 #include "core/analysis/variant_settings.h"
