@@ -56,10 +56,11 @@ std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
 //   have to.
 // - When it found no plausible plain text, the best few jumps of
 //   FindPhaseJumps whose columns come at least half way from random
-//   letters to the language and, for periods whose columns hold under 20
-//   letters, the best few of FitPhaseJumps (all of the key length asked
-//   for, if any): the letters read round from the split broken with the
-//   period, then the split settled as above.
+//   letters to the language and, in texts under 160 letters for periods
+//   whose columns hold under 20 letters, the best few of FitPhaseJumps
+//   (all of the key length asked for, if any): the letters read round
+//   from the split broken with the period, then the split settled as
+//   above.
 // The result has the keyword from its first letter and insert_position;
 // its plain text is in the text's order. Progress and cancel as
 // BreakCipher (cancelled: not ok).
