@@ -50,10 +50,10 @@ std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
 // The periodic breaker (BreakCipher, whose result it is when the key does
 // not jump), then the insert position:
 // - When the breaker found a key, the split where its keyword jumps in
-//   phase, settled letter by letter on the quadgrams of the decryption
-//   (both ways: the keyword found may be the one before or after the
-//   jump); taken only when it gains more than one more key letter would
-//   have to.
+//   phase, settled letter by letter on the decryption's likelihood under
+//   the five-letter model (both ways: the keyword found may be the one
+//   before or after the jump); taken only when it gains more than one
+//   more key letter would have to.
 // - When it found no plausible plain text, the best few jumps of
 //   FindPhaseJumps whose columns come at least half way from random
 //   letters to the language and, in texts under 160 letters for periods

@@ -143,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "WINTERABEND", 46, Variant::kVigenere},
         JumpCase{"GermanShortColumnsReversed", Language::kGerman, 14000, 80,
                  "WINTERABEND", 38, Variant::kVigenereReversed},
+        // The split settled on five letters: on quadgrams the letters at
+        // the jump read better a few places off.
+        JumpCase{"GermanSplitOnFiveLetters", Language::kGerman, 86189, 80,
+                 "AVOLTCZ", 60, Variant::kVigenere},
+        JumpCase{"GermanSplitOnFiveLettersShortKey", Language::kGerman, 38343,
+                 80, "JMU", 55, Variant::kVigenere},
         // One side short: the breaker alone gets its letters wrong.
         JumpCase{"GermanNearTheStart", Language::kGerman, 3000, 401, "ANKER", 6,
                  Variant::kVigenere},
