@@ -12,21 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/analysis/letter_codes.h"
 #include "core/analysis/plausibility.h"
+#include "core/analysis/quadgram_climb.h"
 
 namespace core::analysis {
 namespace {
-
-int Mod26(int v) { return ((v % 26) + 26) % 26; }
-
-std::vector<uint8_t> Codes(std::string_view text) {
-  std::vector<uint8_t> codes;
-  codes.reserve(text.size());
-  for (const char c : text) {
-    if (c >= 'A' && c <= 'Z') codes.push_back(static_cast<uint8_t>(c - 'A'));
-  }
-  return codes;
-}
 
 // Every variant decrypts as p = y + sign * k with y = c (both Vigenère
 // rules) or y = -c (Beaufort), and sign = -1 for the adding Vigenère only:
@@ -56,163 +47,22 @@ int PrimerFromStart(const Form& form, int y, int start) {
   return Mod26(form.sign * (start - y));
 }
 
-// The decryption of one primer length, chain by chain, with the quadgram
-// sums over the windows a chain touches.
-class ChainClimber {
- public:
-  ChainClimber(const std::vector<uint8_t>& y, int length, int sign,
-               const int16_t* quadgrams)
-      : y_(y),
-        length_(length),
-        sign_(sign),
-        quadgrams_(quadgrams),
-        plain_(y.size()),
-        starts_(length, 0) {}
-
-  int64_t Set(const std::vector<int>& starts) {
-    for (int r = 0; r < length_; ++r) SetChain(r, starts[r]);
-    return Total();
-  }
-
-  int64_t Total() const {
-    int64_t sum = 0;
-    for (size_t i = 0; i + 3 < plain_.size(); ++i) sum += Quad(i);
-    return sum;
-  }
-
-  // Coordinate ascent: each chain takes its best start with the others
-  // fixed, until a full sweep changes nothing.
-  int64_t Climb(int64_t score) {
-    bool changed = true;
-    for (int sweeps = 0; changed && sweeps < 50; ++sweeps) {
-      changed = false;
-      for (int r = 0; r < length_; ++r) {
-        const int old_start = starts_[r];
-        int best_start = old_start;
-        const int64_t before = Touched(r);
-        int64_t best = before;
-        for (int s = 0; s < 26; ++s) {
-          if (s == old_start) continue;
-          SetChain(r, s);
-          const int64_t value = Touched(r);
-          if (value > best) {
-            best = value;
-            best_start = s;
-          }
-        }
-        SetChain(r, best_start);
-        if (best_start != old_start) {
-          changed = true;
-          score += best - before;
-        }
-      }
-    }
-    return score;
-  }
-
-  // Neighbouring chains changed together, for a pair of wrong starts that
-  // single changes cannot mend.
-  int64_t PairSweep(int64_t score, bool* improved) {
-    *improved = false;
-    if (length_ < 2) return score;
-    for (int r = 0; r < length_; ++r) {
-      const int q = (r + 1) % length_;
-      const int old_r = starts_[r];
-      const int old_q = starts_[q];
-      const int64_t before = TouchedPair(r);
-      int64_t best = before;
-      int best_r = old_r;
-      int best_q = old_q;
-      for (int a = 0; a < 26; ++a) {
-        SetChain(r, a);
-        for (int b = 0; b < 26; ++b) {
-          SetChain(q, b);
-          const int64_t value = TouchedPair(r);
-          if (value > best) {
-            best = value;
-            best_r = a;
-            best_q = b;
-          }
-        }
-      }
-      SetChain(r, best_r);
-      SetChain(q, best_q);
-      if (best > before) {
-        *improved = true;
-        score += best - before;
-      }
-    }
-    return score;
-  }
-
-  int64_t DeepClimb(int64_t score) {
-    score = Climb(score);
-    for (int round = 0; round < 10; ++round) {
-      bool improved = false;
-      score = PairSweep(score, &improved);
-      if (!improved) break;
-      score = Climb(score);
-    }
-    return score;
-  }
-
-  const std::vector<int>& starts() const { return starts_; }
-  const std::vector<uint8_t>& plain() const { return plain_; }
-
- private:
-  int64_t Quad(size_t i) const {
-    const int index =
-        ((plain_[i] * 26 + plain_[i + 1]) * 26 + plain_[i + 2]) * 26 +
-        plain_[i + 3];
-    return quadgrams_[index];
-  }
-
-  void SetChain(int r, int start) {
-    starts_[r] = start;
-    const size_t n = y_.size();
+// The plain letters of chain r from its start.
+struct ChainFill {
+  const std::vector<uint8_t>* y;
+  int length;
+  int sign;
+  void operator()(int r, int start, std::vector<uint8_t>& plain) const {
+    const size_t n = y->size();
     size_t i = static_cast<size_t>(r);
     if (i >= n) return;
     int p = start;
-    plain_[i] = static_cast<uint8_t>(p);
-    for (i += length_; i < n; i += length_) {
-      p = Mod26(y_[i] + sign_ * p);
-      plain_[i] = static_cast<uint8_t>(p);
+    plain[i] = static_cast<uint8_t>(p);
+    for (i += length; i < n; i += length) {
+      p = Mod26((*y)[i] + sign * p);
+      plain[i] = static_cast<uint8_t>(p);
     }
   }
-
-  // The sum of the quadgrams that hold a letter of chain r. With fewer than
-  // four chains they overlap, so the whole text is summed.
-  int64_t Touched(int r) const {
-    if (length_ < 4) return Total();
-    const int64_t n = static_cast<int64_t>(plain_.size());
-    int64_t sum = 0;
-    for (int64_t i = r; i < n; i += length_) {
-      const int64_t from = std::max<int64_t>(0, i - 3);
-      const int64_t to = std::min<int64_t>(i, n - 4);
-      for (int64_t k = from; k <= to; ++k) sum += Quad(static_cast<size_t>(k));
-    }
-    return sum;
-  }
-
-  // The quadgrams that hold a letter of chain r or of the chain after it.
-  int64_t TouchedPair(int r) const {
-    if (length_ < 8) return Total();
-    const int64_t n = static_cast<int64_t>(plain_.size());
-    int64_t sum = 0;
-    for (int64_t i = r - length_; i < n; i += length_) {
-      const int64_t from = std::max<int64_t>(0, i - 3);
-      const int64_t to = std::min<int64_t>(i + 1, n - 4);
-      for (int64_t k = from; k <= to; ++k) sum += Quad(static_cast<size_t>(k));
-    }
-    return sum;
-  }
-
-  const std::vector<uint8_t>& y_;
-  const int length_;
-  const int sign_;
-  const int16_t* quadgrams_;
-  std::vector<uint8_t> plain_;
-  std::vector<int> starts_;
 };
 
 // Per chain the starts ranked by the log-likelihood of the chain's plain
@@ -247,11 +97,6 @@ struct Candidate {
   int64_t score = std::numeric_limits<int64_t>::min();
 };
 
-struct SearchPlan {
-  int restarts = 0;       // climbs by single chains
-  int deep_restarts = 0;  // then climbs with pair sweeps as well
-};
-
 // Short texts are cheap to climb and need many starts; long ones are
 // nearly solved by the chain fits.
 int RestartsFor(int64_t letters, int factor) {
@@ -261,52 +106,17 @@ int RestartsFor(int64_t letters, int factor) {
 
 // The best starts of one primer length for one variant, by hill climbing
 // from the chain fits (or from `from`) and from perturbations of the best
-// so far.
+// so far (fresh starts take runners-up among a chain's first five).
 Candidate SearchLength(const std::vector<uint8_t>& y, Variant variant,
                        int length, const LanguageStats& stats,
-                       const SearchPlan& plan, const std::vector<int>* from,
+                       const ClimbPlan& plan, const std::vector<int>* from,
                        std::mt19937_64& random) {
   const Form form = FormOf(variant);
-  const std::vector<std::array<int, 26>> ranked =
-      RankStarts(y, length, form.sign, stats);
-  ChainClimber climber(y, length, form.sign, stats.quadgram_log_centi);
-  std::vector<int> start(length);
-  for (int r = 0; r < length; ++r) start[r] = ranked[r][0];
-  Candidate best{variant, length, {}, 0};
-  best.score = climber.Climb(climber.Set(from != nullptr ? *from : start));
-  best.starts = climber.starts();
-
-  std::uniform_int_distribution<int> chain(0, length - 1);
-  std::uniform_int_distribution<int> letter(0, 25);
-  std::uniform_int_distribution<int> top(0, 4);
-  auto perturbed = [&](int r) {
-    std::vector<int> starts = best.starts;
-    if (r % 3 == 2) {
-      for (int q = 0; q < length; ++q) starts[q] = ranked[q][top(random)];
-    } else {
-      const int changes = r % 3 == 0 ? 1 + length / 8 : 1 + length / 2;
-      for (int c = 0; c < changes; ++c) starts[chain(random)] = letter(random);
-    }
-    return starts;
-  };
-  auto keep = [&best, &climber](int64_t score) {
-    if (score <= best.score) return false;
-    best.score = score;
-    best.starts = climber.starts();
-    return true;
-  };
-  int unchanged = 0;
-  for (int r = 0; r < plan.restarts && unchanged < plan.restarts / 2 + 2; ++r) {
-    unchanged =
-        keep(climber.Climb(climber.Set(perturbed(r)))) ? 0 : unchanged + 1;
-  }
-  if (plan.deep_restarts > 0) {
-    keep(climber.DeepClimb(climber.Set(best.starts)));
-    for (int r = 0; r < plan.deep_restarts; ++r) {
-      keep(climber.DeepClimb(climber.Set(perturbed(r))));
-    }
-  }
-  return best;
+  QuadgramClimber climber(y.size(), length, stats.quadgram_log_centi,
+                          ChainFill{&y, length, form.sign});
+  ClimbedKey key = ClimbFromFits(
+      climber, RankStarts(y, length, form.sign, stats), 5, plan, from, random);
+  return {variant, length, std::move(key.values), key.score};
 }
 
 // The quick climbs per length and variant, the number of candidates that
@@ -333,8 +143,8 @@ std::string Letters(const std::vector<uint8_t>& codes) {
 
 std::string DecryptAutoKey(std::string_view letters, std::string_view primer,
                            Variant variant) {
-  const std::vector<uint8_t> cipher = Codes(letters);
-  const std::vector<uint8_t> key = Codes(primer);
+  const std::vector<uint8_t> cipher = LetterCodes(letters);
+  const std::vector<uint8_t> key = LetterCodes(primer);
   if (key.empty()) return Letters(cipher);
   const Form form = FormOf(variant);
   std::vector<uint8_t> plain(cipher.size());
@@ -349,8 +159,8 @@ std::string DecryptAutoKey(std::string_view letters, std::string_view primer,
 
 std::string EncryptAutoKey(std::string_view plain, std::string_view primer,
                            Variant variant) {
-  const std::vector<uint8_t> p = Codes(plain);
-  std::vector<uint8_t> key = Codes(primer);
+  const std::vector<uint8_t> p = LetterCodes(plain);
+  std::vector<uint8_t> key = LetterCodes(primer);
   key.insert(key.end(), p.begin(), p.end());
   std::vector<uint8_t> c(p.size());
   for (size_t i = 0; i < p.size(); ++i) {
@@ -372,7 +182,7 @@ std::string EncryptAutoKey(std::string_view plain, std::string_view primer,
 AutoKeyResult BreakAutoKey(std::string_view text,
                            const AutoKeyOptions& options) {
   AutoKeyResult result;
-  const std::vector<uint8_t> all = Codes(text);
+  const std::vector<uint8_t> all = LetterCodes(text);
   const LanguageStats& stats = StatsFor(options.language);
   if (all.size() < 8 || options.primer_length < 0) return result;
   // The primer fixes the whole text; its first letters are enough to find

@@ -7,12 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysis/letter_codes.h"
 #include "core/analysis/periodicity.h"
 
 namespace core::analysis {
 namespace {
-
-int Mod26(int v) { return ((v % 26) + 26) % 26; }
 
 int KeyFromPlain(Variant variant, int c, int p) {
   switch (variant) {

@@ -9,22 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysis/letter_codes.h"
 #include "core/analysis/letter_model.h"
 #include "core/analysis/plausibility.h"
 
 namespace core::analysis {
 namespace {
-
-int Mod26(int v) { return ((v % 26) + 26) % 26; }
-
-std::vector<uint8_t> Codes(std::string_view text) {
-  std::vector<uint8_t> codes;
-  codes.reserve(text.size());
-  for (const char c : text) {
-    if (c >= 'A' && c <= 'Z') codes.push_back(static_cast<uint8_t>(c - 'A'));
-  }
-  return codes;
-}
 
 // As for the classic auto-key: p = y + sign * k with y = c or -c.
 struct Form {
@@ -305,8 +295,8 @@ std::string EncryptExtendedAutoKey(std::string_view plain,
                                    std::string_view keyword,
                                    int insert_position, char blender,
                                    Variant variant) {
-  const std::vector<uint8_t> p = Codes(plain);
-  const std::vector<uint8_t> k = Codes(keyword);
+  const std::vector<uint8_t> p = LetterCodes(plain);
+  const std::vector<uint8_t> k = LetterCodes(keyword);
   const size_t n = p.size();
   const size_t first = static_cast<size_t>(std::max(insert_position, 1)) - 1;
   const size_t m = first + k.size() + 1;  // 0-based end of the block
@@ -345,7 +335,7 @@ std::string EncryptExtendedAutoKey(std::string_view plain,
 ExtendedAutoKeyResult BreakExtendedAutoKey(
     std::string_view text, const ExtendedAutoKeyOptions& options) {
   ExtendedAutoKeyResult result;
-  const std::vector<uint8_t> cipher = Codes(text);
+  const std::vector<uint8_t> cipher = LetterCodes(text);
   const int64_t n = static_cast<int64_t>(cipher.size());
   if (n < kMinLetters) return result;
   const LetterModel& model = LetterModelFor(options.language);

@@ -9,11 +9,14 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/analysis/conditional_model.h"
+#include "core/analysis/letter_codes.h"
 #include "core/analysis/periodicity.h"
 #include "core/analysis/plausibility.h"
+#include "core/analysis/quadgram_climb.h"
 
 namespace core::analysis {
 namespace {
@@ -23,8 +26,6 @@ namespace {
 // its negation -c (Beaufort). The search works on (y, s); the key letters
 // are derived from the shifts at the end.
 bool Negates(Variant variant) { return variant == Variant::kBeaufort; }
-
-int Mod26(int v) { return ((v % 26) + 26) % 26; }
 
 int KeyFromShift(Variant variant, int shift) {
   // Vigenère p = c - k: s = -k. Reversed p = c + k: s = k.
@@ -36,15 +37,6 @@ int ShiftFromKey(Variant variant, int key) {
   return variant == Variant::kVigenere ? Mod26(-key) : key;
 }
 
-std::vector<uint8_t> Codes(std::string_view text) {
-  std::vector<uint8_t> codes;
-  codes.reserve(text.size());
-  for (const char c : text) {
-    if (c >= 'A' && c <= 'Z') codes.push_back(static_cast<uint8_t>(c - 'A'));
-  }
-  return codes;
-}
-
 std::vector<uint8_t> Transformed(const std::vector<uint8_t>& cipher,
                                  bool negate) {
   std::vector<uint8_t> y(cipher);
@@ -54,158 +46,22 @@ std::vector<uint8_t> Transformed(const std::vector<uint8_t>& cipher,
   return y;
 }
 
-// Quadgram scoring of a decryption under a key of shifts, with the changes
-// one key position makes evaluated on the quadgrams it touches only.
-class Climber {
- public:
-  Climber(const std::vector<uint8_t>& y, int length, const int16_t* quadgrams)
-      : y_(y), length_(length), quadgrams_(quadgrams), plain_(y.size()) {}
-
-  int64_t Set(const std::vector<int>& shifts) {
-    shifts_ = shifts;
-    for (size_t i = 0; i < y_.size(); ++i) {
-      plain_[i] = static_cast<uint8_t>((y_[i] + shifts_[i % length_]) % 26);
-    }
-    return Total();
-  }
-
-  int64_t Total() const {
-    int64_t sum = 0;
-    for (size_t i = 0; i + 3 < plain_.size(); ++i) sum += Quad(i);
-    return sum;
-  }
-
-  // Coordinate ascent: each key position takes its best shift with the
-  // others fixed, until a full sweep changes nothing. Returns the score.
-  int64_t Climb(int64_t score) {
-    bool changed = true;
-    int sweeps = 0;
-    while (changed && sweeps < 50) {
-      changed = false;
-      ++sweeps;
-      for (int j = 0; j < length_; ++j) {
-        const int old_shift = shifts_[j];
-        int best_shift = old_shift;
-        int64_t best = Touched(j);
-        const int64_t before = best;
-        for (int s = 0; s < 26; ++s) {
-          if (s == old_shift) continue;
-          SetColumn(j, s);
-          const int64_t value = Touched(j);
-          if (value > best) {
-            best = value;
-            best_shift = s;
-          }
-        }
-        SetColumn(j, best_shift);
-        if (best_shift != old_shift) {
-          changed = true;
-          score += best - before;
-        }
-      }
-    }
-    return score;
-  }
-
-  // Neighbouring key positions changed together: a pair of wrong letters
-  // that single changes cannot mend, one at a time, makes worse text.
-  // Returns the new score; true in *improved when something changed.
-  int64_t PairSweep(int64_t score, bool* improved) {
-    *improved = false;
-    if (length_ < 2) return score;
-    for (int j = 0; j < length_; ++j) {
-      const int k = (j + 1) % length_;
-      const int old_j = shifts_[j];
-      const int old_k = shifts_[k];
-      const int64_t before = TouchedPair(j);
-      int64_t best = before;
-      int best_j = old_j;
-      int best_k = old_k;
-      for (int a = 0; a < 26; ++a) {
-        SetColumn(j, a);
-        for (int b = 0; b < 26; ++b) {
-          SetColumn(k, b);
-          const int64_t value = TouchedPair(j);
-          if (value > best) {
-            best = value;
-            best_j = a;
-            best_k = b;
-          }
-        }
-      }
-      SetColumn(j, best_j);
-      SetColumn(k, best_k);
-      if (best > before) {
-        *improved = true;
-        score += best - before;
-      }
-    }
-    return score;
-  }
-
-  // Coordinate ascent and pair sweeps until neither finds anything.
-  int64_t DeepClimb(int64_t score) {
-    score = Climb(score);
-    for (int round = 0; round < 10; ++round) {
-      bool improved = false;
-      score = PairSweep(score, &improved);
-      if (!improved) break;
-      score = Climb(score);
-    }
-    return score;
-  }
-
-  const std::vector<int>& shifts() const { return shifts_; }
-
- private:
-  int64_t Quad(size_t i) const {
-    const int index =
-        ((plain_[i] * 26 + plain_[i + 1]) * 26 + plain_[i + 2]) * 26 +
-        plain_[i + 3];
-    return quadgrams_[index];
-  }
-
-  void SetColumn(int j, int shift) {
-    shifts_[j] = shift;
-    for (size_t i = static_cast<size_t>(j); i < y_.size(); i += length_) {
-      plain_[i] = static_cast<uint8_t>((y_[i] + shift) % 26);
+// A key position's shift decrypts its column: p = y + s.
+struct ColumnFill {
+  const std::vector<uint8_t>* y;
+  int length;
+  void operator()(int j, int shift, std::vector<uint8_t>& plain) const {
+    for (size_t i = static_cast<size_t>(j); i < y->size(); i += length) {
+      plain[i] = static_cast<uint8_t>(((*y)[i] + shift) % 26);
     }
   }
-
-  // The sum of the quadgrams that contain a letter of column j. With a key
-  // shorter than four letters they overlap, so the whole text is summed.
-  int64_t Touched(int j) const {
-    if (length_ < 4) return Total();
-    const int64_t n = static_cast<int64_t>(plain_.size());
-    int64_t sum = 0;
-    for (int64_t i = j; i < n; i += length_) {
-      const int64_t from = std::max<int64_t>(0, i - 3);
-      const int64_t to = std::min<int64_t>(i, n - 4);
-      for (int64_t k = from; k <= to; ++k) sum += Quad(static_cast<size_t>(k));
-    }
-    return sum;
-  }
-
-  // The sum of the quadgrams that contain a letter of column j or of the
-  // column after it (cyclically).
-  int64_t TouchedPair(int j) const {
-    if (length_ < 8) return Total();
-    const int64_t n = static_cast<int64_t>(plain_.size());
-    int64_t sum = 0;
-    for (int64_t i = j - length_; i < n; i += length_) {
-      const int64_t from = std::max<int64_t>(0, i - 3);
-      const int64_t to = std::min<int64_t>(i + 1, n - 4);
-      for (int64_t k = from; k <= to; ++k) sum += Quad(static_cast<size_t>(k));
-    }
-    return sum;
-  }
-
-  const std::vector<uint8_t>& y_;
-  const int length_;
-  const int16_t* quadgrams_;
-  std::vector<uint8_t> plain_;
-  std::vector<int> shifts_;
 };
+
+QuadgramClimber<ColumnFill> ColumnClimber(const std::vector<uint8_t>& y,
+                                          int length,
+                                          const int16_t* quadgrams) {
+  return {y.size(), length, quadgrams, ColumnFill{&y, length}};
+}
 
 // Per column the shifts ranked by the log-likelihood of the decrypted
 // letters under the language's letter frequencies.
@@ -254,61 +110,18 @@ int RestartsFor(int64_t letters, int factor) {
   return static_cast<int>(std::clamp<int64_t>(restarts, 2 * factor, 100));
 }
 
-struct SearchPlan {
-  int restarts = 0;       // climbs by single key letters
-  int deep_restarts = 0;  // then climbs with pair sweeps as well
-};
-
 // The best key of one length for one family, by hill climbing from the
 // column fits (or from `from`, when given) and from perturbations of the
-// best key so far.
+// best key so far (fresh starts take runners-up among a column's first
+// six shifts).
 Candidate SearchLength(const std::vector<uint8_t>& y, int length, bool negate,
                        const LanguageStats& stats, const int16_t* quadgrams,
-                       const SearchPlan& plan, const std::vector<int>* from,
+                       const ClimbPlan& plan, const std::vector<int>* from,
                        std::mt19937_64& random) {
-  const std::vector<std::array<int, 26>> ranked = RankShifts(y, length, stats);
-  Climber climber(y, length, quadgrams);
-  std::vector<int> start(length);
-  for (int j = 0; j < length; ++j) start[j] = ranked[j][0];
-  Candidate best{length, negate, {}, 0};
-  best.score = climber.Climb(climber.Set(from != nullptr ? *from : start));
-  best.shifts = climber.shifts();
-
-  std::uniform_int_distribution<int> position(0, length - 1);
-  std::uniform_int_distribution<int> letter(0, 25);
-  std::uniform_int_distribution<int> top(0, 5);
-  auto perturbed = [&](int r) {
-    std::vector<int> shifts = best.shifts;
-    if (r % 3 == 2) {
-      // A fresh start from the column fits with some columns' runners-up.
-      for (int j = 0; j < length; ++j) shifts[j] = ranked[j][top(random)];
-    } else {
-      const int changes = r % 3 == 0 ? 1 + length / 8 : 1 + length / 2;
-      for (int c = 0; c < changes; ++c) {
-        shifts[position(random)] = letter(random);
-      }
-    }
-    return shifts;
-  };
-  auto keep = [&best, &climber](int64_t score) {
-    if (score <= best.score) return false;
-    best.score = score;
-    best.shifts = climber.shifts();
-    return true;
-  };
-
-  int unchanged = 0;
-  for (int r = 0; r < plan.restarts && unchanged < plan.restarts / 2 + 2; ++r) {
-    unchanged =
-        keep(climber.Climb(climber.Set(perturbed(r)))) ? 0 : unchanged + 1;
-  }
-  if (plan.deep_restarts > 0) {
-    keep(climber.DeepClimb(climber.Set(best.shifts)));
-    for (int r = 0; r < plan.deep_restarts; ++r) {
-      keep(climber.DeepClimb(climber.Set(perturbed(r))));
-    }
-  }
-  return best;
+  auto climber = ColumnClimber(y, length, quadgrams);
+  ClimbedKey key = ClimbFromFits(climber, RankShifts(y, length, stats), 6, plan,
+                                 from, random);
+  return {length, negate, std::move(key.values), key.score};
 }
 
 // The key of the column fits alone, scored without climbing.
@@ -317,8 +130,7 @@ Candidate ColumnFitKey(const std::vector<uint8_t>& y, int length, bool negate,
   const std::vector<std::array<int, 26>> ranked = RankShifts(y, length, stats);
   Candidate c{length, negate, std::vector<int>(length), 0};
   for (int j = 0; j < length; ++j) c.shifts[j] = ranked[j][0];
-  Climber climber(y, length, quadgrams);
-  c.score = climber.Set(c.shifts);
+  c.score = ColumnClimber(y, length, quadgrams).Set(c.shifts);
   return c;
 }
 
@@ -394,8 +206,8 @@ const char* VariantName(Variant variant) {
 
 std::string Decrypt(std::string_view letters, std::string_view key,
                     Variant variant) {
-  const std::vector<uint8_t> cipher = Codes(letters);
-  const std::vector<uint8_t> key_codes = Codes(key);
+  const std::vector<uint8_t> cipher = LetterCodes(letters);
+  const std::vector<uint8_t> key_codes = LetterCodes(key);
   std::string plain(cipher.size(), 'A');
   for (size_t i = 0; i < cipher.size(); ++i) {
     if (key_codes.empty()) {
@@ -478,14 +290,14 @@ BreakResult ResultOfKey(std::string_view text, std::string_view key,
   // position round the end.
   const size_t split = static_cast<size_t>(result.insert_position - 1);
   result.columns =
-      FitColumns(Codes(letters.substr(split) + letters.substr(0, split)),
+      FitColumns(LetterCodes(letters.substr(split) + letters.substr(0, split)),
                  length, variant, stats);
   return result;
 }
 
 BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   BreakResult result;
-  const std::vector<uint8_t> cipher = Codes(text);
+  const std::vector<uint8_t> cipher = LetterCodes(text);
   const int64_t n = static_cast<int64_t>(cipher.size());
   const LanguageStats& stats = StatsFor(options.language);
   const ConditionalModel& model = ConditionalModelFor(options.language);

@@ -12,20 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/analysis/letter_codes.h"
+
 namespace core::analysis {
 namespace {
 
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
-
-// The letters as 0..25, non-letters skipped.
-std::vector<uint8_t> LetterCodes(std::string_view text) {
-  std::vector<uint8_t> codes;
-  codes.reserve(text.size());
-  for (const char c : text) {
-    if (IsLetter(c)) codes.push_back(static_cast<uint8_t>(c - 'A'));
-  }
-  return codes;
-}
 
 // A repeat found by Kasiski's search: two occurrences of the same letters,
 // not extendable to the left, extended to the right as far as they agree.

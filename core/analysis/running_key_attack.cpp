@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/analysis/fivegram_model.h"
+#include "core/analysis/letter_codes.h"
 #include "core/analysis/periodicity.h"
 #include "core/analysis/sixgram_model.h"
 
@@ -37,8 +38,6 @@ constexpr size_t kMostStates = 6000;
 // before them) is spread thin over many more.
 constexpr float kStartPrune = 1e-7F;
 constexpr size_t kMostStartStates = 60000;
-
-int Mod26(int v) { return ((v % 26) + 26) % 26; }
 
 // The key letter that goes with plain letter x over cipher letter c.
 int KeyLetter(Variant variant, int c, int x) {

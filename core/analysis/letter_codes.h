@@ -1,0 +1,25 @@
+// The letters A..Z as the attacks compute with them: 0..25, sums mod 26.
+#ifndef CORE_ANALYSIS_LETTER_CODES_H_
+#define CORE_ANALYSIS_LETTER_CODES_H_
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace core::analysis {
+
+inline int Mod26(int v) { return ((v % 26) + 26) % 26; }
+
+// The letters of a text as 0..25; everything but A..Z is skipped.
+inline std::vector<uint8_t> LetterCodes(std::string_view text) {
+  std::vector<uint8_t> codes;
+  codes.reserve(text.size());
+  for (const char c : text) {
+    if (c >= 'A' && c <= 'Z') codes.push_back(static_cast<uint8_t>(c - 'A'));
+  }
+  return codes;
+}
+
+}  // namespace core::analysis
+
+#endif  // CORE_ANALYSIS_LETTER_CODES_H_
