@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/analysis/conditional_model.h"
 #include "core/analysis/letter_codes.h"
 #include "core/analysis/periodicity.h"
 #include "core/analysis/plausibility.h"
