@@ -6,7 +6,8 @@
 // through shows only here. Prints, per language and length, the texts
 // passed and how close the best of them came to what a plain text needs
 // (fit or nats above it; positive: passed), with the mean and the spread of
-// that distance.
+// that distance, and below the table the closest text of each cell (to make
+// a test case of one that passed).
 //
 //   noise_tail [--search=periodic|running] [--trials=3000]
 //              [--letters=40,80,120,200] [--languages=de,en] [--threads=T]
@@ -63,11 +64,10 @@ double Gap(const std::string& cipher, Language language, bool running,
   const core::analysis::BreakResult b =
       core::analysis::BreakRepeater(cipher, options);
   if (!b.ok) return -1e9;
-  const int free_letters = b.key_length + (b.insert_position > 1 ? 1 : 0);
-  const double gap =
-      core::analysis::LanguageFit(b.score, language) -
-      core::analysis::PlausibleFit(n, free_letters, language,
-                                   core::analysis::KeySearch::kPeriodic);
+  const double gap = core::analysis::LanguageFit(b.score, language) -
+                     core::analysis::PlausibleFit(
+                         n, core::analysis::FreeKeyLetters(b), language,
+                         core::analysis::KeySearch::kPeriodic);
   return gap >= 0 && !core::analysis::IsPlausibleBreak(b, language) ? -1e-9
                                                                     : gap;
 }
@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
       "| language | N | passed | closest (above what it needs) | mean | sd |"
       "\n");
   std::printf("|---|---|---|---|---|---|\n");
+  std::vector<std::string> closest_texts;
   for (const std::string& name : languages) {
     const Language language =
         name == "en" ? Language::kEnglish : Language::kGerman;
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
       std::atomic<int> passed{0};
       std::mutex mutex;
       double closest = -1e9;
+      std::string closest_text;
       double sum = 0;
       double squares = 0;
       int counted = 0;
@@ -137,7 +139,10 @@ int main(int argc, char** argv) {
             const double gap = Gap(cipher, language, running, random());
             passed += gap >= 0;
             const std::lock_guard<std::mutex> lock(mutex);
-            closest = std::max(closest, gap);
+            if (gap > closest) {
+              closest = gap;
+              closest_text = cipher;
+            }
             if (gap > -1e8) {
               sum += gap;
               squares += gap * gap;
@@ -155,7 +160,12 @@ int main(int argc, char** argv) {
       std::printf("| %s | %d | %d of %d | %+.3f | %+.3f | %.3f |\n",
                   name.c_str(), n, passed.load(), trials, closest, mean, sd);
       std::fflush(stdout);
+      closest_texts.push_back(name + " " + count + ": " + closest_text);
     }
+  }
+  std::printf("\nThe closest text of each cell:\n");
+  for (const std::string& line : closest_texts) {
+    std::printf("%s\n", line.c_str());
   }
   return 0;
 }

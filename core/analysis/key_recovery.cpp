@@ -414,13 +414,17 @@ BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   return result;
 }
 
+int FreeKeyLetters(const BreakResult& result) {
+  // The split is one of up to 99 (ln 99 is 1.4 times ln 26), and the best
+  // of several phase jumps is taken: two key letters' worth. Counted as
+  // one, one random text of 80 letters in 12,000 passed (English).
+  return result.key_length + (result.insert_position > 1 ? 2 : 0);
+}
+
 bool IsPlausibleBreak(const BreakResult& result, Language language) {
-  // An insert position beyond 1 was chosen too: one more free choice.
-  const int free_letters =
-      result.key_length + (result.insert_position > 1 ? 1 : 0);
   return result.ok &&
-         IsPlausibleText(result.plaintext, result.score, free_letters, language,
-                         KeySearch::kPeriodic);
+         IsPlausibleText(result.plaintext, result.score, FreeKeyLetters(result),
+                         language, KeySearch::kPeriodic);
 }
 
 }  // namespace core::analysis

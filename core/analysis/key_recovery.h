@@ -65,9 +65,13 @@ struct BreakResult {
 // Bytes other than A-Z are skipped.
 BreakResult BreakCipher(std::string_view text, const BreakOptions& options);
 
+// The free choices of the periodic breaker's result in key letters: the
+// key's letters, and two more for an insert position beyond 1.
+int FreeKeyLetters(const BreakResult& result);
+
 // Whether the periodic breaker's result is a plausible plain text, and not
-// only the best key it could squeeze out of noise (an insert position
-// beyond 1 counts as one more free key letter).
+// only the best key it could squeeze out of noise with FreeKeyLetters free
+// choices.
 bool IsPlausibleBreak(const BreakResult& result, Language language);
 
 // Decrypts the letters A-Z of `letters` (other bytes skipped) with the key

@@ -79,6 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         NoiseCase{"EnglishRandom80p", Language::kEnglish,
                   "IBGOTBJJPSXKXSRRTLSNSFZZUJPMZRMTBCNBNVRJBOFIVBXUTSUPKQLOWT"
                   "ADFRIBFGUFOUCKXAAPZTDK"},
+        // Random letters read with a key of 6 set in from position 75,
+        // 0.008 above the margin while the split counted as one key letter.
+        NoiseCase{"EnglishRandom80j", Language::kEnglish,
+                  "ZIZGXHRAWTAALBJIFVWELLYLRCVKKBJQJHCSHSKUYHVSYHQUSQOLUPRIYQ"
+                  "FASNBAUACOALJSMNKFMHAN"},
         NoiseCase{"GermanRandom80", Language::kGerman, RandomLetters(80, 7)},
         NoiseCase{"GermanStream200", Language::kGerman,
                   StreamCipher(Language::kGerman, 200, 8)}),
