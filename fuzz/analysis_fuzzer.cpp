@@ -14,20 +14,11 @@
 #include "core/analysis/periodicity.h"
 #include "core/analysis/repeater_attack.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_text.h"
 
 namespace {
 
 using namespace core::analysis;
-
-// Mostly capitals, so that repeats and periods occur at all.
-std::string Capitalise(std::string_view bytes, bool keep_others) {
-  std::string text(bytes);
-  for (char& c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (!keep_others || u % 4 != 0) c = static_cast<char>('A' + u % 26);
-  }
-  return text;
-}
 
 void CheckTests(const std::string& text, Language language) {
   const std::string letters = ExtractLetters(text);
@@ -143,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options.seed = provider.ConsumeIntegral<uint64_t>();
   // Breaking is the costly part; eighty letters reach every path of it.
   const std::string text =
-      Capitalise(provider.ConsumeRemainingBytesAsString(), keep_others);
+      Capitalise(provider.ConsumeRemainingBytesAsString(), keep_others ? 4 : 0);
   CheckTests(text, language);
   CheckBreak(text.substr(0, 80), options);
   CheckRepeater(text.substr(0, 120), options);

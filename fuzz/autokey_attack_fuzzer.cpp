@@ -12,20 +12,11 @@
 #include "core/analysis/language.h"
 #include "core/analysis/periodicity.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_text.h"
 
 namespace {
 
 using namespace core::analysis;
-
-// Mostly capitals, so that the search has letters to work on.
-std::string Capitalise(std::string_view bytes, bool keep_others) {
-  std::string text(bytes);
-  for (char& c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (!keep_others || u % 4 != 0) c = static_cast<char>('A' + u % 26);
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -50,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   // Breaking is the costly part; a hundred letters reach every path.
   const std::string text =
-      Capitalise(provider.ConsumeRemainingBytesAsString(), keep_others)
+      Capitalise(provider.ConsumeRemainingBytesAsString(), keep_others ? 4 : 0)
           .substr(0, 100);
   const AutoKeyResult result = BreakAutoKey(text, options);
   FUZZ_CHECK(result.confidence >= 0 && result.confidence <= 1);

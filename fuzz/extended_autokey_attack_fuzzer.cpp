@@ -12,19 +12,11 @@
 #include "core/analysis/language.h"
 #include "core/analysis/periodicity.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_text.h"
 
 namespace {
 
 using namespace core::analysis;
-
-std::string Capitalise(std::string_view bytes, bool keep_others) {
-  std::string text(bytes);
-  for (char& c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (!keep_others || u % 4 != 0) c = static_cast<char>('A' + u % 26);
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -43,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return cancel_after == 0 || ++calls < cancel_after;
   };
   const std::string text =
-      Capitalise(provider.ConsumeRemainingBytesAsString(), keep_others);
+      Capitalise(provider.ConsumeRemainingBytesAsString(), keep_others ? 4 : 0);
   const ExtendedAutoKeyResult r = BreakExtendedAutoKey(text, options);
   FUZZ_CHECK(r.confidence >= 0 && r.confidence <= 1);
   if (!r.ok) {

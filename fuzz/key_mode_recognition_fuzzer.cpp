@@ -17,20 +17,11 @@
 #include "core/analysis/periodicity.h"
 #include "core/key_modes.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_text.h"
 
 namespace {
 
 using namespace core::analysis;
-
-// Mostly capitals, so that the attacks have something to search.
-std::string Capitalise(const std::string& bytes) {
-  std::string text(bytes);
-  for (char& c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u % 8 != 0) c = static_cast<char>('A' + u % 26);
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -50,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every attack runs on the text: short texts only.
   std::string text = input.ConsumeRemainingBytesAsString();
   if (text.size() > 160) text.resize(160);
-  text = Capitalise(text);
+  text = Capitalise(text, 8);
 
   double last = 0;
   bool stopped = false;

@@ -18,20 +18,11 @@
 #include "core/analysis/periodicity.h"
 #include "core/analysis/running_key_attack.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_text.h"
 
 namespace {
 
 using namespace core::analysis;
-
-// Mostly capitals, so that there is something to search.
-std::string Capitalise(std::string_view bytes) {
-  std::string text(bytes);
-  for (char& c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u % 8 != 0) c = static_cast<char>('A' + u % 26);
-  }
-  return text;
-}
 
 Variant PickVariant(int v) {
   return v == 0   ? Variant::kVigenere
@@ -104,11 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       input.ConsumeBool() ? Language::kEnglish : Language::kGerman;
   const int variant_choice = input.ConsumeIntegralInRange(0, 3);
   const std::string crib = input.ConsumeRandomLengthString(24);
-  const std::string fixed = Capitalise(input.ConsumeRandomLengthString(200));
+  const std::string fixed = Capitalise(input.ConsumeRandomLengthString(200), 8);
   // The search costs about a millisecond per letter: short texts only.
   std::string text = input.ConsumeRemainingBytesAsString();
   if (text.size() > 300) text.resize(300);
-  text = Capitalise(text);
+  text = Capitalise(text, 8);
   const std::string letters = ExtractLetters(text);
 
   RunningKeyOptions attack;

@@ -95,8 +95,8 @@ double LetterLog(const FivegramModel& model, const std::vector<int>& p,
 // `start` on as key[(i - start) mod L]; that is the keyword either after
 // the jump (letters before it then take key[(i + n - start) mod L]) or
 // before it (letters after it take key[(i - n - start) mod L]). Every split
-// 1..LastSplit is scored on the six-letter model over its decryption, from
-// sums of both readings and the five letters after the split, which see
+// 1..LastSplit is scored on the five-letter model over its decryption, from
+// sums of both readings and the four letters after the split, which see
 // both; the gain is against reading the key without a jump.
 Split SettleSplit(const std::vector<int>& c, const std::string& key,
                   int64_t start, Variant variant, const FivegramModel& model) {
