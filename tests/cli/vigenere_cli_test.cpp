@@ -218,6 +218,9 @@ struct TextCase {
   std::string expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class VigenereCliTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(VigenereCliTextTest, Prints) {
@@ -334,6 +337,11 @@ struct BreakModeCase {
   std::string mode_line;
   std::vector<std::string> key_lines;
 };
+
+void PrintTo(const BreakModeCase& c, std::ostream* os) {
+  *os << testing::PrintToString(c.encode) << " "
+      << testing::PrintToString(c.mode);
+}
 
 class BreakModeTest : public ::testing::TestWithParam<BreakModeCase> {};
 
@@ -516,6 +524,8 @@ struct ErrorCase {
   std::string message;  // the start of the first line on stderr
   std::string input = kPlain;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class VigenereCliErrorTest : public testing::TestWithParam<ErrorCase> {};
 

@@ -77,6 +77,12 @@ struct BreakCase {
   size_t letters;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << LanguageName(c.language) << " " << VariantName(c.variant) << " "
+      << c.primer << " on " << c.letters << " letters";
+}
+
 class BreakAutoKeyTest : public ::testing::TestWithParam<BreakCase> {};
 
 // Held-out prose enciphered by the program: variant, primer and plain text
@@ -168,6 +174,8 @@ struct NoSolutionCase {
   std::string text;
   int primer_length;
 };
+
+void PrintTo(const NoSolutionCase& c, std::ostream* os) { *os << c.name; }
 
 class NoSolutionTest : public ::testing::TestWithParam<NoSolutionCase> {};
 

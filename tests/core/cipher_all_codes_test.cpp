@@ -33,6 +33,11 @@ struct BranchRule {
   Rule rule;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BranchRule& c, std::ostream* os) {
+  *os << "branch " << c.branch;
+}
+
 class AllCodePairsTest : public ::testing::TestWithParam<BranchRule> {};
 
 TEST_P(AllCodePairsTest, BranchGivesTheRuleForEveryPair) {
@@ -123,6 +128,10 @@ struct AutoKeyCase {
   int branch;
   Rule rule;
 };
+
+void PrintTo(const AutoKeyCase& c, std::ostream* os) {
+  *os << "branch " << c.branch;
+}
 
 class AutoKeyAllCodesTest : public ::testing::TestWithParam<AutoKeyCase> {};
 

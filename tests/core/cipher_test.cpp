@@ -32,6 +32,11 @@ struct RuleCase {
   int expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RuleCase& c, std::ostream* os) {
+  *os << c.name << "(" << c.p << ", " << c.k << ")";
+}
+
 class RuleExampleTest : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(RuleExampleTest, GivesCode) {
@@ -82,6 +87,10 @@ struct RoundTrip {
   int decode;
 };
 
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+  *os << "branch " << c.encode << " then " << c.decode;
+}
+
 class PositionwiseRoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(PositionwiseRoundTripTest, DecodesBackAndKeepsKey) {
@@ -113,6 +122,10 @@ struct PositionwiseCase {
   int branch;
   Rule rule;
 };
+
+void PrintTo(const PositionwiseCase& c, std::ostream* os) {
+  *os << "branch " << c.branch;
+}
 
 class PositionwiseRuleTest : public ::testing::TestWithParam<PositionwiseCase> {
 };
@@ -179,6 +192,10 @@ struct MissingKeyCase {
   const char* expected_output;
 };
 
+void PrintTo(const MissingKeyCase& c, std::ostream* os) {
+  *os << "branch " << c.branch << " on \"" << c.input << "\"";
+}
+
 class MissingKeyTest : public ::testing::TestWithParam<MissingKeyCase> {};
 
 TEST_P(MissingKeyTest, PositionsWithoutKeyGiveQuestionMark) {
@@ -204,6 +221,10 @@ struct AutoKeyPair {
   int encode;
   int decode;
 };
+
+void PrintTo(const AutoKeyPair& c, std::ostream* os) {
+  *os << "branch " << c.encode << " then " << c.decode;
+}
 
 class AutoKeyRoundTripTest : public ::testing::TestWithParam<AutoKeyPair> {};
 
@@ -278,6 +299,8 @@ struct ExtendedCase {
   std::string keyword;
   std::string blender;
 };
+
+void PrintTo(const ExtendedCase& c, std::ostream* os) { *os << c.name; }
 
 class ExtendedAutoKeyRoundTripTest
     : public ::testing::TestWithParam<ExtendedCase> {};

@@ -37,6 +37,12 @@ struct CribCase {
   std::string word;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CribCase& c, std::ostream* os) {
+  *os << VariantName(c.variant)
+      << (c.crib_in == Stream::kPlain ? " plain " : " key ") << c.word;
+}
+
 class CribSearchTest : public ::testing::TestWithParam<CribCase> {};
 
 // A word planted in one stream of a running-key pair is found at its place,
@@ -120,6 +126,10 @@ struct EdgeCase {
   std::string crib;
   size_t hits;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << "\"" << c.crib << "\" in \"" << c.text << "\"";
+}
 
 class CribEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
 

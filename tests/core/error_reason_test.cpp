@@ -13,6 +13,9 @@ struct ReasonCase {
   const char* says;  // a part of the sentence
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
+
 class ErrorReasonTest : public ::testing::TestWithParam<ReasonCase> {};
 
 TEST_P(ErrorReasonTest, SaysWhatHappenedInGerman) {

@@ -83,6 +83,13 @@ struct BreakCase {
   size_t letters;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << LanguageName(c.language) << " " << VariantName(c.variant) << " "
+      << c.keyword << " from " << c.insert_position << " blender " << c.blender
+      << " on " << c.letters << " letters";
+}
+
 class BreakExtendedTest : public ::testing::TestWithParam<BreakCase> {};
 
 // Every letter shown is right, every letter under the keyword is unknown

@@ -17,6 +17,11 @@ struct PercentCase {
   int64_t expected_top;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PercentCase& c, std::ostream* os) {
+  *os << "\"" << c.input << "\" " << c.letter;
+}
+
 class InputPercentTest : public ::testing::TestWithParam<PercentCase> {};
 
 TEST_P(InputPercentTest, TextAndBar) {
@@ -101,6 +106,10 @@ struct SignificantCase {
   int64_t input_count;
   const char* expected_text;
 };
+
+void PrintTo(const SignificantCase& c, std::ostream* os) {
+  *os << c.output_count << " of " << c.input_count;
+}
 
 class SixSignificantDigitsTest
     : public ::testing::TestWithParam<SignificantCase> {};

@@ -34,6 +34,9 @@ struct NoiseCase {
   std::string text;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const NoiseCase& c, std::ostream* os) { *os << c.name; }
+
 class NoiseRecognitionTest : public ::testing::TestWithParam<NoiseCase> {};
 
 // Noise has no plain text in either language: no attack may claim one, and
@@ -100,6 +103,8 @@ struct ChainCase {
   char blender;  // or the primer
   KeyMode mode;
 };
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 
 class ChainRecognitionTest : public ::testing::TestWithParam<ChainCase> {};
 

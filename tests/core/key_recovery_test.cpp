@@ -21,6 +21,11 @@ struct DecryptCase {
   std::string plain;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DecryptCase& c, std::ostream* os) {
+  *os << VariantName(c.variant) << " " << c.key << " " << c.cipher;
+}
+
 class DecryptTest : public ::testing::TestWithParam<DecryptCase> {};
 
 TEST_P(DecryptTest, UndoesTheVariant) {
@@ -66,6 +71,11 @@ struct BreakCase {
   size_t offset;
   size_t letters;
 };
+
+void PrintTo(const BreakCase& c, std::ostream* os) {
+  *os << LanguageName(c.language) << " " << VariantName(c.variant) << " "
+      << c.key << " on " << c.letters << " letters";
+}
 
 class BreakCipherTest : public ::testing::TestWithParam<BreakCase> {};
 
@@ -176,6 +186,8 @@ struct TooLittleCase {
   std::string text;
   int key_length;
 };
+
+void PrintTo(const TooLittleCase& c, std::ostream* os) { *os << c.name; }
 
 class TooLittleTextTest : public ::testing::TestWithParam<TooLittleCase> {};
 

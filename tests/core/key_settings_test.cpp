@@ -29,6 +29,10 @@ struct ModeLightsCase {
   SecurityLights expected;
 };
 
+void PrintTo(const ModeLightsCase& c, std::ostream* os) {
+  *os << "key mode " << c.key_mode;
+}
+
 class LightsForKeyModeTest : public ::testing::TestWithParam<ModeLightsCase> {};
 
 TEST_P(LightsForKeyModeTest, MatchesLampTable) {
@@ -52,6 +56,10 @@ struct BuiltLightsCase {
   int insert_position;
   std::optional<SecurityLights> expected;
 };
+
+void PrintTo(const BuiltLightsCase& c, std::ostream* os) {
+  *os << "key mode " << c.key_mode << " from " << c.insert_position;
+}
 
 class LightsForBuiltKeyTest : public ::testing::TestWithParam<BuiltLightsCase> {
 };

@@ -48,6 +48,9 @@ struct RepeaterCase {
   int placeholders;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RepeaterCase& c, std::ostream* os) { *os << c.name; }
+
 class RepeaterTest : public ::testing::TestWithParam<RepeaterCase> {};
 
 TEST_P(RepeaterTest, BuildsKey) {
@@ -107,6 +110,8 @@ struct ClassicCase {
   std::string input;
   std::string expected;
 };
+
+void PrintTo(const ClassicCase& c, std::ostream* os) { *os << c.name; }
 
 class ClassicAutoKeyTest : public ::testing::TestWithParam<ClassicCase> {};
 
@@ -207,6 +212,8 @@ struct EnteredKeyCase {
   std::string key;
   KeyWarning warning;
 };
+
+void PrintTo(const EnteredKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class EnteredStreamKeyTest : public ::testing::TestWithParam<EnteredKeyCase> {};
 
@@ -312,6 +319,8 @@ struct RunningCase {
   KeyWarning warning;
 };
 
+void PrintTo(const RunningCase& c, std::ostream* os) { *os << c.name; }
+
 class RunningKeyTest : public ::testing::TestWithParam<RunningCase> {};
 
 TEST_P(RunningKeyTest, BuildsKey) {
@@ -350,6 +359,8 @@ struct ExtendedCase {
   std::string keyword;
   std::string expected;
 };
+
+void PrintTo(const ExtendedCase& c, std::ostream* os) { *os << c.name; }
 
 class ExtendedAutoKeyTest : public ::testing::TestWithParam<ExtendedCase> {};
 

@@ -20,6 +20,11 @@ struct ExtractCase {
   std::string letters;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ExtractCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.text);
+}
+
 class ExtractLettersTest : public ::testing::TestWithParam<ExtractCase> {};
 
 TEST_P(ExtractLettersTest, KeepsOnlyCapitals) {
@@ -110,6 +115,8 @@ struct EdgeCase {
   std::string text;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
 class AnalysisEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
 
 // Texts too short or too plain to say anything: the tests answer with
@@ -179,6 +186,10 @@ struct IndexCase {
   double index;
 };
 
+void PrintTo(const IndexCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(c.text);
+}
+
 class IndexOfCoincidenceTest : public ::testing::TestWithParam<IndexCase> {};
 
 TEST_P(IndexOfCoincidenceTest, CountsPairsOfEqualLetters) {
@@ -211,6 +222,11 @@ struct PeriodCase {
   const char* key;
   Variant variant;
 };
+
+void PrintTo(const PeriodCase& c, std::ostream* os) {
+  *os << LanguageName(c.language) << " " << VariantName(c.variant) << " "
+      << c.key;
+}
 
 class PeriodTest : public ::testing::TestWithParam<PeriodCase> {};
 

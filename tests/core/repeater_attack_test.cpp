@@ -86,6 +86,9 @@ struct JumpCase {
   Variant variant;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const JumpCase& c, std::ostream* os) { *os << c.name; }
+
 class PhaseJumpTest : public ::testing::TestWithParam<JumpCase> {};
 
 // A keyword set in from a later position: the key jumps in phase there, so
@@ -172,6 +175,8 @@ struct SameCase {
   int position;
   Variant variant;
 };
+
+void PrintTo(const SameCase& c, std::ostream* os) { *os << c.name; }
 
 class UnjumpedKeyTest : public ::testing::TestWithParam<SameCase> {};
 

@@ -11,6 +11,11 @@ struct DivCase {
   int64_t expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DivCase& c, std::ostream* os) {
+  *os << c.numerator << " / " << c.denominator;
+}
+
 class DivideRoundHalfEvenTest : public ::testing::TestWithParam<DivCase> {};
 
 TEST_P(DivideRoundHalfEvenTest, MatchesBankersRounding) {

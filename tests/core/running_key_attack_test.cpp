@@ -219,6 +219,12 @@ struct PairCase {
   size_t length;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << LanguageName(c.language) << " " << VariantName(c.variant) << " "
+      << c.length << " letters at " << c.message_at << " and " << c.key_at;
+}
+
 class RunningKeyPairTest : public ::testing::TestWithParam<PairCase> {};
 
 // Two pieces of held-out prose, one the message, one the key text. A good
@@ -324,6 +330,8 @@ struct EdgeCase {
   std::string text;
   bool ok;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class RunningKeyAttackEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
 

@@ -23,6 +23,9 @@ struct StripCase {
   int output_length;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
+
 class ComputeStripWindowTest : public ::testing::TestWithParam<StripCase> {};
 
 TEST_P(ComputeStripWindowTest, EveryColumnShowsItsPositionOrNothing) {

@@ -15,6 +15,9 @@ struct DetectCase {
   TextEncoding expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DetectCase& c, std::ostream* os) { *os << c.name; }
+
 class DetectTextEncodingTest : public testing::TestWithParam<DetectCase> {};
 
 TEST_P(DetectTextEncodingTest, FindsTheEncoding) {
@@ -65,6 +68,8 @@ struct DecodeCase {
   std::string bytes;
   std::string expected;  // Windows-1252
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodeTextTest : public testing::TestWithParam<DecodeCase> {};
 

@@ -69,6 +69,9 @@ struct SpareCase {
   std::function<std::string(std::string_view, std::string)> run;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SpareCase& c, std::ostream* os) { *os << c.name; }
+
 class SpareStorageTest : public ::testing::TestWithParam<SpareCase> {};
 
 TEST_P(SpareStorageTest, SameResultWhateverTheSpareHolds) {
