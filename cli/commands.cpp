@@ -81,6 +81,20 @@ int Clean(const Call& call, std::istream& in, std::ostream& out) {
 
 int Cipher(const Call& call, core::Direction direction, std::istream& in,
            std::ostream& out) {
+  for (const char* option : {"--running-key", "--stream-key", "--key-out"}) {
+    if (call.Get(option) == "") {
+      throw UsageError{std::string(option) +
+                       ": ein leeres Wort ist kein "
+                       "Dateiname"};
+    }
+  }
+  // "-" is standard input or output everywhere; standard output carries
+  // the text already.
+  if (call.Get("--key-out") == "-") {
+    throw UsageError{
+        "--key-out - ginge auf die Standardausgabe, die schon den Text "
+        "trägt; der Schlüssel braucht eine eigene DATEI"};
+  }
   core::WorkingTexts texts;
   core::WorkbenchSession session(texts);
   core::KeySettings& settings = session.settings();
@@ -109,6 +123,15 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   settings.Keyword = Keyword(call, "--keyword");
   settings.PrimerText =
       call.Has("--primer") ? Keyword(call, "--primer") : settings.Keyword;
+  // An empty start word leaves the classic auto-key with the text as its
+  // only key: Beaufort makes every letter A, Vigenère 2p mod 26, and
+  // nothing decodes it again.
+  if (settings.KeyMode == core::kClassicAutoKey && call.Has("--primer") &&
+      settings.PrimerText.empty()) {
+    throw UsageError{mode.subject +
+                     std::string(" braucht ein Startwort: --primer darf "
+                                 "nicht leer sein")};
+  }
   settings.InsertPosition =
       static_cast<int>(Number(call, "--insert-position", 1, 100, 1));
   const std::string subject = mode.subject;
@@ -128,11 +151,25 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   // checked here, where a whole reading found its failures.
   std::optional<std::string> running_key_file;
   std::optional<std::string> stream_key_file;
+  // Standard input can be read once, by one of the two: the input or a key.
+  const bool input_is_standard =
+      call.files.empty() ||
+      std::find(call.files.begin(), call.files.end(), "-") != call.files.end();
+  auto one_standard_input = [&](const std::string& option,
+                                const std::string& path) {
+    if (path == "-" && input_is_standard) {
+      throw UsageError{option +
+                       " - und die Eingabe lesen beide die Standardeingabe; "
+                       "nur eines von beiden kann sie sein (die Eingabe als "
+                       "DATEI nennen)"};
+    }
+  };
   if (mode.needs_running_key) {
     running_key_file = call.Get("--running-key");
     if (!running_key_file) {
       throw UsageError{subject + " braucht --running-key DATEI"};
     }
+    one_standard_input("--running-key", *running_key_file);
     CheckReadable(*running_key_file);
   } else {
     Refuse(call, "--running-key",
@@ -146,6 +183,7 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
                        " entschlüsselt nur mit --stream-key DATEI, dem "
                        "Schlüssel der Verschlüsselung"};
     }
+    one_standard_input("--stream-key", *stream_key_file);
     CheckReadable(*stream_key_file);
   } else {
     Refuse(call, "--stream-key", "decode " + ModesWith([](const auto& row) {

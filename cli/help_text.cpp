@@ -113,7 +113,9 @@ std::string KeywordUseOptionsHelp() {
                           return row.needs_running_key;
                         }) +
                         "); wird gelesen wie eine Eingabedatei und bereinigt "
-                        "wie mit „Running-Key bereinigen“") +
+                        "wie mit „Running-Key bereinigen“; „-“ liest die "
+                        "Standardeingabe, dann muss die Eingabe eine DATEI "
+                        "sein") +
          OptionHelp("  -b, --blender BUCHSTABE",
                     "der „Auto-Key Blender“ (nötig für " +
                         ModeList([](const auto& row) {
@@ -163,7 +165,9 @@ Befehle:
 Optionen für encode und decode (die Einstellungen des Fensters):
 )" + KeyModeOptionsHelp() +
          R"(      --primer WORT        das Startwort des klassischen Auto-Keys (das Feld
-                           unter der Keyword-Liste); Vorgabe: das Keyword
+                           unter der Keyword-Liste); Vorgabe: das Keyword;
+                           leer wird es abgelehnt (ohne Startwort ließe
+                           sich der Geheimtext nicht entschlüsseln)
   -p, --insert-position N  „... einfügen ab“: Position des Keywords, 1 bis
                            100 (Vorgabe 1)
   -v, --procedure V        „Verfahren“: vigenere (Vorgabe) oder beaufort
@@ -176,7 +180,8 @@ Optionen für encode und decode (die Einstellungen des Fensters):
       --stream-key DATEI   nur decode mit stream: der Schlüssel der
                            Verschlüsselung (etwa von --key-out), den das
                            Fenster im Feld „Aktueller Gesamtschlüssel“
-                           nimmt
+                           nimmt; „-“ liest die Standardeingabe, dann muss
+                           die Eingabe eine DATEI sein
       --key-out DATEI      schreibt den Schlüsseltext nach dem Lauf (was
                            „Aktueller Gesamtschlüssel“ zeigt) als UTF-8
                            in DATEI

@@ -41,15 +41,40 @@ bool IsKnownOption(std::string_view option) {
 
 }  // namespace
 
+std::string Quoted(std::string_view value) {
+  // A value of 128 KiB would otherwise fill the terminal; 60 characters
+  // show what was given. Code points, so a letter is never cut in two.
+  constexpr size_t kShown = 60;
+  size_t shown = 0;
+  size_t end = 0;
+  for (; end < value.size(); ++end) {
+    if ((static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) continue;
+    if (shown == kShown) break;
+    ++shown;
+  }
+  std::string quoted = "„";
+  quoted.append(value.substr(0, end));
+  if (end < value.size()) quoted += "…";
+  return quoted + "“";
+}
+
 Call Parse(const std::vector<std::string>& args) {
   Call call;
   bool only_files = false;
+  bool have_command = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (only_files || arg == "-" || arg.empty() || arg[0] != '-') {
-      if (call.command.empty() && !only_files) {
+      // An empty word is a word the user wrote (an empty variable, most
+      // likely): it names no command and no file, and is never passed over.
+      if (!have_command && !only_files) {
+        if (arg.empty()) throw UsageError{"ein leeres Wort ist kein Befehl"};
         call.command = arg;
+        have_command = true;
       } else {
+        if (arg.empty()) {
+          throw UsageError{"ein leeres Wort ist kein Dateiname"};
+        }
         call.files.push_back(arg);
       }
       continue;
@@ -69,7 +94,7 @@ Call Parse(const std::vector<std::string>& args) {
       name = std::string(it->second);
     }
     if (!IsKnownOption(name)) {
-      throw UsageError{"unbekannte Option „" + arg + "“"};
+      throw UsageError{"unbekannte Option " + Quoted(arg)};
     }
     if (name == "--help") {
       call.help = true;
@@ -112,7 +137,7 @@ int Choose(const Call& call, const std::string& option,
     known += known.empty() ? "" : ", ";
     known += alternatives.front();
   }
-  throw UsageError{"„" + *given + "“ ist kein Wert für " + option +
+  throw UsageError{Quoted(*given) + " ist kein Wert für " + option +
                    " (möglich: " + known + ")"};
 }
 
@@ -124,8 +149,9 @@ int64_t Number(const Call& call, const std::string& option, int64_t min,
   const char* end = given->data() + given->size();
   const auto [ptr, error] = std::from_chars(given->data(), end, value);
   if (error != std::errc() || ptr != end || value < min || value > max) {
-    throw UsageError{"„" + *given + "“ ist für " + option + " keine Zahl von " +
-                     std::to_string(min) + " bis " + std::to_string(max)};
+    throw UsageError{Quoted(*given) + " ist für " + option +
+                     " keine Zahl von " + std::to_string(min) + " bis " +
+                     std::to_string(max)};
   }
   return value;
 }

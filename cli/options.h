@@ -42,6 +42,9 @@ struct Call {
   bool Has(const std::string& name) const { return options.contains(name); }
 };
 
+// `value` in German quotes for a message, cut after 60 characters ("…").
+std::string Quoted(std::string_view value);
+
 // Splits `args` into command, options (short forms as their long names)
 // and files. Throws UsageError.
 Call Parse(const std::vector<std::string>& args);

@@ -1,6 +1,7 @@
 #include "cli/vigenere_cli.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,16 @@ int RunCall(const std::vector<std::string>& args, std::istream& in,
       if (code == kOk && !call.Has("--key-out") &&
           core::KeyModes()[Choose(call, "--key-mode", KeyModeNames(), 0)]
               .draws_key) {
-        err << "vigenere: Ohne --key-out DATEI geht der Schlüssel der "
-               "Stromchiffre verloren; ohne ihn lässt sich der Geheimtext "
-               "nie mehr entschlüsseln.\n";
+        if (const std::optional<std::string> seed = call.Get("--seed")) {
+          // The seed draws the same key again: it is not lost for good.
+          err << "vigenere: Ohne --key-out DATEI wird der Schlüssel der "
+                 "Stromchiffre nicht gespeichert; derselbe Aufruf mit --seed "
+              << *seed << " und --key-out DATEI erzeugt ihn wieder.\n";
+        } else {
+          err << "vigenere: Ohne --key-out DATEI geht der Schlüssel der "
+                 "Stromchiffre verloren; ohne ihn lässt sich der Geheimtext "
+                 "nie mehr entschlüsseln.\n";
+        }
       }
       return code;
     }
@@ -48,7 +56,7 @@ int RunCall(const std::vector<std::string>& args, std::istream& in,
     if (call.command == "count") return Count(call, in, out);
     if (call.command == "analyse") return Analyse(call, in, out);
     if (call.command == "break") return Break(call, in, out);
-    throw UsageError{"unbekannter Befehl „" + call.command + "“"};
+    throw UsageError{"unbekannter Befehl " + Quoted(call.command)};
   } catch (const UsageError& error) {
     err << "vigenere: " << error.message << "\nMehr mit: vigenere --help\n";
     return kUsage;

@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/break_command.h"
@@ -599,8 +600,77 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"StreamKeyWhenEncoding",
                   {"encode", "-m", "stream", "--stream-key", "k.txt"},
                   cli::kUsage,
-                  "--stream-key gilt nicht für encode"}),
+                  "--stream-key gilt nicht für encode"},
+        // Beaufort would turn every letter into A, Vigenère into 2p mod 26.
+        ErrorCase{"EmptyPrimer",
+                  {"encode", "-m", "autokey", "-k", "ANKER", "--primer", ""},
+                  cli::kUsage,
+                  "der klassische Auto-Key braucht ein Startwort"},
+        ErrorCase{"EmptyPrimerDecoding",
+                  {"decode", "-m", "autokey", "-k", "ANKER", "--primer=", "-v",
+                   "beaufort"},
+                  cli::kUsage,
+                  "der klassische Auto-Key braucht ein Startwort"},
+        // Standard input is read once: the key would get all of it and the
+        // text nothing (an empty line and exit 0 before).
+        ErrorCase{"RunningKeyAndInputBothStandardInput",
+                  {"encode", "-m", "running", "--running-key", "-"},
+                  cli::kUsage,
+                  "--running-key - und die Eingabe lesen beide die "
+                  "Standardeingabe"},
+        ErrorCase{"StreamKeyAndInputBothStandardInput",
+                  {"decode", "-m", "stream", "--stream-key", "-", "-"},
+                  cli::kUsage,
+                  "--stream-key - und die Eingabe lesen beide die "
+                  "Standardeingabe"},
+        // An empty word is not passed over: it was the command, or a file.
+        ErrorCase{"EmptyCommandWord",
+                  {"", "clean"},
+                  cli::kUsage,
+                  "ein leeres Wort ist kein Befehl"},
+        ErrorCase{"EmptyFileWord",
+                  {"clean", "--", ""},
+                  cli::kUsage,
+                  "ein leeres Wort ist kein Dateiname"},
+        ErrorCase{"EmptyKeyOut",
+                  {"encode", "-k", "A", "--key-out", ""},
+                  cli::kUsage,
+                  "--key-out: ein leeres Wort ist kein Dateiname"},
+        // "-" is standard output, which carries the text already (a file
+        // named "-" before).
+        ErrorCase{"KeyOutDash",
+                  {"encode", "-m", "stream", "--key-out", "-"},
+                  cli::kUsage,
+                  "--key-out - ginge auf die Standardausgabe"}),
     [](const auto& info) { return info.param.name; });
+
+// A rejected value of 128 KiB is quoted to its first 60 characters, cut at
+// a character, not a byte.
+TEST(VigenereCliTest, RejectedValueIsQuotedShort) {
+  const std::string value = "ä" + std::string(128 << 10, 'x');
+  const std::string shown = "ä" + std::string(59, 'x') + "…";
+  for (const auto& [args, message] :
+       std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"encode", "-m", value},
+            "„" + shown + "“ ist kein Wert für --key-mode (möglich: "},
+           {{"encode", "-k", "A", "-p", value},
+            "„" + shown +
+                "“ ist für --insert-position keine Zahl von 1 bis "
+                "100\n"},
+           {{"clean", "--" + value},
+            "unbekannte Option „--ä" + std::string(57, 'x') + "…“\n"},
+           {{value}, "unbekannter Befehl „" + shown + "“\n"}}) {
+    const Result result = RunCli(args, "abc");
+    EXPECT_EQ(result.code, cli::kUsage);
+    EXPECT_EQ(result.err.rfind("vigenere: " + message, 0), 0u) << result.err;
+    EXPECT_LT(result.err.size(), 300u);
+  }
+  // Exactly 60 characters are quoted whole.
+  const Result whole = RunCli({"encode", "-m", std::string(60, 'y')}, "abc");
+  EXPECT_EQ(whole.err.rfind("vigenere: „" + std::string(60, 'y') + "“ ist", 0),
+            0u)
+      << whole.err;
+}
 
 // A combination without a branch says what to change, as the window does.
 TEST(VigenereCliTest, CombinationWithoutBranchGivesTheWindowsReason) {
@@ -688,6 +758,11 @@ TEST(VigenereCliTest, StreamKeyWithoutKeyOutIsNamedLost) {
       "vigenere: Ohne --key-out DATEI geht der Schlüssel der Stromchiffre "
       "verloren; ohne ihn lässt sich der Geheimtext nie mehr "
       "entschlüsseln.\n";
+  // With --seed the same call draws the same key again.
+  const std::string again =
+      "vigenere: Ohne --key-out DATEI wird der Schlüssel der Stromchiffre "
+      "nicht gespeichert; derselbe Aufruf mit --seed 7 und --key-out DATEI "
+      "erzeugt ihn wieder.\n";
   TempDir dir;
   const std::string key = dir.Path("key.txt");
   struct Case {
@@ -696,7 +771,7 @@ TEST(VigenereCliTest, StreamKeyWithoutKeyOutIsNamedLost) {
   };
   for (const Case& c : std::vector<Case>{
            {{"encode", "-m", "stream"}, lost},
-           {{"encode", "--key-mode=2", "--seed", "7"}, lost},
+           {{"encode", "--key-mode=2", "--seed", "7"}, again},
            {{"encode", "-m", "stream", "--key-out", key}, ""},
            {{"encode", "-k", "ANKER"}, ""},
            {{"encode", "-m", "running", "--running-key", key}, ""},
@@ -707,6 +782,17 @@ TEST(VigenereCliTest, StreamKeyWithoutKeyOutIsNamedLost) {
     EXPECT_EQ(result.err, c.err) << c.args[2];
     EXPECT_EQ(result.out.size(), std::string("TREFFPUNKTAMTOR\n").size());
   }
+  // What the message promises: the call again with --key-out gives the key
+  // that decodes the first cipher text.
+  const Result first =
+      RunCli({"encode", "-m", "stream", "--seed", "7"}, "Treffpunkt am Tor");
+  const Result second =
+      RunCli({"encode", "-m", "stream", "--seed", "7", "--key-out", key},
+             "Treffpunkt am Tor");
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_EQ(
+      RunCli({"decode", "-m", "stream", "--stream-key", key}, first.out).out,
+      "TREFFPUNKTAMTOR\n");
 }
 
 // The installed program itself: a file argument, standard input, exit
