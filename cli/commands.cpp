@@ -216,9 +216,19 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
     settings.EnteredKeyText = core::DecodeText(ReadBytes(*stream_key_file, in));
   }
 
-  // "Text bereinigen"; an empty input goes on as an empty text, whose key
-  // step then says what is missing.
+  // "Text bereinigen".
   session.CleanInput(ReadInput(call, in));
+  if (texts.InputText.empty()) {
+    // No letters in, an empty line out, as a filter has it, whatever the
+    // key mode; the key of no letters is empty too. The settings
+    // themselves must still have a branch.
+    if (choice.branch == 0) throw Failure{choice.reason};
+    if (const std::optional<std::string> path = call.Get("--key-out")) {
+      WriteFile(*path, "");
+    }
+    Print(out, "");
+    return kOk;
+  }
   // "&Alle Eingaben gültig???".
   if (const core::StepOutcome built = session.BuildKey(*random);
       built.warned()) {

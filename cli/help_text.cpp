@@ -203,7 +203,9 @@ Weitere Optionen:
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht lesbar ist, der Lauf
 mit einer Warnung des Fensters endet (die Warnung steht dann auf der
 Standardfehlerausgabe) oder break keinen Klartext findet, 2 bei einem
-falschen Aufruf. Meldungen stehen auf der Standardfehlerausgabe.
+falschen Aufruf. Meldungen stehen auf der Standardfehlerausgabe. Eine
+Eingabe ohne Buchstaben (leer, nur Satzzeichen) gibt in jedem Modus eine
+leere Zeile und 0, mit --key-out einen leeren Schlüssel.
 
 Beispiele:
   vigenere clean brief.txt

@@ -340,6 +340,33 @@ std::string AllLetters(CleanedFiles& files) {
   return letters;
 }
 
+// The key file holding `key` (Windows-1252) and a line end.
+void WriteKeyFile(const std::string& path, std::string_view key) {
+  const std::string failure = CannotWrite(path);
+  const int file =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0) throw FilterFailure{failure};
+  FilterFiles key_io;
+  key_io.output = file;
+  try {
+    Output key_output(key_io, false);
+    key_output.Write(key);
+    key_output.Finish();
+  } catch (const FilterFailure&) {
+    close(file);
+    throw FilterFailure{failure};
+  }
+  if (close(file) != 0) throw FilterFailure{failure};
+}
+
+// An input without letters: an empty line, and an empty key, in every key
+// mode, as the tool reading the whole text has it.
+int NoLetters(const StreamCipherCall& call, const FilterFiles& io) {
+  if (call.key_out) WriteKeyFile(*call.key_out, "");
+  Output(io, false).Finish();
+  return 0;
+}
+
 // A run that needs the whole text: the cleaned letters are read, in blocks
 // as always, and the key step and cipher run over all of them at once, as
 // the window does; only the letters are held, not the file bytes.
@@ -358,6 +385,7 @@ int RunWhole(const StreamCipherCall& call, CleanedFiles& input,
     key_text = AllLetters(*along);
   }
   const std::string text = AllLetters(input);
+  if (text.empty()) return NoLetters(call, io);
   core::KeyBuildResult key = core::BuildKeyText(settings, text, random);
   if (key.Warning != core::KeyWarning::kNone) {
     throw FilterFailure{core::KeyWarningText(key.Warning)};
@@ -365,23 +393,7 @@ int RunWhole(const StreamCipherCall& call, CleanedFiles& input,
   const core::CipherResult result =
       core::RunBranch(call.branch, text, std::move(key.KeyText),
                       settings.Keyword, settings.BlenderLetter);
-  if (call.key_out) {
-    const std::string failure = CannotWrite(*call.key_out);
-    const int file = open(call.key_out->c_str(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) throw FilterFailure{failure};
-    FilterFiles key_io;
-    key_io.output = file;
-    try {
-      Output key_output(key_io, false);
-      key_output.Write(result.KeyText);
-      key_output.Finish();
-    } catch (const FilterFailure&) {
-      close(file);
-      throw FilterFailure{failure};
-    }
-    if (close(file) != 0) throw FilterFailure{failure};
-  }
+  if (call.key_out) WriteKeyFile(*call.key_out, result.KeyText);
   Output output(io, call.blocks);
   output.Write(result.OutputText);
   output.Finish();
@@ -476,6 +488,7 @@ std::optional<int> StreamCipher(const StreamCipherCall& call,
   std::size_t along_length = 0;
   if (need == core::PiecewiseNeed::kSummary) {
     summary.length = CountAndRewind(input, 0, &summary.last_letter);
+    if (summary.length == 0) return NoLetters(call, io);
     if (along_files) {
       along_length = CountAndRewind(*along_files, summary.length + 1, nullptr);
     }
@@ -530,15 +543,7 @@ std::optional<int> StreamCipher(const StreamCipherCall& call,
       }
       output.Write(std::string_view(out.get(), piece.size()));
     }
-    if (!started) {
-      // No letter at all: the warning of an empty text, if any.
-      const core::KeyWarning warning =
-          core::PiecewiseWarning(settings, 0, along_length);
-      if (warning != core::KeyWarning::kNone) {
-        throw FilterFailure{core::KeyWarningText(warning)};
-      }
-      start();
-    }
+    if (!started) return NoLetters(call, io);
     if (key_file >= 0) {
       WriteAll(key_file, "\n", 1, key_failure.c_str());
       const int closed = close(key_file);

@@ -3,6 +3,7 @@
 #include "cli/vigenere_cli.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -670,6 +671,64 @@ TEST(VigenereCliTest, RejectedValueIsQuotedShort) {
   EXPECT_EQ(whole.err.rfind("vigenere: „" + std::string(60, 'y') + "“ ist", 0),
             0u)
       << whole.err;
+}
+
+// An input without letters (empty, NUL bytes, punctuation only) gives an
+// empty line, an empty key and exit 0 in every key mode and direction, as a
+// filter does; the key repeater said "Der Eingabetext ist kürzer als der
+// Schlüssel!" before. The program (in blocks, from a file and from a pipe)
+// and the tool reading everything first alike.
+TEST(VigenereCliTest, InputWithoutLettersGivesAnEmptyLine) {
+  TempDir dir;
+  const std::string running = dir.Write("running.txt", kRunningKey);
+  const std::string key = dir.Path("key.txt");
+  const std::vector<std::vector<std::string>> calls = {
+      {"encode", "-k", "ANKER"},
+      {"decode", "-k", "ANKER", "-p", "3"},
+      {"encode", "-k", "ANKER", "-p", "3", "-v", "beaufort"},
+      {"encode", "-m", "autokey", "-k", "ANKER"},
+      {"decode", "-m", "autokey", "-k", "ANKER"},
+      {"encode", "-m", "stream", "--seed", "3"},
+      {"decode", "-m", "stream", "--stream-key", running},
+      {"encode", "-m", "running", "--running-key", running},
+      {"decode", "-m", "running", "--running-key", running},
+      {"encode", "-m", "extended", "-k", "ANKER", "-b", "Q", "-p", "3"},
+      {"decode", "-m", "extended", "-k", "ANKER", "-b", "Q"},
+  };
+  const std::vector<std::string> inputs = {"", std::string(4096, '\0'),
+                                           " .,;!?\r\n\t\xC2\xA7"};
+  const std::string input_file = dir.Path("input.txt");
+  for (std::vector<std::string> args : calls) {
+    args.insert(args.end(), {"--key-out", key});
+    std::string quoted = "'" + std::string(VIGENERE_PROGRAM) + "'";
+    for (const std::string& arg : args) quoted += " '" + arg + "'";
+    for (const std::string& input : inputs) {
+      SCOPED_TRACE(testing::PrintToString(args) + " on " +
+                   std::to_string(input.size()) + " bytes");
+      fs::remove(key);
+      const Result result = RunCli(args, input);
+      EXPECT_EQ(result.code, cli::kOk) << result.err;
+      EXPECT_EQ(result.out, "\n");
+      EXPECT_EQ(result.err, "");
+      EXPECT_EQ(ReadFile(key), "\n");
+      dir.Write("input.txt", input);
+      for (const std::string& how : {quoted + " '" + input_file + "'",
+                                     "cat '" + input_file + "' | " + quoted}) {
+        fs::remove(key);
+        const std::string command =
+            how + " >'" + dir.Path("out") + "' 2>'" + dir.Path("err") + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << how;
+        EXPECT_EQ(ReadFile(dir.Path("out")), "\n") << how;
+        EXPECT_EQ(ReadFile(dir.Path("err")), "") << how;
+        EXPECT_EQ(ReadFile(key), "\n") << how;
+      }
+    }
+  }
+  // A call without a cipher branch stays wrong on an empty input.
+  const Result no_branch = RunCli({"encode", "-k", "A", "-u", "without"}, "");
+  EXPECT_EQ(no_branch.code, cli::kFailed);
+  EXPECT_EQ(no_branch.out, "");
 }
 
 // A combination without a branch says what to change, as the window does.
