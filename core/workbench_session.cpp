@@ -63,6 +63,14 @@ const std::string& WorkbenchSession::Blocks(std::string_view text) {
   return texts_.BlockText;
 }
 
+StepOutcome WorkbenchSession::RefuseKeySettings(const KeySettings& settings) {
+  if (settings.KeyMode == kClassicAutoKey && settings.Direction == kEncode &&
+      settings.PrimerText.empty()) {
+    return {StepWarning::kEmptyPrimer, "Das Startwort darf nicht leer sein!"};
+  }
+  return {};
+}
+
 StepOutcome WorkbenchSession::BuildKey(RandomSource& random) {
   texts_.KeywordLength = ClampToInt32(settings_.Keyword.size());
   texts_.InputLength = ClampToInt32(texts_.InputText.size());

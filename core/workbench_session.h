@@ -22,6 +22,8 @@ enum class StepWarning {
   kNone,
   kEmptyInput,       // "Text bereinigen" on an empty input side
   kEmptyRunningKey,  // "Running-Key bereinigen" on an empty running key
+  // Settings the key step refuses before it builds anything.
+  kEmptyPrimer,
   // The key step (KeyWarning of core/key_text.h).
   kInputShorterThanKey,
   kRunningKeyTooShort,
@@ -69,6 +71,13 @@ class WorkbenchSession {
   // The five-letter blocks of `text`, kept in BlockText (whose storage it
   // takes over).
   const std::string& Blocks(std::string_view text);
+
+  // Whether the key step must refuse `settings` before it builds the key:
+  // the classic auto-key encoding with an empty primer would make each
+  // cipher letter a function of its own plain letter alone (Beaufort turns
+  // every letter into A, Vigenère gives 2p mod 26), a text nobody can
+  // decode. Decoding takes the keyword, not the primer, and is not refused.
+  static StepOutcome RefuseKeySettings(const KeySettings& settings);
 
   // "Alle Eingaben gültig???": records the keyword, the blender letter and
   // the counters the strip and status bar show, builds KeyText for

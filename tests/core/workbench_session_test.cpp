@@ -61,6 +61,45 @@ TEST(WorkbenchSessionTest, CleaningAnEmptyRunningKeyWarnsAndKeepsTheOldOne) {
 
 // Every key mode there and back through the session's steps: the decoding
 // gives the cleaned plain text again.
+// Only the classic auto-key's encoding needs its primer: without one every
+// cipher letter depends on its plain letter alone.
+struct RefusalCase {
+  const char* name;
+  KeyMode mode;
+  Direction direction;
+  const char* primer;
+  bool refused;
+};
+
+class KeyStepRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(KeyStepRefusalTest, RefusesOnlyAnEncodingWithoutItsPrimer) {
+  const RefusalCase& c = GetParam();
+  Bench b(c.mode, c.direction);
+  b.session.settings().PrimerText = c.primer;
+  const StepOutcome outcome =
+      WorkbenchSession::RefuseKeySettings(b.session.settings());
+  EXPECT_EQ(outcome.warned(), c.refused);
+  if (c.refused) {
+    EXPECT_EQ(outcome.warning, StepWarning::kEmptyPrimer);
+    EXPECT_STREQ(outcome.text, "Das Startwort darf nicht leer sein!");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyStepRefusalTest,
+    ::testing::Values(
+        RefusalCase{"AutoKeyEncodeEmpty", kClassicAutoKey, kEncode, "", true},
+        RefusalCase{"AutoKeyEncodeOneLetter", kClassicAutoKey, kEncode, "Q",
+                    false},
+        RefusalCase{"AutoKeyDecodeEmpty", kClassicAutoKey, kDecode, "", false},
+        RefusalCase{"RepeaterEncodeEmpty", kKeyRepeater, kEncode, "", false},
+        RefusalCase{"ExtendedEncodeEmpty", kExtendedAutoKey, kEncode, "",
+                    false}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) {
+      return std::string(info.param.name);
+    });
+
 TEST(WorkbenchSessionTest, EveryKeyModeDecodesWhatItEncoded) {
   for (const KeyModeRow& row : KeyModes()) {
     SCOPED_TRACE(row.name);

@@ -52,7 +52,8 @@ const QString kStreamKeyMissing = QStringLiteral(
 QString DropStreamKey(const char* step) {
   return QStringLiteral(
              "Achtung: Der Schlüssel der Stromchiffre im Feld „Aktueller "
-             "Gesamtschlüssel“ ist weder gespeichert noch kopiert: ohne ihn "
+             "Gesamtschlüssel“ ist weder gespeichert noch in der "
+             "Zwischenablage: ohne ihn "
              "lässt sich der Geheimtext nie mehr entschlüsseln. Trotzdem ") +
          QString::fromUtf8(step) + QStringLiteral("?");
 }

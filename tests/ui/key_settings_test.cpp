@@ -402,6 +402,38 @@ class KeySettingsTest : public QObject {
 
   // ---- Building the key text
 
+  // An encoding classic auto-key without a primer is refused before the
+  // key step freezes anything: the user fills in the primer and presses
+  // again.
+  void anAutoKeyEncodingWithoutPrimerIsRefused() {
+    Windows w;
+    MainWindow& f = *w.main_window;
+    PickKeyMode(f, 1);
+    PrepareInput(f, QStringLiteral("Angriff im Morgengrauen"));
+    f.Edit3->setFocus();
+    QTest::keyClick(f.Edit3, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.Edit3, Qt::Key_Backspace);
+    QCOMPARE(f.Edit3->text(), QString());
+    const std::string output_before = w.texts.OutputText;
+
+    QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn6)); }),
+             QStringList{QStringLiteral(
+                 "Achtung: Das Startwort darf nicht leer sein!")});
+    QVERIFY(w.texts.KeyText.empty());
+    QCOMPARE(w.texts.OutputText, output_before);
+    QCOMPARE(f.Memo4->unicodeText(), QString());
+    QVERIFY(f.BitBtn6->isEnabled());
+    QVERIFY(f.RadioGroup1->isEnabled());
+    QVERIFY(f.ComboBox1->isEnabled());
+    QVERIFY(!f.Button1->isEnabled());
+    QVERIFY(!f.BitBtn3->isEnabled());
+
+    QTest::keyClicks(f.Edit3, "anker");
+    testing_ui::ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn6)); });
+    QVERIFY(f.Memo4->unicodeText().startsWith(QStringLiteral("ANKERANGRIFF")));
+    QVERIFY(f.Button1->isEnabled());
+  }
+
   void buildingShowsTheKeyOfEachMode_data() {
     QTest::addColumn<BuildCase>("c");
     const QString kNotice = QStringLiteral(

@@ -1,7 +1,7 @@
 // The stream key of an encoding is the only way back to the plain text:
 // closing the window, "&Alles Wiederholen" and a new key step ask before
-// they throw away a key that was neither saved nor copied, and ask no more
-// once it was.
+// they throw away a key that is neither saved nor on the clipboard, and ask
+// no more once it is.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +30,8 @@ const QString kPlain = QStringLiteral("Treffpunkt um sieben Uhr am Südtor");
 QString Question(const char* step) {
   return QStringLiteral(
              "Achtung: Der Schlüssel der Stromchiffre im Feld „Aktueller "
-             "Gesamtschlüssel“ ist weder gespeichert noch kopiert: ohne ihn "
+             "Gesamtschlüssel“ ist weder gespeichert noch in der "
+             "Zwischenablage: ohne ihn "
              "lässt sich der Geheimtext nie mehr entschlüsseln. Trotzdem ") +
          QString::fromUtf8(step) + QStringLiteral("?");
 }
@@ -238,6 +239,29 @@ class StreamKeyQuestionTest : public QObject {
       ExpectNoWarning([&] { f.close(); });
       QVERIFY(!f.isVisible());
     }
+  }
+
+  // A copy keeps the key only while the clipboard holds it: copying the
+  // cipher text next leaves the key nowhere, and the question comes back;
+  // copying the key again ends it once more.
+  void aCopyCountsWhileTheClipboardHoldsIt() {
+    Windows w;
+    MainWindow& f = *w.main_window;
+    Run(f, 2, 0);
+    auto copy_all = [](vcl::Memo* memo) {
+      memo->setFocus();
+      QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    };
+    copy_all(f.Memo4);
+    copy_all(f.Memo2);
+    QCOMPARE(QApplication::clipboard()->text(), f.Memo2->unicodeText());
+    QCOMPARE(AnswerQuestions(false, [&] { QVERIFY(Click(f.BitBtn4)); }),
+             QStringList{Question("schließen")});
+    QVERIFY(f.isVisible());
+    copy_all(f.Memo4);
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn4)); });
+    QVERIFY(!f.isVisible());
   }
 
   // Only the stream key of a cipher text already made is at stake.

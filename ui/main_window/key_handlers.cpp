@@ -99,6 +99,18 @@ void MainWindow::BlenderLetterStepped(bool /*up*/) {
 }
 
 void MainWindow::BuildKeyClicked() {
+  // Refused before anything freezes, so the user fills in what is missing
+  // and presses the button again. The choices and the primer suffice (the
+  // memos may hold megabytes).
+  core::KeySettings asked;
+  ReadChoices(asked);
+  asked.PrimerText = Edit3->ansiText();
+  if (const core::StepOutcome refused =
+          core::WorkbenchSession::RefuseKeySettings(asked);
+      refused.warned()) {
+    vcl::ShowWarning(this, QString::fromUtf8(refused.text));
+    return;
+  }
   if (!MayDropStreamKey(StreamKeyStep::kNewKey)) return;
   // Freeze: the settings that define the key stay as they are until the
   // reset.

@@ -177,8 +177,8 @@ class MainWindow : public vcl::Form {
   void ReadChoices(core::KeySettings& settings) const;
 
   // A stream key drawn for an encoding is the only way to decode the
-  // cipher text made with it; while it is neither saved nor copied, the
-  // steps that throw it away ask first (stream_key_guard.cpp).
+  // cipher text made with it; while it is neither saved nor on the
+  // clipboard, the steps that throw it away ask first (stream_key_guard.cpp).
   enum class StreamKeyStep { kClose, kReset, kNewKey };
   // Whether the step may go on: at once when no such key is at stake,
   // otherwise when the user answers "Ja".
@@ -190,7 +190,8 @@ class MainWindow : public vcl::Form {
   void StreamCipherMade();
   // The key memo was cleared.
   void StreamKeyDropped();
-  // Saving the key memo and copying the key end the question for that key.
+  // Saving the key memo ends the question for that key (a copy counts only
+  // while the clipboard holds it, see MayDropStreamKey).
   void WatchStreamKey();
 
   core::WorkingTexts& texts_;

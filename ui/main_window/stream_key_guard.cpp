@@ -1,8 +1,10 @@
 // The stream key of an encoding is drawn at random and shown only in the
 // key memo "Aktueller Gesamtschlüssel": without it the cipher text can
 // never be decoded again. Closing the window, "&Alles Wiederholen" and a new
-// key step therefore ask before they throw away a key that was neither
-// saved nor copied. Nothing else about these steps changes.
+// key step therefore ask before they throw away a key that is neither saved
+// nor on the clipboard. A copy counts only while the clipboard still holds
+// it: copying the cipher text next would otherwise leave the key nowhere.
+// Nothing else about these steps changes.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QStringView>
@@ -32,7 +34,8 @@ bool HoldsKey(QStringView text, std::string_view key) {
 QString Question(const QString& step) {
   return QStringLiteral(
              "Der Schlüssel der Stromchiffre im Feld „Aktueller "
-             "Gesamtschlüssel“ ist weder gespeichert noch kopiert: ohne ihn "
+             "Gesamtschlüssel“ ist weder gespeichert noch in der "
+             "Zwischenablage: ohne ihn "
              "lässt sich der Geheimtext nie mehr entschlüsseln. Trotzdem ") +
          step + QStringLiteral("?");
 }
@@ -41,6 +44,11 @@ QString Question(const QString& step) {
 
 bool MainWindow::MayDropStreamKey(StreamKeyStep step) {
   if (!stream_key_unkept_ || !stream_cipher_made_) return true;
+  // Asked at the moment of the step: what the clipboard holds now, not
+  // what it held once.
+  if (HoldsKey(QGuiApplication::clipboard()->text(), texts_.KeyText)) {
+    return true;
+  }
   switch (step) {
     case StreamKeyStep::kClose:
       return vcl::AskYesNo(this, Question(QStringLiteral("schließen")));
@@ -77,12 +85,4 @@ void MainWindow::WatchStreamKey() {
       }
     });
   }
-  // Any copy of the whole key, from any memo and in any form: Strg+C,
-  // "Kopieren", "Ohne Leerzeichen kopieren".
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  connect(clipboard, &QClipboard::dataChanged, this, [this, clipboard] {
-    if (stream_key_unkept_ && HoldsKey(clipboard->text(), texts_.KeyText)) {
-      stream_key_unkept_ = false;
-    }
-  });
 }
