@@ -123,11 +123,9 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   settings.Keyword = Keyword(call, "--keyword");
   settings.PrimerText =
       call.Has("--primer") ? Keyword(call, "--primer") : settings.Keyword;
-  // An empty start word leaves the classic auto-key with the text as its
-  // only key: Beaufort makes every letter A, Vigenère 2p mod 26, and
-  // nothing decodes it again.
-  if (settings.KeyMode == core::kClassicAutoKey && call.Has("--primer") &&
-      settings.PrimerText.empty()) {
+  // The window's rule: an empty start word leaves the classic auto-key
+  // with the text as its only key, which nothing decodes again.
+  if (core::WorkbenchSession::RefuseKeySettings(settings).warned()) {
     throw UsageError{mode.subject +
                      std::string(" braucht ein Startwort: --primer darf "
                                  "nicht leer sein")};
