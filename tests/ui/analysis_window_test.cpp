@@ -394,6 +394,67 @@ class AnalysisWindowTest : public QObject {
              QStringLiteral("KAGDHORN"));
   }
 
+  // The rows view: the cipher text in rows of the key length, each row
+  // decrypted beneath; the chosen column follows "Spalte", and a new key
+  // letter decrypts that column again in every row and nothing else.
+  void rowsViewFollowsColumnAndKeyLetter_data() {
+    QTest::addColumn<int>("procedure");
+    QTest::addColumn<int>("column_steps");
+    QTest::newRow("Vigenère, column 1") << int(kVigenere) << 0;
+    QTest::newRow("Vigenère, column 3") << int(kVigenere) << 2;
+    QTest::newRow("Beaufort, column 8") << int(kBeaufort) << 7;
+  }
+  void rowsViewFollowsColumnAndKeyLetter() {
+    QFETCH(int, procedure);
+    QFETCH(int, column_steps);
+    Windows w;
+    AnalysisWindow& a = *w.analysis;
+    const std::string plain = HeldOutGerman(300);
+    const std::string cipher = CipherRun(*w.main_window, plain, kJagdhornItem,
+                                         0, procedure, kStandard);
+    QVERIFY(Pick(w.main_window->RadioGroup4, 2));
+    QVERIFY(Click(w.main_window->BitBtn15));
+    WaitUntilDone(a);
+    ShowPage(a, AnalysisPage::kKeySearch);
+    QCOMPARE(a.Edit2->text(), kJagdhorn);
+    auto* rows = a.findChild<KeyRowsView*>(QStringLiteral("KeyRows"));
+    QVERIFY(rows != nullptr);
+    QVERIFY(rows->isVisible());
+    QCOMPARE(rows->rowCount(), size_t{38});  // 300 letters in rows of 8
+    for (size_t r = 0; r < rows->rowCount(); ++r) {
+      QCOMPARE(rows->rowPosition(r), r * 8 + 1);
+      QCOMPARE(rows->cipherRow(r),
+               QString::fromLatin1(cipher.substr(r * 8, 8).c_str()));
+      QCOMPARE(rows->plainRow(r),
+               QString::fromLatin1(plain.substr(r * 8, 8).c_str()));
+    }
+    QCOMPARE(rows->cipherRow(37).size(), 4);  // the short last row
+    for (int i = 0; i < column_steps; ++i) {
+      QVERIFY(Click(a.UpDown2->upButton()));
+    }
+    QCOMPARE(rows->column(), column_steps);
+    const QChar old_letter = kJagdhorn.at(column_steps);
+    QCOMPARE(a.Edit4->text(), QString(old_letter));
+    QVERIFY(Click(a.UpDown3->upButton()));
+    QCOMPARE(a.Edit4->text(), QString(QChar(old_letter.unicode() + 1)));
+    // One key letter further: Vigenère reads each letter of the column one
+    // before the plain letter, Beaufort one after it.
+    const int shift = procedure == kVigenere ? -1 : 1;
+    for (size_t r = 0; r < rows->rowCount(); ++r) {
+      const QString shown = rows->plainRow(r);
+      for (int c = 0; c < shown.size(); ++c) {
+        const size_t p = r * 8 + static_cast<size_t>(c);
+        const char expected =
+            c == column_steps
+                ? static_cast<char>('A' + (plain[p] - 'A' + shift + 26) % 26)
+                : plain[p];
+        QCOMPARE(shown.at(c), QChar(expected));
+      }
+    }
+    // The same letters as the decrypted text below.
+    QCOMPARE(a.Memo2->unicodeText().left(8), rows->plainRow(0));
+  }
+
   // A chosen key length runs the search again for that length.
   void aChosenKeyLengthSearchesAgain() {
     Windows w;

@@ -147,14 +147,26 @@ void AnalysisWindow::FormCreate() {
   for (char c = 'A'; c <= 'Z'; ++c) letters << QString(QChar(c));
   LetterChart = std::make_unique<BarChart>(
       GroupBox6, QStringLiteral("LetterBars"), letters,
-      BarChart::Geometry{.left = 22,
+      BarChart::Geometry{.left = 14,
                          .baseline = 246,
-                         .pitch = 27,
-                         .bar_width = 15,
+                         .pitch = 16,
+                         .bar_width = 10,
                          .max_height = 150,
-                         .label_width = 22,
+                         .label_width = 15,
                          .heads = true},
       QStringLiteral("Buchstabe %1 in der Spalte: %2 Prozent"));
+  // Beside the bars, under its caption StaticText24.
+  KeyRows = new KeyRowsView(GroupBox6);
+  KeyRows->setObjectName(QStringLiteral("KeyRows"));
+  KeyRows->setGeometry(436, 60, 293, 196);
+  KeyRows->setAccessibleName(
+      QStringLiteral("Geheimtext in Zeilen der Schlüssellänge"));
+  KeyRows->setToolTip(QStringLiteral(
+      "Der Geheimtext in Zeilen der Schlüssellänge: jede Spalte steht unter "
+      "einem Schlüsselbuchstaben, darunter klein die Entschlüsselung. Die "
+      "gelbe Spalte ist die gewählte; ein anderer Schlüsselbuchstabe "
+      "entschlüsselt sie sofort neu."));
+  KeyRows->show();
   ShowEmpty(kNoText);
 }
 

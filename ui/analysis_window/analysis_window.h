@@ -23,6 +23,7 @@
 #include "core/key_modes.h"
 #include "ui/analysis_window/analysis_runner.h"
 #include "ui/analysis_window/bar_chart.h"
+#include "ui/analysis_window/key_rows_view.h"
 #include "ui/common/analysis_request.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/containers.h"
@@ -126,6 +127,8 @@ class AnalysisWindow : public vcl::Form {
   std::unique_ptr<BarChart> ColumnIndexChart;  // Friedman, lengths 1..40
   std::unique_ptr<BarChart> KappaChart;        // shifts 1..60
   std::unique_ptr<BarChart> LetterChart;       // key search, A..Z
+  // The text in rows of the key length (key search), owned by GroupBox6.
+  KeyRowsView* KeyRows = nullptr;
 
   // --- Handlers (the control each one serves in brackets) ----------------
   // Finishes the controls the table made and creates the bar charts.

@@ -332,6 +332,11 @@ const ControlSpec kAnalysisWindowControls[] = {
     {MEMBER(Label18), .kind = Kind::kLabel, .parent = "GroupBox6",
      .left = 300, .top = 26, .width = 8, .height = 15, .caption = "",
      .accessible = "Bewertung der Verschiebungen"},
+    // Heads the text in rows of the key length (KeyRows, made by
+    // FormCreate beneath it, beside the bars).
+    {.name = "StaticText24", .kind = Kind::kStaticText, .parent = "GroupBox6",
+     .left = 436, .top = 42, .width = 293, .height = 17, .tab = 6,
+     .caption = "Geheimtext in Zeilen der Schlüssellänge"},
     // In place of the column for the key modes whose key is text: the other
     // stream, and the probable word with its hits.
     // GroupBox7: the other stream and the probable word (key modes of text).

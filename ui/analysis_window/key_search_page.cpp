@@ -1,6 +1,7 @@
 // The periodic key on the page "Schlüsselsuche": the key found, a column's
-// letters against the language, a key letter the user picks, and the
-// hand-over of the key to the main window.
+// letters against the language and the text in rows of the key length, a
+// key letter the user picks, and the hand-over of the key to the main
+// window.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -25,7 +26,9 @@ void AnalysisWindow::ShowBreak(const analysis::BreakResult& result) {
     Edit1->setText(QString::number(length));
     UpDown2->setRange(1, length);
     UpDown2->setPosition(1);
+    KeyRows->SetText(letters_, key_, result.variant, result.insert_position);
   } else {
+    KeyRows->Clear();
     Edit1->setText(chosen_length_ > 0 ? QString::number(chosen_length_)
                                       : QStringLiteral("–"));
   }
@@ -81,6 +84,7 @@ void AnalysisWindow::KeyLetterStepped(bool /*up*/) {
   const int column = UpDown2->position() - 1;
   if (column < 0 || column >= static_cast<int>(key_.size())) return;
   key_[column] = static_cast<char>(UpDown3->position());
+  KeyRows->SetKey(key_);
   Label17->setCaption(QString());
   ShowKey();
 }
@@ -96,6 +100,7 @@ void AnalysisWindow::ShowColumn() {
     LetterChart->Clear();
     return;
   }
+  KeyRows->SetColumn(column);
   const char key_letter = key_[column];
   Edit3->setText(QString::number(column + 1));
   Edit4->setText(QString(QChar(key_letter)));
