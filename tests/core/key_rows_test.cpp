@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/analysis/key_recovery.h"
@@ -19,6 +20,8 @@ struct CellCase {
   int column;
   size_t position;  // 0: no letter there
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyRowsCellTest : public ::testing::TestWithParam<CellCase> {};
 
@@ -64,6 +67,8 @@ struct RowsCase {
   Variant variant;
   int insert_position;
 };
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyRowsTextTest : public ::testing::TestWithParam<RowsCase> {};
 
