@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ struct RefusalCase {
   const char* primer;
   bool refused;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyStepRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
