@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ struct SquareCase {
   Procedure procedure;
   MatrixEntry matrix_entry;
 };
+
+void PrintTo(const SquareCase& c, std::ostream* os) {
+  *os << "mode " << static_cast<int>(c.key_mode) << " procedure "
+      << static_cast<int>(c.procedure) << " entry "
+      << static_cast<int>(c.matrix_entry);
+}
 
 class SquareCellTest : public ::testing::TestWithParam<SquareCase> {};
 
@@ -98,6 +105,12 @@ struct KnownCell {
   char key, plain, cipher;
 };
 
+void PrintTo(const KnownCell& c, std::ostream* os) {
+  *os << "procedure " << static_cast<int>(c.procedure) << " entry "
+      << static_cast<int>(c.matrix_entry) << " " << c.key << c.plain << "->"
+      << c.cipher;
+}
+
 class KnownCellTest : public ::testing::TestWithParam<KnownCell> {};
 
 TEST_P(KnownCellTest, HasItsCipherLetter) {
@@ -149,6 +162,11 @@ struct SourceCase {
   int keyword_length;  // and primer length
   int blender_length;
 };
+
+void PrintTo(const SourceCase& c, std::ostream* os) {
+  *os << "mode " << static_cast<int>(c.key_mode) << " P " << c.insert_position
+      << " L " << c.keyword_length << " blender " << c.blender_length;
+}
 
 class KeySourceTest : public ::testing::TestWithParam<SourceCase> {};
 
@@ -258,6 +276,8 @@ struct RunCase {
   int insert_position;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 class LookUpRunTest : public ::testing::TestWithParam<RunCase> {};
 
 // Encoding a text and decoding the result with the same settings: at every
@@ -357,6 +377,8 @@ struct PendingCase {
   int64_t position;
   char key;  // 0: pending
 };
+
+void PrintTo(const PendingCase& c, std::ostream* os) { *os << c.name; }
 
 class PendingKeyTest : public ::testing::TestWithParam<PendingCase> {};
 
