@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/cipher_input.h"
 #include "cli/files.h"
 #include "core/analysis/autokey_attack.h"
 #include "core/analysis/extended_autokey_attack.h"
@@ -12,6 +13,7 @@
 #include "core/analysis/repeater_attack.h"
 #include "core/analysis/running_key_attack.h"
 #include "core/blocks.h"
+#include "core/cipher_letters.h"
 #include "core/key_modes.h"
 
 namespace cli {
@@ -23,9 +25,19 @@ std::string ModeLine(core::KeyMode mode) {
   return std::string("Schlüsselart: ") + core::FindKeyMode(mode)->name + "\n";
 }
 
+// A stream of letters as the request shows it: in groups of five, in the
+// cipher text's layout, or as it is.
+std::string Shown(const std::string& letters, const BreakRequest& request) {
+  if (request.layout != nullptr) {
+    std::string laid_out = core::KeepLayout(*request.layout, letters);
+    if (!laid_out.empty() && laid_out.back() == '\n') laid_out.pop_back();
+    return laid_out;
+  }
+  return request.blocks ? core::FormatBlocks(letters) : letters;
+}
+
 std::string PlainLines(const std::string& plain, const BreakRequest& request) {
-  return "Klartext:\n" + (request.blocks ? core::FormatBlocks(plain) : plain) +
-         "\n";
+  return "Klartext:\n" + Shown(plain, request) + "\n";
 }
 
 std::string NoPlainText(analysis::Language language) {
@@ -122,9 +134,14 @@ BreakOutcome Running(const analysis::RunningKeyResult& r,
   out += "Sichere Buchstaben: " + Decimal(100.0 * r.trusted_share, 0) + " %\n";
   // Which of the two streams was the message the cipher text cannot say.
   out += "Klartext und Schlüsseltext lassen sich vertauschen.\n";
+  if (request.letters > static_cast<int64_t>(r.plaintext.size())) {
+    out += "Gesucht: die ersten " + Grouped(r.plaintext.size()) + " von " +
+           Grouped(request.letters) +
+           " Buchstaben (ein Schlüsseltext lässt sich nur Buchstabe für "
+           "Buchstabe lesen)\n";
+  }
   out += PlainLines(r.plaintext, request);
-  out += "Schlüsseltext:\n" +
-         (request.blocks ? core::FormatBlocks(r.key_text) : r.key_text) + "\n";
+  out += "Schlüsseltext:\n" + Shown(r.key_text, request) + "\n";
   return outcome;
 }
 
@@ -139,10 +156,15 @@ BreakOutcome Stream(const analysis::KeyModeEvidence& e,
          " (Zufall " + Decimal(analysis::kRandomIndexOfCoincidence, 4) + ", " +
          analysis::LanguageName(request.language) + " " +
          Decimal(language_ic, 4) + ")\n";
+  const std::string looked = e.letters > analysis::kStatisticsLetters
+                                 ? " (in den ersten " +
+                                       Grouped(analysis::kStatisticsLetters) +
+                                       " Buchstaben)"
+                                 : "";
   out += "Höchster Spaltenindex: " + Decimal(e.best_column_index, 4) +
-         " bei Periode " + std::to_string(e.best_period) + "\n";
+         " bei Periode " + std::to_string(e.best_period) + looked + "\n";
   out += "Höchster Index der Differenzen: " + Decimal(e.best_lag_index, 4) +
-         " bei Abstand " + std::to_string(e.best_lag) + "\n";
+         " bei Abstand " + std::to_string(e.best_lag) + looked + "\n";
   if (recognised) {
     out +=
         "Anpassung der Angriffe an die Sprache (0 Zufall, 1 Sprache): "
@@ -163,6 +185,7 @@ Options OptionsOf(const BreakRequest& request) {
   Options options;
   options.language = request.language;
   options.variant = request.variant;
+  options.progress = request.progress;
   return options;
 }
 
@@ -197,6 +220,9 @@ constexpr Attack kAttacks[] = {
      }},
     {core::kRunningKey,
      [](std::string_view letters, const BreakRequest& request) {
+       if (request.running_letters > 0) {
+         letters = letters.substr(0, request.running_letters);
+       }
        return Running(
            analysis::BreakRunningKey(
                letters, OptionsOf<analysis::RunningKeyOptions>(request)),
@@ -222,7 +248,33 @@ const std::vector<std::string_view>& BreakModes() {
   return modes;
 }
 
-BreakOutcome RunBreak(std::string_view letters, const BreakRequest& request) {
+std::string Unbreakable(std::string_view letters) {
+  // As few letters as the analysis window needs to tell a key mode.
+  constexpr std::size_t kFewest = 20;
+  const std::string failed = "kein Klartext gefunden: ";
+  if (letters.empty()) {
+    return failed + "der Text hat keinen Buchstaben A–Z.";
+  }
+  if (letters.size() < kFewest) {
+    return failed + "zu wenige Buchstaben zum Brechen: der Text hat " +
+           (letters.size() == 1
+                ? std::string("einen Buchstaben")
+                : std::to_string(letters.size()) + " Buchstaben") +
+           " A–Z, es braucht mindestens " + std::to_string(kFewest) + ".";
+  }
+  if (letters.find_first_not_of(letters.front()) == std::string_view::npos) {
+    return failed + "der Text ist ein einziger Buchstabe („" +
+           std::string(1, letters.front()) + "“), " +
+           Grouped(static_cast<int64_t>(letters.size())) +
+           "-mal wiederholt; jeder Schlüssel, der ihn ergibt, ist gleich "
+           "gut.";
+  }
+  return "";
+}
+
+BreakOutcome RunBreak(std::string_view letters, const BreakRequest& given) {
+  BreakRequest request = given;
+  request.letters = static_cast<int64_t>(letters.size());
   for (const Attack& attack : kAttacks) {
     if (request.mode == core::FindKeyMode(attack.mode)->command_name) {
       return attack.run(letters, request);
@@ -230,6 +282,7 @@ BreakOutcome RunBreak(std::string_view letters, const BreakRequest& request) {
   }
   auto options = OptionsOf<analysis::KeyModeOptions>(request);
   options.key_length = request.key_length;
+  options.running_letters = request.running_letters;
   const analysis::KeyModeResult r =
       analysis::RecogniseKeyMode(letters, options);
   switch (r.mode) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/break_command.h"
+#include "cli/cipher_input.h"
 #include "cli/files.h"
 #include "cli/vigenere_cli.h"
 #include "core/analysis/key_recovery.h"
@@ -30,6 +31,11 @@ namespace cli {
 namespace {
 
 namespace analysis = core::analysis;
+
+// The three tests look at the first letters of a longer text: a MiB of
+// letters takes them about 70 ms, and the key length shows long before
+// (a column of a 40-letter key then holds 26,000 letters).
+constexpr std::size_t kAnalysedLetters = std::size_t{1} << 20;
 
 // "--key-mode NAME" for every key mode that has `property`, as a message
 // names them ("--key-mode running", or several with "|").
@@ -264,11 +270,21 @@ int Count(const Call& call, std::istream& in, std::ostream& out) {
   return kOk;
 }
 
-int Analyse(const Call& call, std::istream& in, std::ostream& out) {
+int Analyse(const Call& call, std::istream& in, std::ostream& out,
+            std::ostream& err) {
   const analysis::Language language = LanguageOf(call);
-  const std::string letters =
-      analysis::ExtractLetters(core::CleanText(ReadInput(call, in)));
-  out << "Buchstaben: " << letters.size() << '\n';
+  CipherText text;
+  {
+    ProgressLine progress(err, ErrorIsTerminal(call), "analyse");
+    text = ReadCipherText(call, in, kAnalysedLetters, false, &progress);
+  }
+  NoteSkipped(err, text.skipped);
+  const std::string& letters = text.letters;
+  out << "Buchstaben: " << text.letter_count << '\n';
+  if (text.letter_count > static_cast<int64_t>(letters.size())) {
+    out << "Ausgewertet: die ersten " << Grouped(letters.size()) << " von "
+        << Grouped(text.letter_count) << " Buchstaben\n";
+  }
 
   const analysis::KasiskiResult kasiski = analysis::Kasiski(letters, 20);
   out << "\nKasiski-Test\n";
@@ -318,7 +334,8 @@ int Analyse(const Call& call, std::istream& in, std::ostream& out) {
   return kOk;
 }
 
-int Break(const Call& call, std::istream& in, std::ostream& out) {
+int Break(const Call& call, std::istream& in, std::ostream& out,
+          std::ostream& err) {
   BreakRequest request;
   std::vector<std::vector<std::string_view>> modes;
   for (const std::string_view mode : BreakModes()) modes.push_back({mode});
@@ -331,8 +348,23 @@ int Break(const Call& call, std::istream& in, std::ostream& out) {
         static_cast<analysis::Variant>(Choose(call, "--variant", kVariants, 0));
   }
   request.blocks = call.Has("--blocks");
-  const std::string text = core::CleanText(ReadInput(call, in));
-  const BreakOutcome outcome = RunBreak(text, request);
+  const bool layout = call.Has("--layout");
+  if (layout && request.blocks) {
+    throw UsageError{"--layout und --blocks schließen einander aus"};
+  }
+  ProgressLine progress(err, ErrorIsTerminal(call), "break");
+  const CipherText text =
+      ReadCipherText(call, in, std::string::npos, layout, &progress);
+  NoteSkipped(err, text.skipped);
+  if (const std::string why = Unbreakable(text.letters); !why.empty()) {
+    throw Failure{why};
+  }
+  if (layout) request.layout = &text.layout;
+  request.progress = progress.Callback();
+  // Without a cancel button a running key is searched on its first letters
+  // only (see kToolRunningLetters).
+  request.running_letters = kToolRunningLetters;
+  const BreakOutcome outcome = RunBreak(text.letters, request);
   out << outcome.out;
   if (!outcome.failure.empty()) throw Failure{outcome.failure};
   return kOk;

@@ -23,11 +23,13 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
 // letter in the cleaned text.
 int Count(const Call& call, std::istream& in, std::ostream& out);
 
-// The three tests' figures.
-int Analyse(const Call& call, std::istream& in, std::ostream& out);
+// The three tests' figures. Notes and the progress line go to `err`.
+int Analyse(const Call& call, std::istream& in, std::ostream& out,
+            std::ostream& err);
 
 // Breaking without the key, in the key mode given or recognised.
-int Break(const Call& call, std::istream& in, std::ostream& out);
+int Break(const Call& call, std::istream& in, std::ostream& out,
+          std::ostream& err);
 
 }  // namespace cli
 

@@ -146,7 +146,13 @@ als UTF-8 (mit oder ohne BOM) oder, wenn sie kein gültiges UTF-8 ist, als
 Windows-1252, und schreibt das Ergebnis als UTF-8 auf die Standardausgabe.
 Jeder Befehl bereinigt den Text zuerst wie „Text bereinigen“ im Fenster
 (nur A–Z, Ziffern als Zahlwörter, Umlaute und ß umschrieben). Die
-Ergebnisse sind Byte für Byte die des Fensters.
+Ergebnisse sind Byte für Byte die des Fensters. Nur analyse und break
+lesen einen Geheimtext, wie das Analysefenster zählt: seine Buchstaben
+A–Z (klein wie groß), alles andere bleibt außen vor und wird auf der
+Standardfehlerausgabe gezählt. Von einem langen Text werten analyse die
+ersten 1.048.576 Buchstaben und break im Running-Key die ersten 2.000
+aus; die Ausgabe sagt es. Läuft es länger als eine Sekunde, zeigt eine
+Zeile auf dem Terminal den Fortschritt.
 
 Befehle:
   clean     den bereinigten Text ausgeben

@@ -54,8 +54,8 @@ int RunCall(const std::vector<std::string>& args, std::istream& in,
     }
     if (call.command == "decode") return Cipher(call, core::kDecode, in, out);
     if (call.command == "count") return Count(call, in, out);
-    if (call.command == "analyse") return Analyse(call, in, out);
-    if (call.command == "break") return Break(call, in, out);
+    if (call.command == "analyse") return Analyse(call, in, out, err);
+    if (call.command == "break") return Break(call, in, out, err);
     throw UsageError{"unbekannter Befehl " + Quoted(call.command)};
   } catch (const UsageError& error) {
     err << "vigenere: " << error.message << "\nMehr mit: vigenere --help\n";

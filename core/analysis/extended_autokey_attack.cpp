@@ -47,21 +47,28 @@ struct Readings {
   std::vector<uint8_t> backward;
 };
 
+// v mod 26 for v in -26..51, without a division (the readings of a long
+// text are passes of millions of letters).
+int Wrap26(int v) {
+  if (v < 0) return v + 26;
+  return v >= 26 ? v - 26 : v;
+}
+
 Readings Read(const std::vector<uint8_t>& y, const Form& form, int first) {
   const size_t n = y.size();
   Readings r{std::vector<uint8_t>(n), std::vector<uint8_t>(n)};
   r.forward[0] = static_cast<uint8_t>(first);
   for (size_t i = 1; i < n; ++i) {
     r.forward[i] =
-        static_cast<uint8_t>(Mod26(y[i] + form.sign * r.forward[i - 1]));
+        static_cast<uint8_t>(Wrap26(y[i] + form.sign * r.forward[i - 1]));
   }
   // p_i = y_i + sign * p_(i-1)  =>  p_(i-1) = sign * (p_i - y_i), with
   // position 0 keyed by position n - 1.
   r.backward[0] = static_cast<uint8_t>(first);
   int p = first;
   for (size_t k = 0; k + 1 < n; ++k) {
-    const size_t i = (n - k) % n;  // 0, n-1, n-2, ..., 2
-    p = Mod26(form.sign * (p - y[i]));
+    const size_t i = k == 0 ? 0 : n - k;  // 0, n-1, n-2, ..., 2
+    p = Wrap26(form.sign * (p - y[i]));
     r.backward[n - 1 - k] = static_cast<uint8_t>(p);
   }
   return r;
@@ -207,6 +214,31 @@ constexpr size_t kTail = 2048;
 constexpr size_t kHead = 100;
 constexpr size_t kKeptByTail = 2;
 constexpr size_t kKeptByHead = 2;
+
+// A longer text has its splits looked for among its first letters only:
+// the block begins within the first 100 and so ends within these unless
+// the keyword has more than 9,900 letters. Beyond them every split reads
+// the same letters backward, whose log-probability is one sum a reading
+// (TailLog), and the scores, chances and arrays of every letter would cost
+// about 80 bytes and 0.3 microseconds a letter (10 MiB: 3.3 s, 800 MB).
+constexpr size_t kSplitLetters = 10000;
+
+// The first `count` letters of both readings, the part the splits are
+// looked for in.
+Readings Head(const Readings& r, size_t count) {
+  return {std::vector<uint8_t>(r.forward.begin(), r.forward.begin() + count),
+          std::vector<uint8_t>(r.backward.begin(), r.backward.begin() + count)};
+}
+
+// The log-probability of the backward reading's letters from `from` on,
+// each with its full context.
+double TailLog(const Readings& r, size_t from, const LetterModel& model) {
+  double sum = 0;
+  for (size_t i = from; i < r.backward.size(); ++i) {
+    sum += model.Conditional(r.backward, static_cast<long>(i), 0);
+  }
+  return sum;
+}
 
 struct Reading {
   Variant variant = Variant::kVigenere;
@@ -355,6 +387,7 @@ ExtendedAutoKeyResult BreakExtendedAutoKey(
   Found found;
   const std::vector<Reading> readings_to_split =
       ReadingsToSplit(cipher, variants, model);
+  const size_t head = std::min(static_cast<size_t>(n), kSplitLetters);
   const size_t steps = readings_to_split.size();
   size_t step = 0;
   for (const Reading& reading : readings_to_split) {
@@ -368,9 +401,12 @@ ExtendedAutoKeyResult BreakExtendedAutoKey(
     const Form form = FormOf(reading.variant);
     std::vector<uint8_t> y = cipher;
     if (form.negate) {
-      for (uint8_t& v : y) v = static_cast<uint8_t>(Mod26(-v));
+      for (uint8_t& v : y) v = static_cast<uint8_t>(v == 0 ? 0 : 26 - v);
     }
-    const Best best = BestSplit(Score(Read(y, form, reading.first), model));
+    const Readings read = Read(y, form, reading.first);
+    Best best = BestSplit(
+        Score(head < read.forward.size() ? Head(read, head) : read, model));
+    if (head < read.forward.size()) best.score += TailLog(read, head, model);
     if (best.score > found.split.score)
       found = {reading.variant, reading.first, best};
   }
@@ -386,15 +422,23 @@ ExtendedAutoKeyResult BreakExtendedAutoKey(
     for (uint8_t& v : y) v = static_cast<uint8_t>(Mod26(-v));
   }
   const Readings readings = Read(y, form, found.first);
-  const Splits splits = Score(readings, model);
+  const bool cut = head < readings.forward.size();
+  const Splits splits = Score(cut ? Head(readings, head) : readings, model);
+  const double tail_log = cut ? TailLog(readings, head, model) : 0;
   const Best& best = found.split;
   const Chances chances = ChancesOf(splits, best);
 
-  // The plain text: known letters, the block, and the unsure edges.
+  // The plain text: known letters, the block, and the unsure edges. Beyond
+  // the letters the splits were looked for in every letter is read
+  // backward for sure.
   std::string plain(n, kUnknownLetter);
-  std::vector<UnknownReason> why(n, UnknownReason::kUnderKeyword);
+  std::vector<UnknownReason> why(head, UnknownReason::kUnderKeyword);
   int64_t known = 0;
-  for (int64_t j = 0; j < n; ++j) {
+  for (int64_t j = static_cast<int64_t>(head); j < n; ++j) {
+    plain[j] = static_cast<char>('A' + readings.backward[j]);
+    ++known;
+  }
+  for (int64_t j = 0; j < static_cast<int64_t>(head); ++j) {
     if (j < best.e || j >= best.s) {
       // Both readings count where they agree.
       const bool read_forward = j < best.e;
@@ -411,13 +455,15 @@ ExtendedAutoKeyResult BreakExtendedAutoKey(
       }
     }
   }
-  for (int64_t j = 0; j < n;) {
+  const int64_t looked = static_cast<int64_t>(head);
+  for (int64_t j = 0; j < looked;) {
     if (plain[j] != kUnknownLetter) {
       ++j;
       continue;
     }
     UnknownStretch stretch{j, 0, why[j]};
-    while (j < n && plain[j] == kUnknownLetter && why[j] == stretch.reason) {
+    while (j < looked && plain[j] == kUnknownLetter &&
+           why[j] == stretch.reason) {
       ++stretch.count;
       ++j;
     }
@@ -425,7 +471,8 @@ ExtendedAutoKeyResult BreakExtendedAutoKey(
   }
 
   const double log_p = splits.forward_log[best.e] +
-                       (best.s < n ? splits.backward_log[best.s] : 0);
+                       (best.s < looked ? splits.backward_log[best.s] : 0) +
+                       tail_log;
   const int64_t chain = best.e + (n - best.s);
   result.score = chain > 0 ? log_p / static_cast<double>(chain) : 0;
   result.fit =

@@ -296,7 +296,8 @@ BreakResult ResultOfKey(std::string_view text, std::string_view key,
 
 BreakResult BreakCipher(std::string_view text, const BreakOptions& options) {
   BreakResult result;
-  const std::vector<uint8_t> cipher = LetterCodes(text);
+  const std::vector<uint8_t> cipher =
+      LetterCodes(text, static_cast<size_t>(kPeriodicSearchLetters));
   const int64_t n = static_cast<int64_t>(cipher.size());
   const LanguageStats& stats = StatsFor(options.language);
   const ConditionalModel& model = ConditionalModelFor(options.language);

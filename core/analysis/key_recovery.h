@@ -62,7 +62,17 @@ struct BreakResult {
   int insert_position = 1;
 };
 
-// Bytes other than A-Z are skipped.
+// The letters a longer text is searched on; the key found there is then
+// applied to the whole text. Keys of up to 20 letters come out whole from
+// 20 letters a key letter on (README, "How well it breaks": 100 % at
+// N = 20 L in every cell), the longest key of 40 needs 800 letters; the
+// search costs about 25 microseconds a letter (1 MB took 30 s), 10,000
+// letters 0.2 s.
+inline constexpr int64_t kPeriodicSearchLetters = 10000;
+
+// Bytes other than A-Z are skipped. A text of more than kPeriodicSearchLetters
+// letters is searched on its first kPeriodicSearchLetters, and the result
+// (plain text, score, columns) is that of the key on the whole text.
 BreakResult BreakCipher(std::string_view text, const BreakOptions& options);
 
 // The free choices of the periodic breaker's result in key letters: the

@@ -27,6 +27,9 @@ constexpr size_t kJumpsTried = 3;
 // and the three more breaks would cost about 0.13 s there.
 constexpr int64_t kShortColumn = 20;
 constexpr int64_t kFitJumpLetters = 160;
+// The letters of a long text the split is settled on: every split and the
+// letters after it that see it.
+constexpr size_t kHeadLetters = 2 * kLastInsertPosition;
 
 int Mod(int64_t v, int64_t m) { return static_cast<int>(((v % m) + m) % m); }
 
@@ -98,13 +101,19 @@ double LetterLog(const FivegramModel& model, const std::vector<int>& p,
 // 1..LastSplit is scored on the five-letter model over its decryption, from
 // sums of both readings and the four letters after the split, which see
 // both; the gain is against reading the key without a jump.
-Split SettleSplit(const std::vector<int>& c, const std::string& key,
-                  int64_t start, Variant variant, const FivegramModel& model) {
+//
+// `c` may be the first letters of a longer text of `total` letters whose
+// key was found on them as it stands after the jump: then the letters
+// beyond `c` read the same under every split, and only the keyword found
+// read as the one after the jump is weighed.
+Split SettleSplit(const std::vector<int>& c, int64_t total,
+                  const std::string& key, int64_t start, Variant variant,
+                  const FivegramModel& model) {
   const int64_t n = static_cast<int64_t>(c.size());
   const int64_t length = static_cast<int64_t>(key.size());
   Split best;
-  if (n < 8 || length == 0 || n % length == 0) return best;
-  const int64_t last = LastSplit(n);
+  if (total < 8 || length == 0 || total % length == 0) return best;
+  const int64_t last = std::min(LastSplit(total), n - 1);
   constexpr int64_t kSeen = 4;  // letters a letter's log looks back
   auto plain = [&](int64_t from) {
     std::vector<int> p(c.size());
@@ -122,10 +131,11 @@ Split SettleSplit(const std::vector<int>& c, const std::string& key,
   const double unsplit = sums(as_found)[n];
   bool have = false;
   std::vector<int> mixed(c.size());
-  for (const int64_t after_start : {start, start + n}) {
+  for (const int64_t after_start : {start, start + total}) {
+    if (after_start != start && n < total) break;
     const std::vector<int> after =
         after_start == start ? as_found : plain(after_start);
-    const std::vector<int> before = plain(after_start - n);
+    const std::vector<int> before = plain(after_start - total);
     const std::vector<double> sa = sums(after);
     const std::vector<double> sb = sums(before);
     for (int64_t s = 1; s <= last; ++s) {
@@ -310,8 +320,14 @@ std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
 
 BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
   const std::string letters = ExtractLetters(text);
-  const std::vector<int> c = Codes(letters);
-  const int64_t n = static_cast<int64_t>(c.size());
+  const int64_t n = static_cast<int64_t>(letters.size());
+  // A text longer than the breaker searches has its key found on its first
+  // letters, as it stands after the jump (the letters before the insert
+  // position are at most 99 of them), and only its head decides the split.
+  const bool long_text = n > kPeriodicSearchLetters;
+  const std::vector<int> c =
+      Codes(long_text ? std::string_view(letters).substr(0, kHeadLetters)
+                      : std::string_view(letters));
   const LanguageStats& stats = StatsFor(options.language);
   // Splits are weighed on the five-letter model rather than on the
   // quadgrams the breaker searches with, where the letters at the jump
@@ -338,7 +354,8 @@ BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
   // unseen, the letters before them stay as the breaker read them.
   const double margin = KeyLetterPenaltyCenti() / 100.0;
   if (result.ok) {
-    const Split split = SettleSplit(c, result.key, 0, result.variant, scorer);
+    const Split split =
+        SettleSplit(c, n, result.key, 0, result.variant, scorer);
     if (split.split > 0 && split.gain > margin) {
       // The position counts as a key letter in the plausibility test too;
       // a plain text that was plausible without it stays.
@@ -353,6 +370,9 @@ BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
   if (IsPlausibleBreak(result, options.language)) {
     return cancelled(1.0) ? BreakResult{} : result;
   }
+  // A jump leaves one of its stretches at most 99 letters long, so a long
+  // text that the breaker cannot read is no keyword from a later position.
+  if (long_text) return cancelled(1.0) ? BreakResult{} : result;
 
   // Both stretches too long for one period: the letters read round from
   // the likeliest jumps, by the index of coincidence (whose columns reach
@@ -410,7 +430,7 @@ BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
     const Split split =
         n % static_cast<int64_t>(key.size()) == 0
             ? Split{0, jump.split, 0}
-            : SettleSplit(c, key, jump.split, broken.variant, scorer);
+            : SettleSplit(c, n, key, jump.split, broken.variant, scorer);
     BreakResult found =
         FromSplit(letters, key, split, broken.variant, options.language);
     if (IsPlausibleBreak(found, options.language) &&
