@@ -3,6 +3,7 @@
 // name a text that cannot be broken at all.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ struct UnbreakableCase {
   std::string text;
   std::string message;
 };
+
+void PrintTo(const UnbreakableCase& c, std::ostream* os) { *os << c.name; }
 
 class UnbreakableTest : public ::testing::TestWithParam<UnbreakableCase> {};
 

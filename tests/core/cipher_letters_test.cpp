@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace core {
@@ -14,6 +15,8 @@ struct ReadCase {
   std::string letters;
   int64_t skipped;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class CipherLetterReaderTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -74,6 +77,8 @@ struct LayoutCase {
   std::string letters;
   std::string laid_out;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class KeepLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 

@@ -2,6 +2,7 @@
 // letters, and the whole text read with it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "bench/program_cipher.h"
@@ -33,6 +34,8 @@ struct LongRepeaterCase {
   int position;
   Variant variant;
 };
+
+void PrintTo(const LongRepeaterCase& c, std::ostream* os) { *os << c.name; }
 
 class LongRepeaterTest : public ::testing::TestWithParam<LongRepeaterCase> {};
 
