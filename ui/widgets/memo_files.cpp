@@ -1,5 +1,9 @@
 #include "ui/widgets/memo_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -10,15 +14,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string_view>
 
+#include "core/error_reason.h"
 #include "core/text_encoding.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/memo.h"
@@ -43,33 +50,75 @@ QString Quoted(const QString& path) {
          QStringLiteral("“");
 }
 
-// Why a file cannot be read, in German where the cause is plain.
-QString ReadFailure(const QString& path, const QFileDevice& file) {
-  const QFileInfo info(path);
-  if (!info.exists()) return QStringLiteral("Die Datei ist nicht vorhanden.");
-  if (info.isDir()) {
-    return QStringLiteral("Das ist ein Ordner, keine Datei.");
-  }
-  if (!info.isReadable()) {
-    return QStringLiteral("Die Berechtigung zum Lesen fehlt.");
-  }
-  return file.errorString();
+QString Reason(int error_number) {
+  return QString::fromStdString(core::ErrorReason(error_number));
 }
 
-// Why a file cannot be written.
-QString WriteFailure(const QString& path, const QFileDevice& file) {
-  const QFileInfo info(path);
-  if (info.isDir()) {
-    return QStringLiteral("Das ist ein Ordner, keine Datei.");
+// Only regular files are loaded or replaced: opening a FIFO waits for a
+// writer, a device gives no end, and saving over either would put a file in
+// its place.
+QString NotRegular(mode_t mode, const char* only) {
+  const char* kind = "etwas anderes als eine gewöhnliche Datei";
+  if (S_ISDIR(mode)) return Reason(EISDIR);
+  if (S_ISFIFO(mode)) kind = "eine benannte Pipe (FIFO)";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) kind = "ein Gerät";
+  if (S_ISSOCK(mode)) kind = "ein Socket";
+  return QStringLiteral("Das ist %1; %2 lassen sich nur gewöhnliche Dateien.")
+      .arg(QString::fromUtf8(kind), QString::fromUtf8(only));
+}
+
+QString TooLarge(qint64 size) {
+  return QStringLiteral(
+             "Sie ist %1 MiB groß; Dateien bis %2 MiB lassen sich "
+             "laden.")
+      .arg((size + (1 << 20) - 1) >> 20)
+      .arg(MemoFiles::kMaxFileBytes >> 20);
+}
+
+// A file descriptor that closes itself.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
   }
-  const QFileInfo folder(info.absolutePath());
-  if (!folder.isDir()) {
-    return QStringLiteral("Der Ordner ist nicht vorhanden.");
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Whether the file is no longer the one whose size the reading started
+// from. A file that says it is empty but has content (as those of /proc)
+// keeps its size and time while it is read, and so does one whose size
+// says more than it holds (as those of /sys).
+bool Changed(const struct stat& before, const struct stat& after) {
+  return before.st_size != after.st_size ||
+         before.st_mtim.tv_sec != after.st_mtim.tv_sec ||
+         before.st_mtim.tv_nsec != after.st_mtim.tv_nsec;
+}
+
+// Writes all of `bytes`; returns 0 or the error number of the write that
+// failed.
+int WriteAll(const MemoFiles::SaveCalls& calls, int fd,
+             const QByteArray& bytes) {
+  // A write may take fewer bytes than it is given (a disk filling up does
+  // that before it refuses); pieces of a bounded size each.
+  constexpr qsizetype kPiece = qsizetype{1} << 20;
+  const char* data = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    errno = 0;
+    const ssize_t n =
+        calls.write(fd, data, static_cast<size_t>(std::min(left, kPiece)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return errno != 0 ? errno : EIO;
+    data += n;
+    left -= n;
   }
-  if (!folder.isWritable() || (info.exists() && !info.isWritable())) {
-    return QStringLiteral("Die Berechtigung zum Schreiben fehlt.");
-  }
-  return file.errorString();
+  return 0;
 }
 
 // A progress box that shows itself only when the work takes longer than a
@@ -102,18 +151,53 @@ class Progress {
 // Reading takes this share of the progress bar, pasting the rest.
 constexpr double kReadShare = 0.2;
 
-std::optional<QString> LocalFileOf(const QMimeData* data) {
+// What a drop brings: the first local file, which is loaded, and every
+// other file or address, which is not.
+struct Dropped {
+  QString taken;
+  QStringList others;
+};
+
+std::optional<Dropped> DroppedFiles(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
+  std::optional<Dropped> dropped;
+  QStringList others;
   for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile()) return url.toLocalFile();
+    if (!dropped && url.isLocalFile()) {
+      dropped = Dropped{url.toLocalFile(), {}};
+    } else {
+      others << (url.isLocalFile() ? url.toLocalFile() : url.toDisplayString());
+    }
   }
-  return std::nullopt;
+  if (dropped) dropped->others = others;
+  return dropped;
+}
+
+QString SeveralDropped(const Dropped& dropped) {
+  constexpr qsizetype kNamed = 3;
+  QStringList named;
+  for (const QString& other : dropped.others.mid(0, kNamed)) {
+    named << Quoted(other);
+  }
+  QString rest = named.join(QStringLiteral(", "));
+  const qsizetype unnamed = dropped.others.size() - named.size();
+  if (unnamed == 1) rest += QStringLiteral(" und eine weitere");
+  if (unnamed > 1) rest += QStringLiteral(" und %1 weitere").arg(unnamed);
+  return QStringLiteral(
+             "Es lässt sich nur eine Datei auf einmal laden. Geladen wird "
+             "%1, nicht geladen: %2.")
+      .arg(Quoted(dropped.taken), rest);
 }
 
 }  // namespace
 
-MemoFiles::MemoFiles(Memo* memo, bool copy_without_blanks)
-    : QObject(memo), memo_(memo) {
+MemoFiles::SaveCalls MemoFiles::SystemSaveCalls() {
+  return {::access, ::write, ::fsync};
+}
+
+MemoFiles::MemoFiles(Memo* memo, bool copy_without_blanks,
+                     const QString& proposed_name)
+    : QObject(memo), memo_(memo), proposed_name_(proposed_name) {
   setObjectName(memo->objectName() + QStringLiteral("Files"));
   if (copy_without_blanks) {
     copy_without_blanks_ =
@@ -142,43 +226,63 @@ MemoFiles::MemoFiles(Memo* memo, bool copy_without_blanks)
 }
 
 bool MemoFiles::load(const QString& path) {
-  QFile file(path);
   const QString cannot =
       QStringLiteral("Die Datei %1 kann nicht geöffnet werden.\n")
           .arg(Quoted(path));
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-    ShowWarning(memo_->window(), cannot + ReadFailure(path, file));
+  const auto refuse = [&](const QString& reason) {
+    ShowWarning(memo_->window(), cannot + reason);
     return false;
-  }
-  const qint64 size = file.size();
-  if (size > kMaxFileBytes) {
-    ShowWarning(memo_->window(),
-                cannot + QStringLiteral("Sie ist %1 MiB groß; Dateien bis %2 "
-                                        "MiB lassen sich laden.")
-                             .arg((size + (1 << 20) - 1) >> 20)
-                             .arg(kMaxFileBytes >> 20));
-    return false;
-  }
+  };
+  // Qt's files give no error number and cannot open without waiting for a
+  // FIFO's writer: the system's calls do both.
+  const QByteArray name = QFile::encodeName(path);
+  struct stat before {};
+  if (::stat(name.constData(), &before) != 0) return refuse(Reason(errno));
+  if (!S_ISREG(before.st_mode))
+    return refuse(NotRegular(before.st_mode, "laden"));
+  // Should a FIFO have taken the file's place meanwhile, O_NONBLOCK keeps
+  // the open from waiting; fstat then tells.
+  const OpenFile file(
+      ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.fd() < 0) return refuse(Reason(errno));
+  if (::fstat(file.fd(), &before) != 0) return refuse(Reason(errno));
+  if (!S_ISREG(before.st_mode))
+    return refuse(NotRegular(before.st_mode, "laden"));
+  if (before.st_size > kMaxFileBytes) return refuse(TooLarge(before.st_size));
 
   Progress progress(memo_->window(), path);
-  // Read in pieces so that the window stays alive; a file that grows
-  // meanwhile is cut at the size it had.
+  // Read in pieces so that the window stays alive, and to the end: the
+  // size a file reports need not be what it holds.
   QByteArray bytes;
-  bytes.reserve(size);
-  constexpr qint64 kChunk = qint64{4} << 20;
-  while (bytes.size() < size) {
-    const QByteArray chunk =
-        file.read(std::min<qint64>(kChunk, size - bytes.size()));
-    if (chunk.isEmpty()) break;
-    bytes.append(chunk);
-    progress.Tell(kReadShare * static_cast<double>(bytes.size()) /
-                  static_cast<double>(size));
+  bytes.reserve(static_cast<qsizetype>(before.st_size));
+  constexpr qsizetype kChunk = qsizetype{4} << 20;
+  qsizetype total = 0;
+  for (;;) {
+    bytes.resize(total + kChunk);
+    const ssize_t n =
+        ::read(file.fd(), bytes.data() + total, static_cast<size_t>(kChunk));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(Reason(errno));
+    if (n == 0) break;
+    total += n;
+    if (total > kMaxFileBytes) return refuse(TooLarge(total));
+    if (before.st_size > 0) {
+      progress.Tell(kReadShare * static_cast<double>(total) /
+                    static_cast<double>(before.st_size));
+    }
   }
-  if (file.error() != QFileDevice::NoError) {
-    ShowWarning(memo_->window(), cannot + ReadFailure(path, file));
-    return false;
+  bytes.resize(total);
+  struct stat after {};
+  if (::fstat(file.fd(), &after) != 0) return refuse(Reason(errno));
+  if (Changed(before, after)) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    return refuse(
+        QStringLiteral("Sie hat sich beim Laden verändert (%1 Bytes erwartet, "
+                       "%2 gelesen). Öffnen Sie sie noch einmal, wenn sie "
+                       "fertig geschrieben ist.")
+            .arg(german.toString(static_cast<qlonglong>(before.st_size)),
+                 german.toString(static_cast<qlonglong>(total))));
   }
-  file.close();
 
   const std::string_view view(bytes.constData(),
                               static_cast<size_t>(bytes.size()));
@@ -192,10 +296,10 @@ bool MemoFiles::load(const QString& path) {
 
   // The memo would be drawn half-filled between two steps.
   memo_->setUpdatesEnabled(false);
-  const double total = std::max<double>(static_cast<double>(text.size()), 1);
+  const double length = std::max<double>(static_cast<double>(text.size()), 1);
   memo_->pasteReplacingAll(text, [&](qsizetype done) {
     progress.Tell(kReadShare +
-                  (1 - kReadShare) * static_cast<double>(done) / total);
+                  (1 - kReadShare) * static_cast<double>(done) / length);
   });
   memo_->setUpdatesEnabled(true);
   LastFolder() = QFileInfo(path).absolutePath();
@@ -206,16 +310,47 @@ bool MemoFiles::save(const QString& path) {
   const QString cannot =
       QStringLiteral("Die Datei %1 kann nicht gespeichert werden.\n")
           .arg(Quoted(path));
+  const auto refuse = [&](int error_number) {
+    ShowWarning(memo_->window(), cannot + Reason(error_number));
+    return false;
+  };
+  // QSaveFile writes beside the file a link points to.
+  const QFileInfo info(path);
+  const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+  const QByteArray name = QFile::encodeName(target);
+  struct stat existing {};
+  const bool exists = ::stat(name.constData(), &existing) == 0;
+  if (exists && !S_ISREG(existing.st_mode)) {
+    ShowWarning(memo_->window(),
+                cannot + NotRegular(existing.st_mode, "ersetzen"));
+    return false;
+  }
+  // The system's own answer whether this program may write there: it knows
+  // a read-only disk from a missing permission, and that root needs none.
+  const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+  struct stat folder_stat {};
+  if (::stat(folder.constData(), &folder_stat) != 0) return refuse(errno);
+  if (!S_ISDIR(folder_stat.st_mode)) return refuse(ENOTDIR);
+  if (calls_.access(folder.constData(), W_OK | X_OK) != 0 ||
+      (exists && calls_.access(name.constData(), W_OK) != 0)) {
+    return refuse(errno);
+  }
   QSaveFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly)) {
-    ShowWarning(memo_->window(), cannot + WriteFailure(path, file));
-    return false;
-  }
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) return refuse(errno != 0 ? errno : EIO);
+  // Straight to the descriptor: a write into Qt's buffer is checked only
+  // when the buffer is flushed, and a flush that fails inside commit()
+  // still replaces the file.
+  const int fd = static_cast<int>(file.handle());
   const QByteArray bytes = memo_->unicodeText().toUtf8();
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    ShowWarning(memo_->window(), cannot + WriteFailure(path, file));
-    return false;
-  }
+  // Each failure leaves the file alone: QSaveFile throws its temporary file
+  // away unless it is committed.
+  if (const int failed = WriteAll(calls_, fd, bytes)) return refuse(failed);
+  // The old file goes only once the new one is on the disk. EINVAL: this
+  // kind of file cannot be synchronised at all.
+  if (calls_.fsync(fd) != 0 && errno != EINVAL) return refuse(errno);
+  errno = 0;
+  if (!file.commit()) return refuse(errno != 0 ? errno : EIO);
   LastFolder() = QFileInfo(path).absolutePath();
   emit saved();
   return true;
@@ -229,18 +364,26 @@ void MemoFiles::copyWithoutBlanks() {
   QGuiApplication::clipboard()->setText(text);
 }
 
-void MemoFiles::openWithDialog() {
+bool MemoFiles::openWithDialog() {
   const QString path = QFileDialog::getOpenFileName(
       memo_->window(), QStringLiteral("Datei öffnen"), LastFolder(),
       FileFilters());
-  if (!path.isEmpty()) load(path);
+  return !path.isEmpty() && load(path);
 }
 
-void MemoFiles::saveWithDialog() {
+bool MemoFiles::saveWithDialog() {
   const QString path = QFileDialog::getSaveFileName(
-      memo_->window(), QStringLiteral("Speichern unter"), LastFolder(),
-      FileFilters());
-  if (!path.isEmpty()) save(path);
+      memo_->window(), QStringLiteral("Speichern unter"),
+      QDir(LastFolder()).filePath(proposed_name_), FileFilters());
+  return !path.isEmpty() && save(path);
+}
+
+void MemoFiles::loadDropped(const QStringList& names) {
+  if (names.size() > 1) {
+    ShowWarning(memo_->window(),
+                SeveralDropped(Dropped{names.front(), names.mid(1)}));
+  }
+  load(names.front());
 }
 
 QMenu* MemoFiles::createContextMenu() {
@@ -274,7 +417,7 @@ bool MemoFiles::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (watched != memo_->viewport() || !LocalFileOf(drag->mimeData())) {
+      if (watched != memo_->viewport() || !DroppedFiles(drag->mimeData())) {
         return false;
       }
       drag->acceptProposedAction();
@@ -282,13 +425,17 @@ bool MemoFiles::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
-      const std::optional<QString> path = LocalFileOf(drop->mimeData());
-      if (watched != memo_->viewport() || !path) return false;
+      const std::optional<Dropped> dropped = DroppedFiles(drop->mimeData());
+      if (watched != memo_->viewport() || !dropped) return false;
       drop->acceptProposedAction();
       // After the drop has finished: a warning box must not hold up the
       // program the file came from.
       QMetaObject::invokeMethod(
-          this, [this, file = *path] { load(file); }, Qt::QueuedConnection);
+          this,
+          [this, names = QStringList{dropped->taken} + dropped->others] {
+            loadDropped(names);
+          },
+          Qt::QueuedConnection);
       return true;
     }
     default:
