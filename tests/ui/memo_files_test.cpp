@@ -657,9 +657,8 @@ class MemoFilesTest : public QObject {
     QCOMPARE(ReadAll(path), QByteArray("alt"));
     const QStringList asked = AnswerQuestions(false, [&] { f.close(); });
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(
-        asked[0].contains(QStringLiteral("weder gespeichert noch kopiert")),
-        qPrintable(asked[0]));
+    QVERIFY2(asked[0].endsWith(QStringLiteral("Trotzdem schließen?")),
+             qPrintable(asked[0]));
     QVERIFY(f.isVisible());
   }
 
