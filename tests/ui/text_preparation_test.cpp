@@ -1,9 +1,20 @@
 // Text preparation through the main window: cleaning the input and the
 // running key, emptying them, and the three five-letter block toggles.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <memory>
 
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/memo.h"
+#include "ui/widgets/memo_files.h"
 #include "ui/widgets/own_enabled.h"
 #include "ui/widgets/text_controls.h"
 #include "window_test_support.h"
@@ -29,6 +40,60 @@ const QString kUnformatted = QStringLiteral("Fünfer Blöcke generieren");
 const QString kFormatted = QStringLiteral("Fünfer Blöcke löschen");
 
 QString Panel7(const MainWindow& f) { return f.StatusBar1->panelText(7); }
+
+const QString kFixedInput = QStringLiteral(
+    "Der bereinigte Text ist festgelegt: „Eingabetext löschen“ oder „Alles "
+    "Wiederholen“ gibt das Feld wieder frei.");
+
+// Drags `data` onto the memo and drops it, as a drag from another program
+// does.
+void DropOnto(vcl::Memo* memo, std::unique_ptr<QMimeData> data) {
+  QWidget* target = memo->viewport();
+  const QPointF at(10, 10);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(),
+                        Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  // A dropped file is loaded once the drop has finished.
+  QCoreApplication::processEvents();
+}
+
+// Offers the memo "NEU" in one of the ways a user brings text into it;
+// `file` holds a text for the ways through a file.
+void OfferNewText(vcl::Memo* memo, const QString& how, const QString& file) {
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  if (how == "type") {
+    QTest::keyClicks(memo, "NEU");
+  } else if (how == "Backspace") {
+    QTest::keyClick(memo, Qt::Key_Backspace);
+  } else if (how == "paste") {
+    QApplication::clipboard()->setText(QStringLiteral("NEU"));
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  } else if (how == "drop text") {
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QStringLiteral("NEU"));
+    DropOnto(memo, std::move(data));
+  } else if (how == "drop file") {
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls({QUrl::fromLocalFile(file)});
+    DropOnto(memo, std::move(data));
+  } else if (how == "open file") {
+    auto* files = memo->findChild<vcl::MemoFiles*>();
+    QVERIFY(files != nullptr);
+    const std::unique_ptr<QMenu> menu(files->createContextMenu());
+    QVERIFY(menu->actions().contains(files->openAction()));
+    QVERIFY(!files->openAction()->isEnabled());
+    // Strg+O: no file dialog opens (it would be an unexpected box).
+    ExpectNoWarning([&] {
+      QTest::keyClick(memo, Qt::Key_O, Qt::ControlModifier);
+      files->openWithDialog();
+    });
+    QVERIFY(!files->load(file));
+  }
+}
 
 }  // namespace
 
@@ -251,12 +316,16 @@ class TextPreparationTest : public QObject {
     QCOMPARE(w.texts.InputCount, 11);
   }
 
-  void erasingTheInputReopensTheCleaningAndKeepsTheCounts() {
+  // The counts and the strip of the text thrown away do not stay behind
+  // to pass for the next text's.
+  void erasingTheInputReopensTheCleaningAndClearsTheCounts() {
     Windows w;
     MainWindow& f = *w.main_window;
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
     QCOMPARE(f.BitBtn2->caption(), kFormatted);
+    f.ScrollBar1->setPosition(30);
+    QCOMPARE(f.Label9->caption(), QStringLiteral("39"));
 
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn11)); });
     QVERIFY(f.BitBtn1->isEnabled());
@@ -265,13 +334,24 @@ class TextPreparationTest : public QObject {
     QCOMPARE(f.BitBtn2->caption(), kUnformatted);
     QCOMPARE(f.Memo1->unicodeText(), QString());
     QVERIFY(w.texts.InputText.empty());
-    QCOMPARE(w.texts.InputCount, 183);
-    QCOMPARE(f.Label5->caption(), QStringLiteral("212"));
-    QCOMPARE(f.Label6->caption(), QStringLiteral("183"));
-    QCOMPARE(f.Label10->caption(), QStringLiteral("183"));
-    QCOMPARE(Panel7(f), QStringLiteral("183"));
-    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kInputRow),
-             StartOf(QString::fromLatin1(kCleanedDefault)));
+    QCOMPARE(w.texts.InputCount, 0);
+    QCOMPARE(f.Label5->caption(), QStringLiteral("0"));
+    QCOMPARE(f.Label6->caption(), QStringLiteral("0"));
+    QCOMPARE(f.Label10->caption(), QStringLiteral("0"));
+    QCOMPARE(Panel7(f), QStringLiteral("0"));
+    // The strip as the reset leaves it.
+    QCOMPARE(f.ScrollBar1->position(), 1);
+    QStringList numbers;
+    for (int c = 1; c <= 20; ++c) numbers << QString::number(c);
+    QCOMPARE(RowCaptions(f.strip(), AnalysisStrip::kPositionRow), numbers);
+    for (auto row : {AnalysisStrip::kInputRow, AnalysisStrip::kKeyRow,
+                     AnalysisStrip::kOutputRow}) {
+      QCOMPARE(RowCaptions(f.strip(), row), testing_ui::Repeat("?", 20));
+    }
+    for (vcl::Label* centre : {f.Label11, f.Label12, f.Label13}) {
+      QCOMPARE(centre->caption(), QStringLiteral("?"));
+    }
+    QCOMPARE(f.Label9->caption(), QStringLiteral("10"));
 
     // A new text can be cleaned now.
     f.Memo1->setFocus();
@@ -279,6 +359,80 @@ class TextPreparationTest : public QObject {
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
     QCOMPARE(f.Memo1->unicodeText(), QStringLiteral("NEUEINS"));
     QCOMPARE(f.Label5->caption(), QStringLiteral("5"));
+  }
+
+  // Between the cleaning and "Eingabetext löschen" or "&Alles Wiederholen"
+  // the run works on InputText: the memo takes no new text by any way (it
+  // would be shown, but the old text encoded), and says why. The handlers
+  // still write it.
+  void theCleanedInputTakesNoNewText_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"type", "Backspace", "paste", "drop text",
+                            "drop file", "open file"}) {
+      QTest::newRow(how) << QString::fromUtf8(how);
+    }
+  }
+
+  void theCleanedInputTakesNoNewText() {
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("neu.txt"));
+    {
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      QVERIFY(out.write("Ein ganz neuer Text") > 0);
+    }
+    Windows w;
+    MainWindow& f = *w.main_window;
+    const QString free_tip = f.Memo1->toolTip();
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
+    const QString cleaned = QString::fromLatin1(kCleanedDefault);
+    QCOMPARE(f.Memo1->unicodeText(), cleaned);
+
+    ExpectNoWarning([&] { OfferNewText(f.Memo1, how, file); });
+    QCOMPARE(f.Memo1->unicodeText(), cleaned);
+    QVERIFY(f.Memo1->isReadOnly());
+    QCOMPARE(f.Memo1->toolTip(), kFixedInput);
+    QVERIFY(f.Memo1->toolTip() != free_tip);
+
+    // The blocks still show the cleaned text, and the key step takes it.
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
+    QCOMPARE(QString::fromStdString(f.Memo1->ansiText()),
+             QString::fromStdString(w.texts.BlockText));
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
+    QCOMPARE(f.Memo1->unicodeText(), cleaned);
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn6)); });
+    QCOMPARE(w.texts.InputText, std::string(kCleanedDefault));
+  }
+
+  void erasingOrRepeatingFreesTheInputAgain_data() {
+    QTest::addColumn<bool>("repeat");
+    QTest::newRow("Eingabetext löschen") << false;
+    QTest::newRow("Alles Wiederholen") << true;
+  }
+
+  void erasingOrRepeatingFreesTheInputAgain() {
+    QFETCH(bool, repeat);
+    Windows w;
+    MainWindow& f = *w.main_window;
+    const QString free_tip = f.Memo1->toolTip();
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
+    if (repeat) {
+      ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
+      ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn6)); });
+      QVERIFY(f.Memo1->isReadOnly());
+      ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
+    } else {
+      ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn11)); });
+    }
+    QVERIFY(!f.Memo1->isReadOnly());
+    QCOMPARE(f.Memo1->toolTip(), free_tip);
+    OfferNewText(f.Memo1, QStringLiteral("type"), QString());
+    QCOMPARE(f.Memo1->unicodeText(), QStringLiteral("NEU"));
+    OfferNewText(f.Memo1, QStringLiteral("paste"), QString());
+    QCOMPARE(f.Memo1->unicodeText(), QStringLiteral("NEUNEU"));
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
+    QCOMPARE(w.texts.InputText, std::string("NEUNEU"));
   }
 
   void runningKeyIsCleanedInPlace_data() {

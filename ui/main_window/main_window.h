@@ -155,6 +155,7 @@ class MainWindow : public vcl::Form {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -169,6 +170,12 @@ class MainWindow : public vcl::Form {
   // and branch caption.
   void SetToolTips();
   void WireAnalysisRequests();
+  // Between "Text bereinigen" and "Eingabetext löschen" or "&Alles
+  // Wiederholen" the run works on InputText, so the input memo takes no new
+  // text (typing, paste, drop, a file): it is read-only and its tooltip
+  // says why. The handlers still write it (blocks, cleaning).
+  void FixInput(bool fixed);
+  static QString FixedInputReason();
   // The settings of the controls, for the session's next step. The
   // running-key and key memos are read only where the key mode uses them
   // (they may hold megabytes).
@@ -198,6 +205,8 @@ class MainWindow : public vcl::Form {
   core::WorkbenchSession session_;
   std::unique_ptr<core::RandomSource> random_;
   AnalysisStrip strip_;
+  // The input memo's tooltip while it takes new text.
+  QString free_input_tool_tip_;
   bool stream_key_unkept_ = false;
   bool stream_cipher_made_ = false;
 };

@@ -72,6 +72,7 @@ void MainWindow::RepeatAllClicked() {
   BitBtn6->setEnabled(false);
   BitBtn11->setEnabled(true);
   Button1->setEnabled(false);
+  FixInput(false);
   Memo1->clear();
   Memo2->clear();
   Memo4->clear();

@@ -1,5 +1,8 @@
 // Cleaning of the input and running-key texts, and the five-letter blocks.
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QToolTip>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -70,6 +73,9 @@ void MainWindow::CleanInputClicked() {
   StatusBar1->setPanelText(kInputLengthPanel, cleaned_length);
 
   strip().ShowRowStart(AnalysisStrip::kInputRow, texts_.InputText);
+  // From here on the run works on InputText; a new text typed into the
+  // memo would be shown but not encoded.
+  FixInput(true);
 }
 
 void MainWindow::CleanRunningKeyClicked() {
@@ -93,8 +99,59 @@ void MainWindow::ClearInputClicked() {
   BitBtn1->setEnabled(true);
   BitBtn3->setEnabled(true);
   BitBtn2->setEnabled(false);
+  // The counts and the strip of the text thrown away would pass for those
+  // of the next one. Back at position 1 while the old text still stands,
+  // so that the numbers and the centre's number start at 1 again; then as
+  // the reset leaves the strip.
+  ScrollBar1->setPosition(1);
+  strip_.ResetStrip();
   texts_.InputText.clear();
+  texts_.InputCount = 0;
+  const QString zero = Decimal(0);
+  Label5->setCaption(zero);
+  Label6->setCaption(zero);
+  Label10->setCaption(zero);
+  StatusBar1->setPanelText(kInputLengthPanel, zero);
+  FixInput(false);
   Memo1->clear();
+}
+
+void MainWindow::FixInput(bool fixed) {
+  if (Memo1->isReadOnly() == fixed) return;
+  Memo1->setReadOnly(fixed);
+  if (fixed) {
+    free_input_tool_tip_ = Memo1->toolTip();
+    Memo1->setToolTip(FixedInputReason());
+  } else {
+    Memo1->setToolTip(free_input_tool_tip_);
+  }
+}
+
+QString MainWindow::FixedInputReason() {
+  return QStringLiteral(
+      "Der bereinigte Text ist festgelegt: „Eingabetext löschen“ oder "
+      "„Alles Wiederholen“ gibt das Feld wieder frei.");
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A key that would edit the fixed input says at once why nothing happens,
+  // instead of leaving the user to find the tooltip.
+  if (watched == Memo1 && event->type() == QEvent::KeyPress &&
+      Memo1->isReadOnly()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool edits =
+        key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) ||
+        key->matches(QKeySequence::Undo) || key->key() == Qt::Key_Backspace ||
+        key->key() == Qt::Key_Delete || key->key() == Qt::Key_Return ||
+        (!key->text().isEmpty() && key->text()[0].isPrint() &&
+         !(key->modifiers() & Qt::ControlModifier));
+    if (edits) {
+      QToolTip::showText(
+          Memo1->viewport()->mapToGlobal(Memo1->cursorRect().center()),
+          FixedInputReason(), Memo1);
+    }
+  }
+  return vcl::Form::eventFilter(watched, event);
 }
 
 void MainWindow::ClearRunningKeyClicked() {

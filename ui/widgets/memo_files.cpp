@@ -226,6 +226,8 @@ MemoFiles::MemoFiles(Memo* memo, bool copy_without_blanks,
 }
 
 bool MemoFiles::load(const QString& path) {
+  // A read-only memo takes no text, from a file neither.
+  if (memo_->isReadOnly()) return false;
   const QString cannot =
       QStringLiteral("Die Datei %1 kann nicht geöffnet werden.\n")
           .arg(Quoted(path));
@@ -365,6 +367,7 @@ void MemoFiles::copyWithoutBlanks() {
 }
 
 bool MemoFiles::openWithDialog() {
+  if (memo_->isReadOnly()) return false;
   const QString path = QFileDialog::getOpenFileName(
       memo_->window(), QStringLiteral("Datei öffnen"), LastFolder(),
       FileFilters());
@@ -398,6 +401,7 @@ QMenu* MemoFiles::createContextMenu() {
     menu->addActions(extra_);
   }
   menu->addSeparator();
+  open_->setEnabled(!memo_->isReadOnly());
   menu->addAction(open_);
   menu->addAction(save_);
   return menu;
@@ -417,7 +421,9 @@ bool MemoFiles::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (watched != memo_->viewport() || !DroppedFiles(drag->mimeData())) {
+      // A read-only memo refuses the drop itself.
+      if (watched != memo_->viewport() || memo_->isReadOnly() ||
+          !DroppedFiles(drag->mimeData())) {
         return false;
       }
       drag->acceptProposedAction();
@@ -426,7 +432,9 @@ bool MemoFiles::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
       const std::optional<Dropped> dropped = DroppedFiles(drop->mimeData());
-      if (watched != memo_->viewport() || !dropped) return false;
+      if (watched != memo_->viewport() || memo_->isReadOnly() || !dropped) {
+        return false;
+      }
       drop->acceptProposedAction();
       // After the drop has finished: a warning box must not hold up the
       // program the file came from.

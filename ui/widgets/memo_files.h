@@ -61,6 +61,9 @@ class MemoFiles : public QObject {
   // onto the clipboard.
   void copyWithoutBlanks();
 
+  // A read-only memo takes no file: "Datei öffnen …" is greyed out in its
+  // menu, Strg+O and dropping a file do nothing, and load returns false.
+  //
   // Ask for the file with the standard dialog, then load or save. Return
   // whether a file was loaded or saved.
   bool openWithDialog();
