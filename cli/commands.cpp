@@ -19,6 +19,7 @@
 #include "core/analysis/periodicity.h"
 #include "core/blocks.h"
 #include "core/branches.h"
+#include "core/cipher_letters.h"
 #include "core/frequencies.h"
 #include "core/key_modes.h"
 #include "core/random_source.h"
@@ -204,7 +205,13 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
     random = std::make_unique<core::SystemRandomSource>();
   }
   const core::BranchChoice choice = core::ChooseBranch(settings);
-  if (call.direct != nullptr && choice.branch != 0) {
+  // --layout decodes the letters A-Z alone and puts them back into the
+  // cipher text's places: the text is read whole.
+  const bool layout = call.Has("--layout");
+  if (layout && call.Has("--blocks")) {
+    throw UsageError{"--layout und --blocks schließen einander aus"};
+  }
+  if (call.direct != nullptr && choice.branch != 0 && !layout) {
     const std::optional<int> code = StreamCipher(
         {settings, choice.branch, call.files, running_key_file, stream_key_file,
          call.Get("--key-out"), call.Has("--blocks")},
@@ -220,8 +227,24 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
     settings.EnteredKeyText = core::DecodeText(ReadBytes(*stream_key_file, in));
   }
 
-  // "Text bereinigen".
-  session.CleanInput(ReadInput(call, in));
+  // "Text bereinigen"; with --layout the cipher letters as they are, and
+  // their places.
+  std::optional<CipherText> cipher;
+  if (layout) {
+    cipher = ReadCipherText(call, in, std::string::npos, true);
+    session.CleanInput(cipher->letters);
+  } else {
+    session.CleanInput(ReadInput(call, in));
+  }
+  const auto print = [&](const std::string& output) {
+    if (!cipher) {
+      Print(out, call.Has("--blocks") ? session.Blocks(output) : output);
+      return;
+    }
+    std::string laid_out = core::KeepLayout(cipher->layout, output);
+    if (!laid_out.empty() && laid_out.back() == '\n') laid_out.pop_back();
+    out << laid_out << '\n';
+  };
   if (texts.InputText.empty()) {
     // No letters in, an empty line out, as a filter has it, whatever the
     // key mode; the key of no letters is empty too. The settings
@@ -230,7 +253,7 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
     if (const std::optional<std::string> path = call.Get("--key-out")) {
       WriteFile(*path, "");
     }
-    Print(out, "");
+    print("");
     return kOk;
   }
   // "&Alle Eingaben gültig???".
@@ -246,8 +269,7 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   if (const std::optional<std::string> path = call.Get("--key-out")) {
     WriteFile(*path, core::Cp1252ToUtf8(texts.KeyText));
   }
-  Print(out, call.Has("--blocks") ? session.Blocks(texts.OutputText)
-                                  : texts.OutputText);
+  print(texts.OutputText);
   return kOk;
 }
 

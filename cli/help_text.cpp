@@ -203,6 +203,13 @@ Optionen für analyse und break:
 Weitere Optionen:
       --blocks             clean, encode, decode, break: den Text in
                            Fünfer-Blöcken ausgeben
+      --layout             decode, break: den Klartext in der Form des
+                           Geheimtexts ausgeben: nur die Buchstaben A–Z
+                           und a–z werden entschlüsselt und behalten groß
+                           oder klein; Leerzeichen, Zeilen, Satzzeichen,
+                           Ziffern und Umlaute bleiben, wo sie stehen, und
+                           rücken den Schlüssel nicht weiter (nicht mit
+                           --blocks)
   -h, --help               diese Hilfe zeigen und beenden
       --version            die Versionsnummer zeigen und beenden
 
@@ -222,6 +229,7 @@ Beispiele:
   vigenere decode -m stream --stream-key schluessel.txt geheim.txt
   vigenere break --lang de geheim.txt
   vigenere break --mode autokey geheim.txt
+  vigenere decode -k ANKER --layout geheim.txt
 )";
 }
 

@@ -14,7 +14,7 @@ const std::vector<std::string_view>& KnownOptions() {
       "--procedure", "--matrix",     "--keyword-use", "--running-key",
       "--blender",   "--seed",       "--stream-key",  "--key-out",
       "--lang",      "--key-length", "--variant",     "--blocks",
-      "--mode",      "--help",       "--version"};
+      "--mode",      "--layout",     "--help",        "--version"};
   return options;
 }
 
@@ -31,7 +31,8 @@ const std::map<std::string_view, std::string_view>& ShortOptions() {
 }
 
 bool TakesValue(std::string_view option) {
-  return option != "--help" && option != "--blocks" && option != "--version";
+  return option != "--help" && option != "--blocks" && option != "--layout" &&
+         option != "--version";
 }
 
 bool IsKnownOption(std::string_view option) {
@@ -200,11 +201,12 @@ bool OptionFits(std::string_view command, std::string_view option) {
           {"decode",
            {"--key-mode", "--keyword", "--primer", "--insert-position",
             "--procedure", "--matrix", "--keyword-use", "--running-key",
-            "--blender", "--stream-key", "--key-out", "--blocks"}},
+            "--blender", "--stream-key", "--key-out", "--blocks", "--layout"}},
           {"count", {}},
           {"analyse", {"--lang"}},
           {"break",
-           {"--mode", "--lang", "--key-length", "--variant", "--blocks"}},
+           {"--mode", "--lang", "--key-length", "--variant", "--blocks",
+            "--layout"}},
       };
   const auto it = kTaken.find(command);
   if (it == kTaken.end()) return false;

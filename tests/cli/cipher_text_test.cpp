@@ -2,7 +2,11 @@
 // what they passed over and what part of a long text they looked at, and
 // name a text that cannot be broken at all.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -171,6 +175,129 @@ TEST(CipherTextTest, BreakSaysWhatPartOfARunningKeyItSearched) {
             std::string::npos)
       << broken.out.substr(0, 300);
   EXPECT_EQ(PlainOf(broken.out).size(), 2000u);
+}
+
+// A plain text with a layout: case, blanks, line breaks, marks, figures,
+// umlauts. Its cipher text as the layout keeps it: the letters A-Z and a-z
+// enciphered (the umlauts and figures are no cipher letters and stay as
+// they were), each in its case.
+struct LayoutCase {
+  const char* name;
+  std::vector<std::string> settings;  // of encode and decode
+  std::string plain;                  // UTF-8
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+std::string AsciiLetters(const std::string& text) {
+  std::string letters;
+  for (const char c : text) {
+    if (c >= 'A' && c <= 'Z') letters += c;
+    if (c >= 'a' && c <= 'z') letters += static_cast<char>(c - 'a' + 'A');
+  }
+  return letters;
+}
+
+// The cipher text with the plain text's layout, enciphered by the tool.
+std::string LaidOutCipher(const LayoutCase& c) {
+  std::vector<std::string> args = {"encode"};
+  args.insert(args.end(), c.settings.begin(), c.settings.end());
+  const Result encoded = RunCli(args, AsciiLetters(c.plain));
+  EXPECT_EQ(encoded.code, cli::kOk) << encoded.err;
+  std::string letters = encoded.out.substr(0, encoded.out.size() - 1);
+  for (char& letter : letters) {
+    letter = static_cast<char>(letter - 'A' + 'a');
+  }
+  // KeepLayout puts letters in the case of what they replace.
+  std::string laid_out = c.plain;
+  size_t next = 0;
+  for (char& ch : laid_out) {
+    const bool small = ch >= 'a' && ch <= 'z';
+    if (!small && !(ch >= 'A' && ch <= 'Z')) continue;
+    const char letter = letters[next++];
+    ch = small ? letter : static_cast<char>(letter - 'a' + 'A');
+  }
+  return laid_out;
+}
+
+const std::string kLaidOut =
+    "Am 14. März 1987 schrieb die Zeitung:\n\n  »Wer eine Nachricht vor "
+    "allen fremden Augen verbirgt, braucht mehr als ein Alphabet.«\r\n"
+    "Größere Texte lassen sich leichter brechen als kurze – "
+    "sagt Prof. Dr. K. Müller (S. 12).\n";
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+// Every character that is no cipher letter stays where it was, each
+// letter keeps its case; only letters move the key on.
+TEST_P(LayoutTest, DecodeGivesThePlainTextInTheCipherTextsLayout) {
+  const LayoutCase& c = GetParam();
+  std::vector<std::string> args = {"decode"};
+  args.insert(args.end(), c.settings.begin(), c.settings.end());
+  args.push_back("--layout");
+  const Result decoded = RunCli(args, LaidOutCipher(c));
+  ASSERT_EQ(decoded.code, cli::kOk) << decoded.err;
+  EXPECT_EQ(decoded.out, c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutTest,
+    ::testing::Values(LayoutCase{"KeyRepeater", {"-k", "ANKER"}, kLaidOut},
+                      LayoutCase{"KeyRepeaterFromPosition",
+                                 {"-k", "ZEITUNG", "-p", "7", "-v", "beaufort"},
+                                 kLaidOut},
+                      LayoutCase{"ClassicAutoKey",
+                                 {"-m", "autokey", "-k", "PRIMER"},
+                                 kLaidOut},
+                      LayoutCase{"ShortText", {"-k", "B"}, "Ab, c!\n"},
+                      LayoutCase{"NoLetters", {"-k", "B"}, "12 – 3\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that is not UTF-8 is read as Windows-1252 and comes out as UTF-8,
+// in its layout.
+TEST(LayoutTest, Windows1252ComesOutAsUtf8) {
+  const Result decoded =
+      RunCli({"decode", "-k", "B", "--layout"}, "Bc \xE4 D\xDF!\n");
+  ASSERT_EQ(decoded.code, cli::kOk) << decoded.err;
+  EXPECT_EQ(decoded.out, "Ab \xC3\xA4 C\xC3\x9F!\n");
+}
+
+TEST(LayoutTest, BreakShowsThePlainTextInTheCipherTextsLayout) {
+  const LayoutCase c{"Break", {"-k", "ANKER"}, kLaidOut + kPlain};
+  const Result broken = RunCli({"break", "--layout"}, LaidOutCipher(c));
+  ASSERT_EQ(broken.code, cli::kOk) << broken.err;
+  EXPECT_NE(broken.out.find("\nSchlüssel: ANKER\n"), std::string::npos);
+  const size_t at = broken.out.find("\nKlartext:\n");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(broken.out.substr(at + 11), c.plain);
+}
+
+TEST(LayoutTest, NotWithBlocksNorForEncoding) {
+  EXPECT_EQ(RunCli({"decode", "-k", "B", "--layout", "--blocks"}, "ab").code,
+            cli::kUsage);
+  EXPECT_EQ(RunCli({"encode", "-k", "B", "--layout"}, "ab").code, cli::kUsage);
+  EXPECT_EQ(RunCli({"break", "--layout", "--blocks"}, "ab").code, cli::kUsage);
+}
+
+// The program on its own descriptors, where decode streams otherwise.
+TEST(LayoutTest, TheProgramKeepsTheLayoutToo) {
+  const LayoutCase c{"Program", {"-k", "ANKER"}, kLaidOut};
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("cipher_text_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string in = (dir / "in.txt").string();
+  const std::string out = (dir / "out.txt").string();
+  std::ofstream(in, std::ios::binary) << LaidOutCipher(c);
+  const std::string command = std::string("'") + VIGENERE_PROGRAM +
+                              "' decode -k ANKER --layout < '" + in + "' > '" +
+                              out + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  std::ifstream file(out, std::ios::binary);
+  std::stringstream got;
+  got << file.rdbuf();
+  EXPECT_EQ(got.str(), c.plain);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
