@@ -17,4 +17,4 @@ export QT_QPA_PLATFORM=offscreen
 # Qt and fontconfig keep caches until the process ends; those are not ours.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"
