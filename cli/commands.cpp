@@ -1,5 +1,8 @@
 #include "cli/commands.h"
 
+#include <errno.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include "cli/break_command.h"
 #include "cli/cipher_input.h"
 #include "cli/files.h"
+#include "cli/key_file.h"
 #include "cli/vigenere_cli.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
@@ -61,6 +65,22 @@ void Refuse(const Call& call, const std::string& option,
 
 analysis::Language LanguageOf(const Call& call) {
   return static_cast<analysis::Language>(Choose(call, "--lang", kLanguages, 0));
+}
+
+// The key file would be standard output (`> F` with --key-out F,
+// --key-out /dev/stdout), which carries the text: one would overwrite the
+// other.
+void RefuseStandardOutput(const Call& call, const std::string& path) {
+  if (call.direct == nullptr) return;
+  struct stat key {};
+  struct stat output {};
+  if (stat(path.c_str(), &key) == 0 &&
+      fstat(call.direct->output, &output) == 0 && key.st_dev == output.st_dev &&
+      key.st_ino == output.st_ino) {
+    throw UsageError{"--key-out " + Quoted(path) +
+                     " ist die Standardausgabe, die schon den Text trägt; "
+                     "der Schlüssel braucht eine eigene DATEI"};
+  }
 }
 
 void PrintList(std::ostream& out, const std::vector<int>& values) {
@@ -211,65 +231,88 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   if (layout && call.Has("--blocks")) {
     throw UsageError{"--layout und --blocks schließen einander aus"};
   }
-  if (call.direct != nullptr && choice.branch != 0 && !layout) {
-    const std::optional<int> code = StreamCipher(
-        {settings, choice.branch, call.files, running_key_file, stream_key_file,
-         call.Get("--key-out"), call.Has("--blocks")},
-        *random, *call.direct);
-    if (code) return *code;
-  }
-  if (running_key_file) {
-    // As "Running-Key bereinigen" leaves it in its memo.
-    settings.RunningKeyText =
-        core::CleanText(core::DecodeText(ReadBytes(*running_key_file, in)));
-  }
-  if (stream_key_file) {
-    settings.EnteredKeyText = core::DecodeText(ReadBytes(*stream_key_file, in));
-  }
-
-  // "Text bereinigen"; with --layout the cipher letters as they are, and
-  // their places.
-  std::optional<CipherText> cipher;
-  if (layout) {
-    cipher = ReadCipherText(call, in, std::string::npos, true);
-    session.CleanInput(cipher->letters);
-  } else {
-    session.CleanInput(ReadInput(call, in));
-  }
-  const auto print = [&](const std::string& output) {
-    if (!cipher) {
-      Print(out, call.Has("--blocks") ? session.Blocks(output) : output);
-      return;
-    }
-    std::string laid_out = core::KeepLayout(cipher->layout, output);
-    if (!laid_out.empty() && laid_out.back() == '\n') laid_out.pop_back();
-    out << laid_out << '\n';
-  };
-  if (texts.InputText.empty()) {
-    // No letters in, an empty line out, as a filter has it, whatever the
-    // key mode; the key of no letters is empty too. The settings
-    // themselves must still have a branch.
-    if (choice.branch == 0) throw Failure{choice.reason};
-    if (const std::optional<std::string> path = call.Get("--key-out")) {
-      WriteFile(*path, "");
-    }
-    print("");
-    return kOk;
-  }
-  // "&Alle Eingaben gültig???".
-  if (const core::StepOutcome built = session.BuildKey(*random);
-      built.warned()) {
-    throw Failure{built.text};
-  }
-  // "Verschlüsseln" / "Entschlüsseln".
-  if (const core::StepOutcome run = session.RunCipher(); run.warned()) {
-    throw Failure{run.text};
-  }
-
+  std::optional<KeyFile> key_file;
   if (const std::optional<std::string> path = call.Get("--key-out")) {
-    WriteFile(*path, core::Cp1252ToUtf8(texts.KeyText));
+    RefuseStandardOutput(call, *path);
+    key_file.emplace(*path);
   }
-  print(texts.OutputText);
+  KeyFile* const key_out = key_file ? &*key_file : nullptr;
+  // The run up to its last byte of output; the key file takes the place of
+  // the old one only after it.
+  const auto run = [&] {
+    if (call.direct != nullptr && choice.branch != 0 && !layout) {
+      if (StreamCipher({settings, choice.branch, call.files, running_key_file,
+                        stream_key_file, key_out, call.Has("--blocks")},
+                       *random, *call.direct)) {
+        return;
+      }
+    }
+    if (running_key_file) {
+      // As "Running-Key bereinigen" leaves it in its memo.
+      settings.RunningKeyText =
+          core::CleanText(core::DecodeText(ReadBytes(*running_key_file, in)));
+    }
+    if (stream_key_file) {
+      settings.EnteredKeyText =
+          core::DecodeText(ReadBytes(*stream_key_file, in));
+    }
+
+    // "Text bereinigen"; with --layout the cipher letters as they are, and
+    // their places.
+    std::optional<CipherText> cipher;
+    if (layout) {
+      cipher = ReadCipherText(call, in, std::string::npos, true);
+      session.CleanInput(cipher->letters);
+    } else {
+      session.CleanInput(ReadInput(call, in));
+    }
+    const auto print = [&](const std::string& output) {
+      // errno of a write that fails, here or in the flush below.
+      errno = 0;
+      if (!cipher) {
+        Print(out, call.Has("--blocks") ? session.Blocks(output) : output);
+        return;
+      }
+      std::string laid_out = core::KeepLayout(cipher->layout, output);
+      if (!laid_out.empty() && laid_out.back() == '\n') laid_out.pop_back();
+      out << laid_out << '\n';
+    };
+    if (texts.InputText.empty()) {
+      // No letters in, an empty line out, as a filter has it, whatever the
+      // key mode; the key of no letters is empty too. The settings
+      // themselves must still have a branch.
+      if (choice.branch == 0) throw Failure{choice.reason};
+      if (key_out != nullptr) key_out->Write("\n");
+      print("");
+    } else {
+      // "&Alle Eingaben gültig???".
+      if (const core::StepOutcome built = session.BuildKey(*random);
+          built.warned()) {
+        throw Failure{built.text};
+      }
+      // "Verschlüsseln" / "Entschlüsseln".
+      if (const core::StepOutcome run = session.RunCipher(); run.warned()) {
+        throw Failure{run.text};
+      }
+      if (key_out != nullptr) {
+        key_out->Write(texts.KeyText);
+        key_out->Write("\n");
+      }
+      print(texts.OutputText);
+    }
+    out.flush();
+    if (!out) throw Failure{CannotWriteOutput(errno)};
+  };
+  try {
+    run();
+    if (key_out != nullptr) key_out->Commit();
+  } catch (Failure& failure) {
+    if (key_out != nullptr) failure.message += " " + key_out->Untouched();
+    throw;
+  } catch (FilterFailure& failure) {
+    if (key_out != nullptr) failure.message += " " + key_out->Untouched();
+    throw;
+  }
   return kOk;
 }
 

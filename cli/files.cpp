@@ -1,12 +1,17 @@
 #include "cli/files.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <vector>
 
+#include "core/error_reason.h"
 #include "core/text_encoding.h"
 
 namespace cli {
@@ -17,41 +22,86 @@ std::string ReadStream(std::istream& in) {
                      std::istreambuf_iterator<char>());
 }
 
+// An open file descriptor, closed at the end of the scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Opens `path` for reading; a folder opens but is no file to read.
+int OpenForReading(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw Failure{CannotOpen(path, errno)};
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    const int error = S_ISDIR(status.st_mode) ? EISDIR : errno;
+    close(fd);
+    throw Failure{CannotRead(path, error)};
+  }
+  return fd;
+}
+
 }  // namespace
+
+namespace {
+
+// `what` and, for a known error number, why.
+std::string WithReason(std::string what, int error_number) {
+  if (error_number != 0)
+    what.append(" ").append(core::ErrorReason(error_number));
+  return what;
+}
+
+}  // namespace
+
+std::string CannotOpen(const std::string& path, int error_number) {
+  return WithReason("Die Datei „" + path + "“ lässt sich nicht öffnen.",
+                    error_number);
+}
+
+std::string CannotRead(const std::string& path, int error_number) {
+  return WithReason("Die Datei „" + path + "“ lässt sich nicht lesen.",
+                    error_number);
+}
+
+std::string CannotWrite(const std::string& path, int error_number) {
+  return WithReason("Die Datei „" + path + "“ lässt sich nicht schreiben.",
+                    error_number);
+}
+
+std::string CannotWriteOutput(int error_number) {
+  return WithReason("Die Ausgabe lässt sich nicht schreiben.", error_number);
+}
 
 std::string ReadBytes(const std::string& path, std::istream& in) {
   if (path == "-") return ReadStream(in);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    throw Failure{"Die Datei „" + path + "“ lässt sich nicht öffnen."};
-  }
+  const Descriptor file(OpenForReading(path));
   std::string bytes;
-  try {
-    bytes = ReadStream(file);
-  } catch (const std::ios_base::failure&) {
-    // A directory opens, but reading it throws from the stream buffer.
-    file.setstate(std::ios::badbit);
-  }
-  if (file.bad()) {
-    throw Failure{"Die Datei „" + path + "“ lässt sich nicht lesen."};
+  std::vector<char> block(1 << 16);
+  for (;;) {
+    const ssize_t got = read(file.get(), block.data(), block.size());
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw Failure{CannotRead(path, errno)};
+    }
+    bytes.append(block.data(), static_cast<size_t>(got));
   }
   return bytes;
 }
 
 void CheckReadable(const std::string& path) {
   if (path == "-") return;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    throw Failure{"Die Datei „" + path + "“ lässt sich nicht öffnen."};
-  }
-  try {
-    file.peek();
-  } catch (const std::ios_base::failure&) {
-    file.setstate(std::ios::badbit);
-  }
-  if (file.bad()) {
-    throw Failure{"Die Datei „" + path + "“ lässt sich nicht lesen."};
-  }
+  const Descriptor file(OpenForReading(path));
 }
 
 std::string ReadInput(const Call& call, std::istream& in) {
@@ -62,16 +112,6 @@ std::string ReadInput(const Call& call, std::istream& in) {
     text += core::DecodeText(ReadBytes(path, in));
   }
   return text;
-}
-
-void WriteFile(const std::string& path, std::string_view utf8) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));
-  file.put('\n');
-  file.close();
-  if (!file) {
-    throw Failure{"Die Datei „" + path + "“ lässt sich nicht schreiben."};
-  }
 }
 
 std::string Decimal(double value, int decimals) {

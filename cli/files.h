@@ -1,6 +1,6 @@
 // The files of a call: the input and the key files read as the window's
-// memos read a file, the key file written, results printed as the window
-// shows them.
+// memos read a file, results printed as the window shows them, and the
+// messages of a file that fails.
 #ifndef CLI_FILES_H_
 #define CLI_FILES_H_
 
@@ -23,8 +23,13 @@ void CheckReadable(const std::string& path);
 // each read as UTF-8 or Windows-1252 as the window's memos read a file.
 std::string ReadInput(const Call& call, std::istream& in);
 
-// Writes `utf8` and a line end to `path`. Throws Failure.
-void WriteFile(const std::string& path, std::string_view utf8);
+// The messages of a failed file operation: what failed, then why, in
+// German (core/error_reason.h).
+std::string CannotOpen(const std::string& path, int error_number);
+std::string CannotRead(const std::string& path, int error_number);
+std::string CannotWrite(const std::string& path, int error_number);
+// Standard output.
+std::string CannotWriteOutput(int error_number);
 
 // Numbers as the window shows them: a decimal comma.
 std::string Decimal(double value, int decimals);

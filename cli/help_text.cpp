@@ -190,7 +190,12 @@ Optionen für encode und decode (die Einstellungen des Fensters):
                            die Eingabe eine DATEI sein
       --key-out DATEI      schreibt den Schlüsseltext nach dem Lauf (was
                            „Aktueller Gesamtschlüssel“ zeigt) als UTF-8
-                           in DATEI
+                           in DATEI: erst in eine temporäre Datei im
+                           selben Ordner, die DATEI erst ersetzt, wenn der
+                           ganze Lauf samt Ausgabe gelungen ist; schlägt er
+                           fehl oder wird er abgebrochen (Strg+C), bleibt
+                           eine vorhandene DATEI unverändert. DATEI darf
+                           nicht die Standardausgabe sein (auch nicht „-“)
 
 Optionen für analyse und break:
   -l, --lang SPRACHE       Sprache des Klartexts: de (Vorgabe) oder en
@@ -213,12 +218,13 @@ Weitere Optionen:
   -h, --help               diese Hilfe zeigen und beenden
       --version            die Versionsnummer zeigen und beenden
 
-Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht lesbar ist, der Lauf
-mit einer Warnung des Fensters endet (die Warnung steht dann auf der
-Standardfehlerausgabe) oder break keinen Klartext findet, 2 bei einem
-falschen Aufruf. Meldungen stehen auf der Standardfehlerausgabe. Eine
-Eingabe ohne Buchstaben (leer, nur Satzzeichen) gibt in jedem Modus eine
-leere Zeile und 0, mit --key-out einen leeren Schlüssel.
+Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei nicht lesbar oder nicht
+schreibbar ist (die Meldung nennt den Grund), der Lauf mit einer Warnung
+des Fensters endet (die Warnung steht dann auf der Standardfehlerausgabe)
+oder break keinen Klartext findet, 2 bei einem falschen Aufruf. Meldungen
+stehen auf der Standardfehlerausgabe. Eine Eingabe ohne Buchstaben (leer,
+nur Satzzeichen) gibt in jedem Modus eine leere Zeile und 0, mit --key-out
+einen leeren Schlüssel.
 
 Beispiele:
   vigenere clean brief.txt

@@ -1,18 +1,27 @@
 // vigenere: the workbench's engine as a command-line filter.
+#include <signal.h>
+
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/files.h"
 #include "cli/vigenere_cli.h"
 
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
+  // Every write is checked: one past the file size limit (ulimit -f) fails
+  // with EFBIG and says so, instead of ending the process with a core.
+  signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const int code =
       cli::Run(args, std::cin, std::cout, std::cerr, cli::FilterFiles{});
+  errno = 0;
   std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "vigenere: Die Ausgabe lässt sich nicht schreiben.\n";
+  // A failed run has said what failed already.
+  if (code == cli::kOk && !std::cout) {
+    std::cerr << "vigenere: " << cli::CannotWriteOutput(errno) << '\n';
     return cli::kFailed;
   }
   return code;

@@ -13,7 +13,10 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/files.h"
+#include "cli/key_file.h"
 #include "core/cipher.h"
+#include "core/error_reason.h"
 #include "core/frequencies.h"
 #include "core/key_modes.h"
 #include "core/piecewise_cipher.h"
@@ -28,22 +31,14 @@ namespace {
 // the block, its letters and the output stay in the second-level cache.
 constexpr std::size_t kBlock = 256 << 10;
 
-std::string CannotOpen(const std::string& path) {
-  return "Die Datei „" + path + "“ lässt sich nicht öffnen.";
-}
-std::string CannotRead(const std::string& path) {
-  return "Die Datei „" + path + "“ lässt sich nicht lesen.";
-}
-std::string CannotWrite(const std::string& path) {
-  return "Die Datei „" + path + "“ lässt sich nicht schreiben.";
-}
-
-void WriteAll(int fd, const char* data, std::size_t n, const char* failure) {
+// Writes all n bytes; `failure` makes the message from the error number.
+template <typename Failure>
+void WriteAll(int fd, const char* data, std::size_t n, Failure failure) {
   while (n > 0) {
     const ssize_t written = write(fd, data, n);
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw FilterFailure{failure};
+      throw FilterFailure{failure(errno)};
     }
     data += written;
     n -= static_cast<std::size_t>(written);
@@ -63,16 +58,32 @@ std::unique_ptr<char[]> Room(std::size_t n) {
   return std::make_unique_for_overwrite<char[]>(n);
 }
 
-// An unnamed file for the bytes of a pipe that must be read twice.
-int OpenSpool() {
+// The folder of the temporary files: TMPDIR, else /tmp.
+std::string SpoolFolder() {
   const char* dir = std::getenv("TMPDIR");
-  if (dir == nullptr || *dir == '\0') dir = "/tmp";
+  return dir == nullptr || *dir == '\0' ? "/tmp" : dir;
+}
+
+// The bytes of `path` that cannot be kept in SpoolFolder(): the folder is
+// named, so that the user can free it or choose another.
+std::string CannotSpool(const std::string& path, int error_number) {
+  return (path == "-" ? std::string("Der Rest der Standardeingabe")
+                      : "Der Rest der Datei „" + path + "“") +
+         " lässt sich im Ordner für temporäre Dateien „" + SpoolFolder() +
+         "“ nicht zwischenspeichern. " + core::ErrorReason(error_number) +
+         " Einen anderen Ordner nennt die Umgebungsvariable TMPDIR.";
+}
+
+// An unnamed file for the bytes of a pipe that must be read twice; -1 with
+// errno on failure.
+int OpenSpool() {
+  const std::string dir = SpoolFolder();
 #ifdef O_TMPFILE
-  const int fd = open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  const int fd = open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd >= 0) return fd;
 #endif
-  std::string name = std::string(dir) + "/vigenere-XXXXXX";
-  const int named = mkstemp(name.data());
+  std::string name = dir + "/vigenere-XXXXXX";
+  const int named = mkostemp(name.data(), O_CLOEXEC);
   if (named >= 0) unlink(name.c_str());
   return named;
 }
@@ -101,12 +112,15 @@ class CleanedFiles {
         ++standard_inputs;
       } else {
         file.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (file.fd < 0) throw FilterFailure{CannotOpen(path)};
+        if (file.fd < 0) throw FilterFailure{CannotOpen(path, errno)};
         file.owned = true;
       }
       struct stat status {};
-      if (fstat(file.fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-        throw FilterFailure{CannotRead(path)};
+      if (fstat(file.fd, &status) != 0) {
+        throw FilterFailure{CannotRead(path, errno)};
+      }
+      if (S_ISDIR(status.st_mode)) {
+        throw FilterFailure{CannotRead(path, EISDIR)};
       }
       file.regular = S_ISREG(status.st_mode);
       file.device = status.st_dev;
@@ -141,7 +155,7 @@ class CleanedFiles {
   void Rewind() {
     for (File& file : files_) {
       if (lseek(file.fd, file.start, SEEK_SET) < 0) {
-        throw FilterFailure{CannotRead(file.path)};
+        throw FilterFailure{CannotRead(file.path, errno)};
       }
       file.done = false;
       file.decoder = core::CleaningDecoder(file.phase == Phase::kUtf8);
@@ -154,7 +168,7 @@ class CleanedFiles {
     while (current_ < files_.size()) {
       File& file = files_[current_];
       const ssize_t got = ReadSome(Source(file), block_.get(), kBlock);
-      if (got < 0) throw FilterFailure{CannotRead(file.path)};
+      if (got < 0) throw FilterFailure{CannotRead(file.path, errno)};
       if (got == 0) {
         file.done = true;
         ++current_;
@@ -215,30 +229,32 @@ class CleanedFiles {
     if (file.regular) {
       const off_t resume =
           lseek(file.fd, 0, SEEK_CUR) - static_cast<off_t>(tail.size());
-      ssize_t got;
+      ssize_t got = 0;
       while (check.StillValid() &&
              (got = ReadSome(file.fd, block_.get(), kBlock)) > 0) {
         check.Feed(
             std::string_view(block_.get(), static_cast<std::size_t>(got)));
       }
-      if (lseek(file.fd, resume, SEEK_SET) < 0) {
-        throw FilterFailure{CannotRead(file.path)};
+      if (got < 0 || lseek(file.fd, resume, SEEK_SET) < 0) {
+        throw FilterFailure{CannotRead(file.path, errno)};
       }
     } else {
+      const auto spool_failure = [&file](int error) {
+        return CannotSpool(file.path, error);
+      };
       file.spool = OpenSpool();
-      if (file.spool < 0) throw FilterFailure{CannotRead(file.path)};
-      WriteAll(file.spool, tail.data(), tail.size(),
-               CannotRead(file.path).c_str());
+      if (file.spool < 0) throw FilterFailure{spool_failure(errno)};
+      WriteAll(file.spool, tail.data(), tail.size(), spool_failure);
       ssize_t got;
       while ((got = ReadSome(file.fd, block_.get(), kBlock)) > 0) {
         const std::string_view piece(block_.get(),
                                      static_cast<std::size_t>(got));
         check.Feed(piece);
-        WriteAll(file.spool, piece.data(), piece.size(),
-                 CannotRead(file.path).c_str());
+        WriteAll(file.spool, piece.data(), piece.size(), spool_failure);
       }
-      if (got < 0 || lseek(file.spool, 0, SEEK_SET) < 0) {
-        throw FilterFailure{CannotRead(file.path)};
+      if (got < 0) throw FilterFailure{CannotRead(file.path, errno)};
+      if (lseek(file.spool, 0, SEEK_SET) < 0) {
+        throw FilterFailure{spool_failure(errno)};
       }
     }
     file.phase = check.Valid() ? Phase::kUtf8 : Phase::kWindows1252;
@@ -315,14 +331,12 @@ class Output {
       utf8_ = core::Cp1252ToUtf8(text);
       text = utf8_;
     }
-    WriteAll(io_.output, text.data(), text.size(), kFailure);
+    WriteAll(io_.output, text.data(), text.size(), CannotWriteOutput);
   }
 
-  void Finish() { WriteAll(io_.output, "\n", 1, kFailure); }
+  void Finish() { WriteAll(io_.output, "\n", 1, CannotWriteOutput); }
 
  private:
-  static constexpr const char* kFailure =
-      "Die Ausgabe lässt sich nicht schreiben.";
   FilterFiles io_;
   bool blocks_;
   std::size_t written_ = 0;
@@ -340,29 +354,10 @@ std::string AllLetters(CleanedFiles& files) {
   return letters;
 }
 
-// The key file holding `key` (Windows-1252) and a line end.
-void WriteKeyFile(const std::string& path, std::string_view key) {
-  const std::string failure = CannotWrite(path);
-  const int file =
-      open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (file < 0) throw FilterFailure{failure};
-  FilterFiles key_io;
-  key_io.output = file;
-  try {
-    Output key_output(key_io, false);
-    key_output.Write(key);
-    key_output.Finish();
-  } catch (const FilterFailure&) {
-    close(file);
-    throw FilterFailure{failure};
-  }
-  if (close(file) != 0) throw FilterFailure{failure};
-}
-
 // An input without letters: an empty line, and an empty key, in every key
 // mode, as the tool reading the whole text has it.
 int NoLetters(const StreamCipherCall& call, const FilterFiles& io) {
-  if (call.key_out) WriteKeyFile(*call.key_out, "");
+  if (call.key_out != nullptr) call.key_out->Write("\n");
   Output(io, false).Finish();
   return 0;
 }
@@ -393,7 +388,10 @@ int RunWhole(const StreamCipherCall& call, CleanedFiles& input,
   const core::CipherResult result =
       core::RunBranch(call.branch, text, std::move(key.KeyText),
                       settings.Keyword, settings.BlenderLetter);
-  if (call.key_out) WriteKeyFile(*call.key_out, result.KeyText);
+  if (call.key_out != nullptr) {
+    call.key_out->Write(result.KeyText);
+    call.key_out->Write("\n");
+  }
   Output output(io, call.blocks);
   output.Write(result.OutputText);
   output.Finish();
@@ -448,8 +446,7 @@ std::optional<int> StreamCount(const std::vector<std::string>& files,
     table += '\n';
   }
   table += "Summe\t" + std::to_string(total) + '\n';
-  WriteAll(io.output, table.data(), table.size(),
-           "Die Ausgabe lässt sich nicht schreiben.");
+  WriteAll(io.output, table.data(), table.size(), CannotWriteOutput);
   return 0;
 }
 
@@ -468,17 +465,11 @@ std::optional<int> StreamCipher(const StreamCipherCall& call,
   if (reads_along) along_files.emplace(std::vector{*along_file}, io.input);
   CleanedFiles input(call.files, io.input);
   CleanedFiles* const along_pointer = along_files ? &*along_files : nullptr;
-  // Everything is read before anything is written where the output or the
-  // key file is one of the files read.
+  // Everything is read before anything is written where the output is one
+  // of the files read. (The key file is a new file until the end.)
   bool whole = need == core::PiecewiseNeed::kWholeText ||
                OutputIsRead(io, input) ||
                (along_files && OutputIsRead(io, *along_files));
-  if (call.key_out) {
-    struct stat status {};
-    whole |=
-        stat(call.key_out->c_str(), &status) == 0 &&
-        (input.Holds(status) || (along_files && along_files->Holds(status)));
-  }
   // A pipe cannot be read twice.
   whole |= need == core::PiecewiseNeed::kSummary &&
            (!input.Rewindable() || (along_files && !along_files->Rewindable()));
@@ -507,53 +498,32 @@ std::optional<int> StreamCipher(const StreamCipherCall& call,
   std::optional<Along> along;
   if (along_files) along.emplace(*along_files);
   Output output(io, call.blocks);
-  int key_file = -1;
-  const std::string key_failure =
-      call.key_out ? CannotWrite(*call.key_out) : std::string();
+  KeyFile* const key_file = call.key_out;
   bool started = false;
-  // The key file is written before the output, as after a whole run.
-  auto start = [&] {
-    started = true;
-    if (!call.key_out) return;
-    key_file = open(call.key_out->c_str(),
-                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (key_file < 0) throw FilterFailure{key_failure};
-    const std::string_view head = cipher.KeyTextHead();
-    WriteAll(key_file, head.data(), head.size(), key_failure.c_str());
-  };
   std::unique_ptr<char[]> out;
   std::size_t out_size = 0;
   std::string key_text;
-  try {
-    for (std::string_view piece = input.Next(); !piece.empty();
-         piece = input.Next()) {
-      if (!started) start();
-      if (out_size < piece.size()) {
-        out_size = piece.size();
-        out = Room(out_size);
-      }
-      const std::string_view letters_along =
-          along ? along->Take(piece.size()) : std::string_view();
-      key_text.clear();
-      cipher.Feed(piece, letters_along, out.get(),
-                  key_file >= 0 ? &key_text : nullptr);
-      if (key_file >= 0) {
-        WriteAll(key_file, key_text.data(), key_text.size(),
-                 key_failure.c_str());
-      }
-      output.Write(std::string_view(out.get(), piece.size()));
+  for (std::string_view piece = input.Next(); !piece.empty();
+       piece = input.Next()) {
+    if (!started) {
+      // The key's head (a primer) before the first key letters.
+      started = true;
+      if (key_file != nullptr) key_file->Write(cipher.KeyTextHead());
     }
-    if (!started) return NoLetters(call, io);
-    if (key_file >= 0) {
-      WriteAll(key_file, "\n", 1, key_failure.c_str());
-      const int closed = close(key_file);
-      key_file = -1;
-      if (closed != 0) throw FilterFailure{key_failure};
+    if (out_size < piece.size()) {
+      out_size = piece.size();
+      out = Room(out_size);
     }
-  } catch (...) {
-    if (key_file >= 0) close(key_file);
-    throw;
+    const std::string_view letters_along =
+        along ? along->Take(piece.size()) : std::string_view();
+    key_text.clear();
+    cipher.Feed(piece, letters_along, out.get(),
+                key_file != nullptr ? &key_text : nullptr);
+    if (key_file != nullptr) key_file->Write(key_text);
+    output.Write(std::string_view(out.get(), piece.size()));
   }
+  if (!started) return NoLetters(call, io);
+  if (key_file != nullptr) key_file->Write("\n");
   output.Finish();
   return 0;
 }

@@ -17,6 +17,8 @@
 
 namespace cli {
 
+class KeyFile;
+
 // The descriptors the tool may read and write itself.
 struct FilterFiles {
   int input = 0;   // standard input
@@ -45,7 +47,7 @@ struct StreamCipherCall {
   std::vector<std::string> files;
   std::optional<std::string> running_key_file;
   std::optional<std::string> stream_key_file;
-  std::optional<std::string> key_out;
+  KeyFile* key_out = nullptr;  // --key-out, or nullptr
   bool blocks = false;
 };
 

@@ -259,7 +259,8 @@ TEST_F(StreamFilterTest, ADirectoryIsUnreadable) {
   EXPECT_EQ(result.code, cli::kFailed);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "vigenere: Die Datei „" + directory +
-                            "“ lässt sich nicht lesen.\n");
+                            "“ lässt sich nicht lesen. Das ist ein Ordner, "
+                            "keine Datei.\n");
   EXPECT_EQ(Whole({"clean", directory}, "", "").err, result.err);
 }
 

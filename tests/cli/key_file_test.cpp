@@ -1,0 +1,536 @@
+// The program under faults: a --key-out file replaces the old one only
+// after the whole run succeeded (a full standard output, a broken pipe, a
+// key file that cannot grow, Ctrl+C and SIGTERM leave the old key whole and
+// no temporary file behind); the key file is never standard output; and
+// every failed file operation says why in German. The faults are made
+// here: /dev/full, a pipe without reader, a file size limit (which holds
+// for root too), signals.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/vigenere_cli.h"
+#include "core/error_reason.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream s;
+  s << file.rdbuf();
+  return s.str();
+}
+
+class Scratch {
+ public:
+  Scratch() {
+    path_ = fs::temp_directory_path() /
+            ("key_file_test_" + std::to_string(::getpid()) + "_" +
+             std::to_string(counter_++));
+    fs::create_directories(path_);
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, ignored);
+    fs::remove_all(path_, ignored);
+  }
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+    return Path(name);
+  }
+  std::string Path(const std::string& name) const {
+    return (path_ / name).string();
+  }
+  // The names in the folder, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  bool HasTemporary() const {
+    for (const std::string& name : Names()) {
+      if (name.rfind(".vigenere", 0) == 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  static inline int counter_ = 0;
+  fs::path path_;
+};
+
+// How the program is started: its descriptors, a file size limit, TMPDIR.
+struct Start {
+  int in = -1;   // standard input; /dev/null when -1
+  int out = -1;  // standard output; /dev/null when -1
+  std::string err_path;
+  rlim_t file_size_limit = RLIM_INFINITY;
+  std::string tmpdir;
+};
+
+pid_t Spawn(const std::vector<std::string>& args, const Start& start) {
+  std::vector<std::string> argv_strings = {VIGENERE_PROGRAM};
+  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : argv_strings) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  // The child: the default signal actions a shell would give it.
+  signal(SIGPIPE, SIG_DFL);
+  signal(SIGINT, SIG_DFL);
+  signal(SIGTERM, SIG_DFL);
+  const int null = open("/dev/null", O_RDWR);
+  dup2(start.in >= 0 ? start.in : null, 0);
+  dup2(start.out >= 0 ? start.out : null, 1);
+  const int err =
+      open(start.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(err, 2);
+  if (start.file_size_limit != RLIM_INFINITY) {
+    const rlimit limit{start.file_size_limit, start.file_size_limit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  if (!start.tmpdir.empty()) setenv("TMPDIR", start.tmpdir.c_str(), 1);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+// A pipe whose reading end holds `bytes`, written by a child of its own
+// (more than a pipe holds would block the test).
+int PipeWith(const std::string& bytes) {
+  int ends[2];
+  if (pipe(ends) != 0) return -1;
+  if (fork() == 0) {
+    close(ends[0]);
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n =
+          write(ends[1], bytes.data() + done, bytes.size() - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    _exit(0);
+  }
+  close(ends[1]);
+  return ends[0];
+}
+
+std::string Prose(size_t size) {
+  const std::string words = "Wer eine Nachricht vor allen Augen verbirgt, ";
+  std::string text;
+  while (text.size() < size) text += words;
+  return text;
+}
+
+const std::string kOldKey = "DERSCHLUESSELDESLETZTENMALS\n";
+
+// The ways a run with --key-out can fail once it has started.
+enum class Fault { kFullOutput, kBrokenPipe, kKeyCannotGrow };
+
+struct FaultCase {
+  const char* name;
+  Fault fault;
+  std::vector<std::string> args;  // before --key-out; "IN" is the input
+  bool key_from_standard_input = false;
+  std::string reason;  // the sentence of core::ErrorReason
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyFileFaultTest : public testing::TestWithParam<FaultCase> {};
+
+// The run fails after (or while) the key is written: the old key file is
+// whole, there is no temporary file, exit 1, and the message gives the
+// reason and says the old key file was kept. A key file that did not exist
+// is not created.
+TEST_P(KeyFileFaultTest, KeepsTheOldKeyFile) {
+  const FaultCase& c = GetParam();
+  for (const bool existed : {true, false}) {
+    SCOPED_TRACE(existed ? "existing key file" : "new key file");
+    Scratch scratch;
+    // Large enough that key and output pass the file size limit and a pipe.
+    const std::string input = scratch.Write("in.txt", Prose(300000));
+    const std::string running = scratch.Write("running.txt", Prose(400000));
+    const std::string key = scratch.Path("key.txt");
+    if (existed) scratch.Write("key.txt", kOldKey);
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) {
+      args.push_back(arg == "IN" ? input : arg);
+    }
+    args.insert(args.end(), {"--key-out", key});
+    Start start;
+    start.err_path = scratch.Path("err");
+    int pipe_ends[2] = {-1, -1};
+    int output = -1;
+    switch (c.fault) {
+      case Fault::kFullOutput:
+        output = open("/dev/full", O_WRONLY);
+        break;
+      case Fault::kBrokenPipe:
+        ASSERT_EQ(pipe(pipe_ends), 0);
+        close(pipe_ends[0]);  // nobody reads
+        output = pipe_ends[1];
+        break;
+      case Fault::kKeyCannotGrow:
+        start.file_size_limit = 64 << 10;
+        break;
+    }
+    start.out = output;
+    int input_pipe = -1;
+    if (c.key_from_standard_input) {
+      input_pipe = PipeWith(ReadFile(running));
+      start.in = input_pipe;
+    }
+    scratch.Write("err", "");
+    const std::vector<std::string> before = scratch.Names();
+    const int status = Wait(Spawn(args, start));
+    if (output >= 0) close(output);
+    if (input_pipe >= 0) close(input_pipe);
+    const std::string err = ReadFile(start.err_path);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(scratch.Names(), before);
+    if (existed) {
+      EXPECT_EQ(ReadFile(key), kOldKey);
+      EXPECT_NE(err.find("Die bisherige Schlüsseldatei „" + key +
+                         "“ bleibt unverändert."),
+                std::string::npos)
+          << err;
+    } else {
+      EXPECT_FALSE(fs::exists(key));
+      EXPECT_NE(
+          err.find("Die Schlüsseldatei „" + key + "“ wurde nicht angelegt."),
+          std::string::npos)
+          << err;
+    }
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+const std::string kFull = core::ErrorReason(ENOSPC);
+const std::string kNoReader = core::ErrorReason(EPIPE);
+const std::string kTooLarge = core::ErrorReason(EFBIG);
+
+// Streamed in one pass, in two passes, the whole cleaned text, and the
+// tool reading everything first (a running key from standard input).
+INSTANTIATE_TEST_SUITE_P(
+    Faults, KeyFileFaultTest,
+    testing::Values(
+        FaultCase{"StreamKeyFullOutput",
+                  Fault::kFullOutput,
+                  {"encode", "-m", "stream", "IN"},
+                  false,
+                  kFull},
+        FaultCase{"TwoPassesFullOutput",
+                  Fault::kFullOutput,
+                  {"encode", "-k", "ANKER", "-p", "4", "IN"},
+                  false,
+                  kFull},
+        FaultCase{"WholeTextFullOutput",
+                  Fault::kFullOutput,
+                  {"decode", "-m", "extended", "-k", "ANKER", "-b", "Q", "IN"},
+                  false,
+                  kFull},
+        FaultCase{"ReadWholeFullOutput",
+                  Fault::kFullOutput,
+                  {"encode", "-m", "running", "--running-key", "-", "IN"},
+                  true,
+                  kFull},
+        FaultCase{"StreamKeyBrokenPipe",
+                  Fault::kBrokenPipe,
+                  {"encode", "-m", "stream", "IN"},
+                  false,
+                  kNoReader},
+        FaultCase{"ReadWholeBrokenPipe",
+                  Fault::kBrokenPipe,
+                  {"encode", "-m", "running", "--running-key", "-", "IN"},
+                  true,
+                  kNoReader},
+        FaultCase{"StreamKeyCannotGrow",
+                  Fault::kKeyCannotGrow,
+                  {"encode", "-m", "stream", "IN"},
+                  false,
+                  kTooLarge},
+        FaultCase{"WholeTextKeyCannotGrow",
+                  Fault::kKeyCannotGrow,
+                  {"decode", "-m", "extended", "-k", "ANKER", "-b", "Q", "IN"},
+                  false,
+                  kTooLarge},
+        FaultCase{"ReadWholeKeyCannotGrow",
+                  Fault::kKeyCannotGrow,
+                  {"encode", "-m", "running", "--running-key", "-", "IN"},
+                  true,
+                  kTooLarge}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+C or SIGTERM in the middle of a run (the input still coming): the
+// process ends by the signal, the old key file is whole, the temporary
+// file gone, and one line says so.
+TEST(KeyFileTest, InterruptedRunKeepsTheOldKeyFile) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal_number);
+    Scratch scratch;
+    const std::string key = scratch.Write("key.txt", kOldKey);
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);
+    Start start;
+    start.in = input[0];
+    start.err_path = scratch.Path("err");
+    const pid_t pid =
+        Spawn({"encode", "-m", "stream", "--key-out", key}, start);
+    close(input[0]);
+    const std::string some = Prose(1000);
+    ASSERT_EQ(write(input[1], some.data(), some.size()),
+              static_cast<ssize_t>(some.size()));
+    // Until the program has its temporary file (ten seconds at most).
+    for (int i = 0; i < 1000 && !scratch.HasTemporary(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(scratch.HasTemporary());
+    kill(pid, signal_number);
+    const int status = Wait(pid);
+    close(input[1]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal_number);
+    EXPECT_EQ(ReadFile(key), kOldKey);
+    EXPECT_FALSE(scratch.HasTemporary());
+    EXPECT_EQ(ReadFile(start.err_path),
+              "vigenere: Der Lauf wurde abgebrochen. Die bisherige "
+              "Schlüsseldatei „" +
+                  key + "“ bleibt unverändert.\n");
+  }
+}
+
+// A run that succeeds replaces the old key file with the new key; its
+// permissions stay, a link stays a link to the file it named, and a device
+// is written, never replaced.
+TEST(KeyFileTest, SuccessReplacesTheOldKeyFile) {
+  Scratch scratch;
+  const std::string key = scratch.Write("key.txt", kOldKey);
+  fs::permissions(key, fs::perms::owner_read | fs::perms::owner_write |
+                           fs::perms::group_read);
+  const std::string link = scratch.Path("link.txt");
+  fs::create_symlink(key, link);
+  const std::string input = scratch.Write("in.txt", "Treffpunkt am Tor");
+  for (const std::string& key_out : {key, link}) {
+    Start start;
+    start.err_path = scratch.Path("err");
+    const int status = Wait(Spawn(
+        {"encode", "-m", "stream", "--seed", "4", "--key-out", key_out, input},
+        start));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << ReadFile(start.err_path);
+    EXPECT_EQ(ReadFile(key).size(), std::string("TREFFPUNKTAMTOR\n").size());
+    EXPECT_NE(ReadFile(key), kOldKey);
+    EXPECT_EQ(
+        fs::status(key).permissions() & fs::perms::all,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(scratch.HasTemporary());
+  }
+  Start start;
+  start.err_path = scratch.Path("err");
+  start.out = open(scratch.Path("out").c_str(), O_WRONLY | O_CREAT, 0600);
+  const int status = Wait(
+      Spawn({"encode", "-k", "ANKER", "--key-out", "/dev/null", input}, start));
+  close(start.out);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << ReadFile(start.err_path);
+  EXPECT_EQ(ReadFile(scratch.Path("out")), "TEOJWPHXOKAZDSI\n");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// The key file is not standard output: `>> F` (or `> F`) with --key-out F,
+// and --key-out /dev/stdout, are refused before anything is written (F
+// held only the cipher text, exit 0, before).
+TEST(KeyFileTest, KeyFileIsNotStandardOutput) {
+  Scratch scratch;
+  const std::string input = scratch.Write("in.txt", "Treffpunkt am Tor");
+  const std::string key = scratch.Write("key.txt", kOldKey);
+  for (const std::string& key_out : {key, std::string("/dev/stdout")}) {
+    SCOPED_TRACE(key_out);
+    Start start;
+    start.out = open(key.c_str(), O_WRONLY | O_APPEND);
+    start.err_path = scratch.Path("err");
+    const int status = Wait(
+        Spawn({"encode", "-m", "stream", "--key-out", key_out, input}, start));
+    close(start.out);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+    EXPECT_EQ(ReadFile(key), kOldKey);
+    EXPECT_EQ(ReadFile(start.err_path)
+                  .rfind("vigenere: --key-out „" + key_out +
+                             "“ ist die Standardausgabe",
+                         0),
+              0u)
+        << ReadFile(start.err_path);
+  }
+  // Standard output a pipe: /dev/stdout is that pipe.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  Start start;
+  start.out = ends[1];
+  start.err_path = scratch.Path("err");
+  const int status = Wait(Spawn(
+      {"encode", "-k", "ANKER", "--key-out", "/dev/stdout", input}, start));
+  close(ends[0]);
+  close(ends[1]);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+}
+
+// Why a file could not be opened, read or written, in German, the same in
+// the program (in blocks) and in the tool reading everything first.
+struct ReasonCase {
+  const char* name;
+  std::vector<std::string> args;  // "DIR/" is the scratch folder
+  std::string message;            // the whole first line after "vigenere: "
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os) { *os << c.name; }
+
+class FileReasonTest : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(FileReasonTest, SaysWhy) {
+  Scratch scratch;
+  scratch.Write("in.txt", "Treffpunkt am Tor");
+  fs::create_symlink("loop", scratch.Path("loop"));
+  fs::create_directory(scratch.Path("folder"));
+  auto place = [&scratch](std::string text) {
+    for (size_t at; (at = text.find("DIR/")) != std::string::npos;) {
+      text.replace(at, 4, scratch.Path(""));
+    }
+    return text;
+  };
+  std::vector<std::string> args;
+  for (const std::string& arg : GetParam().args) args.push_back(place(arg));
+  const std::string expected = "vigenere: " + place(GetParam().message) + "\n";
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(cli::Run(args, in, out, err), cli::kFailed);
+  EXPECT_EQ(err.str(), expected);
+  Start start;
+  start.err_path = scratch.Path("err");
+  const int status = Wait(Spawn(args, start));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_EQ(ReadFile(start.err_path), expected);
+  EXPECT_FALSE(scratch.HasTemporary());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, FileReasonTest,
+    testing::Values(
+        ReasonCase{"MissingInput",
+                   {"clean", "DIR/fehlt.txt"},
+                   "Die Datei „DIR/fehlt.txt“ lässt sich nicht öffnen. " +
+                       core::ErrorReason(ENOENT)},
+        ReasonCase{"InputLinkLoop",
+                   {"encode", "-k", "A", "DIR/loop"},
+                   "Die Datei „DIR/loop“ lässt sich nicht öffnen. " +
+                       core::ErrorReason(ELOOP)},
+        ReasonCase{"InputFolder",
+                   {"count", "DIR/folder"},
+                   "Die Datei „DIR/folder“ lässt sich nicht lesen. " +
+                       core::ErrorReason(EISDIR)},
+        ReasonCase{"RunningKeyMissing",
+                   {"encode", "-m", "running", "--running-key", "DIR/fehlt",
+                    "DIR/in.txt"},
+                   "Die Datei „DIR/fehlt“ lässt sich nicht öffnen. " +
+                       core::ErrorReason(ENOENT)},
+        ReasonCase{"KeyOutInMissingFolder",
+                   {"encode", "-k", "A", "--key-out", "DIR/fehlt/key.txt",
+                    "DIR/in.txt"},
+                   "Der Schlüssel lässt sich im Ordner „DIR/fehlt“ nicht "
+                   "anlegen. " +
+                       core::ErrorReason(ENOENT) +
+                       " Die Schlüsseldatei „DIR/fehlt/key.txt“ wurde nicht "
+                       "angelegt."},
+        ReasonCase{
+            "KeyOutFolder",
+            {"encode", "-k", "A", "--key-out", "DIR/folder", "DIR/in.txt"},
+            "Die Datei „DIR/folder“ lässt sich nicht schreiben. " +
+                core::ErrorReason(EISDIR)},
+        ReasonCase{"KeyOutLinkLoop",
+                   {"encode", "-k", "A", "--key-out", "DIR/loop", "DIR/in.txt"},
+                   "Die Datei „DIR/loop“ lässt sich nicht schreiben. " +
+                       core::ErrorReason(ELOOP)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Permission bits do not stop root: this one runs for other users only.
+TEST(KeyFileTest, MissingPermissionIsNamed) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads and writes regardless";
+  Scratch scratch;
+  const std::string locked = scratch.Write("locked.txt", "abc");
+  fs::permissions(locked, fs::perms::none);
+  std::istringstream in;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(cli::Run({"clean", locked}, in, out, err), cli::kFailed);
+  EXPECT_EQ(err.str(), "vigenere: Die Datei „" + locked +
+                           "“ lässt sich nicht öffnen. Die Berechtigung "
+                           "fehlt.\n");
+  const std::string folder = scratch.Path("folder");
+  fs::create_directory(folder);
+  const std::string key = scratch.Write("folder/key.txt", kOldKey);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  std::ostringstream err2;
+  std::istringstream text("abc");
+  EXPECT_EQ(cli::Run({"encode", "-k", "A", "--key-out", key}, text, out, err2),
+            cli::kFailed);
+  EXPECT_NE(err2.str().find(core::ErrorReason(EACCES)), std::string::npos);
+  EXPECT_EQ(ReadFile(key), kOldKey);
+}
+
+// A pipe whose rest must be kept to be read twice names the folder it could
+// not be kept in: one that does not exist, and one whose file cannot grow.
+TEST(KeyFileTest, SpoolFailureNamesTheTemporaryFolder) {
+  Scratch scratch;
+  // The first byte above 0x7F after a block, so that the rest is spooled.
+  const std::string text = Prose(300000) + "Gr\xC3\xBC\xC3\x9F" + Prose(200000);
+  for (const bool missing : {true, false}) {
+    Start start;
+    start.tmpdir = missing ? scratch.Path("fehlt") : scratch.Path("");
+    if (!missing) start.file_size_limit = 64 << 10;
+    start.in = PipeWith(text);
+    start.err_path = scratch.Path("err");
+    const int status = Wait(Spawn({"clean"}, start));
+    close(start.in);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    const std::string err = ReadFile(start.err_path);
+    EXPECT_EQ(err.rfind("vigenere: Der Rest der Standardeingabe lässt sich im "
+                        "Ordner für temporäre Dateien „" +
+                            start.tmpdir + "“ nicht zwischenspeichern. " +
+                            core::ErrorReason(missing ? ENOENT : EFBIG),
+                        0),
+              0u)
+        << err;
+  }
+}
+
+}  // namespace
