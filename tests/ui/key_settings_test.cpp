@@ -4,7 +4,10 @@
 // key text in all five key modes.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <string>
@@ -226,6 +229,109 @@ class KeySettingsTest : public QObject {
     QCOMPARE(text(), QString());
     Type(target, typed);
     QCOMPARE(text(), shown);
+  }
+
+  // Text that comes in without a key press passes the same filter as a
+  // typed character, character by character: paste and drop (and undo,
+  // below).
+  void enteredKeywordTextIsFilteredAsTyped_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("shown");
+    for (const char* field : {"ComboBox1", "Edit3"}) {
+      // A middle click inserts the selection as a paste does; the offscreen
+      // platform has no selection to test it with.
+      for (const char* how : {"paste", "drop"}) {
+        QTest::addRow("%s, %s", field, how)
+            << field << how << QStringLiteral("Brücke") << "BRCKE";
+        QTest::addRow("%s, %s, nothing passes", field, how)
+            << field << how << QStringLiteral("ä 7 ß\t!") << "";
+      }
+      QTest::addRow("%s, paste, J and controls", field)
+          << field << "paste" << QStringLiteral("jäger\b 1\n°") << "GER";
+    }
+  }
+
+  void enteredKeywordTextIsFilteredAsTyped() {
+    QFETCH(QString, field);
+    QFETCH(QString, how);
+    QFETCH(QString, entered);
+    QFETCH(QString, shown);
+    Windows w;
+    MainWindow& f = *w.main_window;
+    const bool box = field == "ComboBox1";
+    QLineEdit* edit = box ? f.ComboBox1->lineEdit() : f.Edit3;
+    QWidget* target = box ? static_cast<QWidget*>(f.ComboBox1) : f.Edit3;
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString());
+    if (how == "paste") {
+      QApplication::clipboard()->setText(entered);
+      QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "drop") {
+      QMimeData data;
+      data.setText(entered);
+      const QPointF at(5, 5);
+      QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                            Qt::NoModifier);
+      QApplication::sendEvent(edit, &enter);
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton,
+                      Qt::NoModifier);
+      QApplication::sendEvent(edit, &drop);
+    }
+    QCOMPARE(edit->text(), shown);
+    if (box) {
+      // The mirrors show what the box holds.
+      QCOMPARE(f.Edit3->text(), shown);
+      QCOMPARE(f.Label1->caption(), QString::number(shown.size()));
+    }
+  }
+
+  // Undo brings back only what the filter let in: a paste the filter
+  // changed is not undone into its unfiltered form.
+  void undoBringsBackNoUnfilteredText_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("ComboBox1") << "ComboBox1";
+    QTest::newRow("Edit3") << "Edit3";
+  }
+
+  void undoBringsBackNoUnfilteredText() {
+    QFETCH(QString, field);
+    Windows w;
+    MainWindow& f = *w.main_window;
+    const bool box = field == "ComboBox1";
+    QLineEdit* edit = box ? f.ComboBox1->lineEdit() : f.Edit3;
+    QWidget* target = box ? static_cast<QWidget*>(f.ComboBox1) : f.Edit3;
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Backspace);
+    QTest::keyClicks(target, "ab");
+    QApplication::clipboard()->setText(QStringLiteral("üx"));
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("ABX"));
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+      for (const QChar c : edit->text()) {
+        QVERIFY2(c >= u'A' && c <= u'Z' && c != u'J', qPrintable(edit->text()));
+      }
+    }
+    // Typing behind a preset with a J keeps the J: only what comes in is
+    // filtered.
+    if (box) {
+      int with_j = -1;
+      for (int i = 0; i < f.ComboBox1->count() && with_j < 0; ++i) {
+        if (f.ComboBox1->itemText(i).contains(u'J')) with_j = i;
+      }
+      PickPreset(f.ComboBox1, with_j);
+      const QString preset = f.ComboBox1->itemText(with_j);
+      target->setFocus();
+      QTest::keyClick(target, Qt::Key_End);
+      QApplication::clipboard()->setText(QStringLiteral("ö-q"));
+      QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(edit->text(), preset + "Q");
+    }
   }
 
   void editingAndNavigationKeysWorkAsUsual_data() {

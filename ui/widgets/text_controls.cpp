@@ -1,6 +1,10 @@
 #include "ui/widgets/text_controls.h"
 
 #include <QKeyEvent>
+#include <QStringView>
+#include <algorithm>
+#include <memory>
+#include <string>
 
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/look.h"
@@ -63,9 +67,64 @@ bool OfferTypedCharacter(const KeyPressHandler& hook, QKeyEvent* event,
   return true;
 }
 
+// The characters of `entered` that `hook` lets through, one by one as if
+// typed, replaced where it replaces them.
+QString PassedByHook(const KeyPressHandler& hook, QStringView entered) {
+  QString passed;
+  for (const QChar c : entered) {
+    // A control character is an editing key when typed (Backspace), never
+    // text; a character Windows-1252 cannot hold cannot be typed here.
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) continue;
+    const QString one(c);
+    const std::string bytes = ToCp1252(one);
+    if (bytes.size() != 1 || FromCp1252(bytes) != one) continue;
+    char key = bytes[0];
+    hook(key);
+    if (key != 0) passed += FromCp1252(std::string_view(&key, 1));
+  }
+  return passed;
+}
+
+// Paste, drop, middle click, undo and input methods put text into a line
+// edit without a key press, so the hook would never see it. Qt tells each
+// change a user made (textEdited, never for a text set by the program):
+// what came in is the part between what stayed before and after it, and
+// that part passes the hook as typed characters would. A text the program
+// set (a preset from a list) is left whole.
+void PassUserEditsThroughHook(QLineEdit* edit, const KeyPressHandler* hook) {
+  auto before = std::make_shared<QString>(edit->text());
+  // textChanged follows textEdited, so `before` still holds the text before
+  // the edit when the edit is looked at. Read the text itself: a change
+  // made inside textEdited is followed by the stale textChanged of the edit.
+  QObject::connect(edit, &QLineEdit::textChanged, edit,
+                   [edit, before] { *before = edit->text(); });
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, hook, before] {
+    if (!*hook) return;
+    const QString after = edit->text();
+    const qsizetype shorter = std::min(before->size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && (*before)[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && (*before)[before->size() - 1 - tail] ==
+                                        after[after.size() - 1 - tail]) {
+      ++tail;
+    }
+    const QStringView entered =
+        QStringView(after).mid(head, after.size() - head - tail);
+    if (entered.isEmpty()) return;  // only deleted
+    const QString passed = PassedByHook(*hook, entered);
+    if (passed == entered) return;
+    edit->setText(after.left(head) + passed + after.right(tail));
+    edit->setCursorPosition(static_cast<int>(head + passed.size()));
+  });
+}
+
 }  // namespace
 
-Edit::Edit(QWidget* parent) : QLineEdit(parent) { setFrame(true); }
+Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+  setFrame(true);
+  PassUserEditsThroughHook(this, &onKeyPress);
+}
 
 std::string Edit::ansiText() const { return ToCp1252(text()); }
 
@@ -88,6 +147,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   installEventFilter(this);
   lineEdit()->installEventFilter(this);
   connect(this, &QComboBox::editTextChanged, this, &ComboBox::changed);
+  PassUserEditsThroughHook(lineEdit(), &onKeyPress);
 }
 
 int ComboBox::itemIndex() const {

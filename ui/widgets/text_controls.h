@@ -19,7 +19,9 @@
 namespace vcl {
 
 // A key-press hook: receives the typed character (Windows-1252) and may
-// replace it, or set it to 0 to drop it.
+// replace it, or set it to 0 to drop it. Text that a user brings in any
+// other way (paste, drop, middle click, undo) passes it too, character by
+// character; a text set by the program does not.
 using KeyPressHandler = std::function<void(char& key)>;
 
 // Text that sizes itself to its caption unless told otherwise.
