@@ -5,9 +5,11 @@
 # the case.
 #   readable_parameters.sh TEST_PROGRAM...
 set -euo pipefail
+[ $# -gt 0 ] || { echo "no test program named" >&2; exit 1; }
 failures=0
 for program in "$@"; do
-  dumps=$("$program" --gtest_list_tests | grep -- '-byte object' || true)
+  listing=$("$program" --gtest_list_tests)
+  dumps=$(grep -- '-byte object' <<<"$listing" || true)
   if [ -n "$dumps" ]; then
     echo "$program: parameters printed as bytes (give their struct a PrintTo):" >&2
     echo "$dumps" >&2
