@@ -255,9 +255,11 @@ bool MemoFiles::load(const QString& path) {
   Progress progress(memo_->window(), path);
   // Read in pieces so that the window stays alive, and to the end: the
   // size a file reports need not be what it holds.
-  QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(before.st_size));
   constexpr qsizetype kChunk = qsizetype{4} << 20;
+  // Room for the read that finds the end too: the pages it does not fill
+  // are never touched.
+  QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(before.st_size) + kChunk);
   qsizetype total = 0;
   for (;;) {
     bytes.resize(total + kChunk);
