@@ -1,5 +1,6 @@
 #include "cli/cipher_input.h"
 
+#include <errno.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,15 +45,15 @@ CipherText ReadCipherText(const Call& call, std::istream& in, std::size_t keep,
     std::istream* source = &in;
     if (path != "-") {
       CheckReadable(path);
+      errno = 0;
       file.open(path, std::ios::binary);
-      if (!file) {
-        throw Failure{"Die Datei „" + path + "“ lässt sich nicht öffnen."};
-      }
+      if (!file) throw Failure{CannotOpen(path, errno)};
       source = &file;
     }
     core::CipherLetterReader reader;
     core::Utf8Check utf8;
     std::string bytes;  // the file, for the layout only
+    errno = 0;
     for (;;) {
       source->read(block.get(), kBlock);
       const auto got = static_cast<std::size_t>(source->gcount());
@@ -68,9 +69,7 @@ CipherText ReadCipherText(const Call& call, std::istream& in, std::size_t keep,
         bytes += piece;
       }
     }
-    if (source->bad()) {
-      throw Failure{"Die Datei „" + path + "“ lässt sich nicht lesen."};
-    }
+    if (source->bad()) throw Failure{CannotRead(path, errno)};
     text.letter_count += reader.letters();
     text.skipped += reader.skipped();
     if (layout) AppendLayout(text.layout, bytes, utf8.Valid());

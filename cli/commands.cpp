@@ -83,6 +83,18 @@ void RefuseStandardOutput(const Call& call, const std::string& path) {
   }
 }
 
+// Whether `path` names the pipe or terminal of standard input
+// (/dev/stdin, /proc/self/fd/0): read as a key, it leaves the input
+// nothing. A regular file opens afresh from its start and may be both.
+bool IsStandardInputStream(const Call& call, const std::string& path) {
+  if (call.direct == nullptr) return false;
+  struct stat key {};
+  struct stat input {};
+  return stat(path.c_str(), &key) == 0 &&
+         fstat(call.direct->input, &input) == 0 && !S_ISREG(input.st_mode) &&
+         key.st_dev == input.st_dev && key.st_ino == input.st_ino;
+}
+
 void PrintList(std::ostream& out, const std::vector<int>& values) {
   for (size_t i = 0; i < values.size(); ++i) {
     out << (i == 0 ? "" : " ") << values[i];
@@ -182,9 +194,10 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
       std::find(call.files.begin(), call.files.end(), "-") != call.files.end();
   auto one_standard_input = [&](const std::string& option,
                                 const std::string& path) {
-    if (path == "-" && input_is_standard) {
-      throw UsageError{option +
-                       " - und die Eingabe lesen beide die Standardeingabe; "
+    if (input_is_standard &&
+        (path == "-" || IsStandardInputStream(call, path))) {
+      throw UsageError{option + " " + (path == "-" ? path : Quoted(path)) +
+                       " und die Eingabe lesen beide die Standardeingabe; "
                        "nur eines von beiden kann sie sein (die Eingabe als "
                        "DATEI nennen)"};
     }

@@ -128,20 +128,27 @@ KeyFile::KeyFile(const std::string& path) : path_(path), target_(path) {
   if (!Keep(g_temporary, temporary_)) {
     throw Failure{CannotWrite(path_, ENAMETOOLONG)};
   }
+  const std::string message =
+      "vigenere: Der Lauf wurde abgebrochen. " + Untouched() + "\n";
+  g_message_size = Keep(g_message, message) ? message.size() : 0;
+  // No signal between creating the file and guarding it.
+  const sigset_t guarded = Guarded();
+  sigset_t previous;
+  sigprocmask(SIG_BLOCK, &guarded, &previous);
   fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
+  const int error = errno;
+  if (fd_ >= 0) {
+    Keep(g_temporary, temporary_);
+    Guard();
+    guarding_ = true;
+  }
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
   if (fd_ < 0) {
-    const int error = errno;
     temporary_.clear();
     throw Failure{"Der Schlüssel lässt sich im Ordner „" + folder +
                   "“ nicht anlegen. " + core::ErrorReason(error) + " " +
                   Untouched()};
   }
-  Keep(g_temporary, temporary_);
-  const std::string message =
-      "vigenere: Der Lauf wurde abgebrochen. " + Untouched() + "\n";
-  g_message_size = Keep(g_message, message) ? message.size() : 0;
-  Guard();
-  guarding_ = true;
   // The new file gets the mode an existing one had, or that of a new file.
   mode_t mode;
   if (existed_) {

@@ -404,6 +404,39 @@ TEST(KeyFileTest, KeyFileIsNotStandardOutput) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
 }
 
+// /dev/stdin as the running key while the text comes from the same pipe:
+// one of them would get everything (an empty line and exit 0 before). A
+// regular file as standard input opens afresh and may be both.
+TEST(KeyFileTest, KeyAndTextNotBothFromOnePipe) {
+  Scratch scratch;
+  const std::string text = Prose(2000);
+  const std::string file = scratch.Write("text.txt", text);
+  for (const bool pipe : {true, false}) {
+    Start start;
+    start.in = pipe ? PipeWith(text) : open(file.c_str(), O_RDONLY);
+    start.out =
+        open(scratch.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    start.err_path = scratch.Path("err");
+    const int status = Wait(Spawn(
+        {"encode", "-m", "running", "--running-key", "/dev/stdin"}, start));
+    close(start.in);
+    close(start.out);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (pipe) {
+      EXPECT_EQ(WEXITSTATUS(status), 2);
+      EXPECT_EQ(ReadFile(start.err_path)
+                    .rfind("vigenere: --running-key „/dev/stdin“ und die "
+                           "Eingabe lesen beide die Standardeingabe",
+                           0),
+                0u)
+          << ReadFile(start.err_path);
+    } else {
+      EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(start.err_path);
+      EXPECT_GT(ReadFile(scratch.Path("out")).size(), 1000u);
+    }
+  }
+}
+
 // Why a file could not be opened, read or written, in German, the same in
 // the program (in blocks) and in the tool reading everything first.
 struct ReasonCase {
@@ -456,6 +489,14 @@ INSTANTIATE_TEST_SUITE_P(
                        core::ErrorReason(ELOOP)},
         ReasonCase{"InputFolder",
                    {"count", "DIR/folder"},
+                   "Die Datei „DIR/folder“ lässt sich nicht lesen. " +
+                       core::ErrorReason(EISDIR)},
+        ReasonCase{"BreakInputMissing",
+                   {"break", "DIR/fehlt.txt"},
+                   "Die Datei „DIR/fehlt.txt“ lässt sich nicht öffnen. " +
+                       core::ErrorReason(ENOENT)},
+        ReasonCase{"AnalyseInputFolder",
+                   {"analyse", "DIR/folder"},
                    "Die Datei „DIR/folder“ lässt sich nicht lesen. " +
                        core::ErrorReason(EISDIR)},
         ReasonCase{"RunningKeyMissing",
