@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/cipher_letters.h"
 #include "core/text_cleaning.h"
 #include "ui/widgets/look.h"
 #include "ui/widgets/memo_files.h"
@@ -828,6 +829,48 @@ class AnalysisWindowTest : public QObject {
     const std::string key_found = core::CleanText(a.Memo3->ansiText());
     QCOMPARE(plain_found.substr(100, word.size()), word);
     QCOMPARE(key_found.substr(100, word.size()), key.substr(100, word.size()));
+  }
+
+  // "Form des Geheimtexts beibehalten": the plain text with the blanks,
+  // lines, marks and case of the cipher text pasted; only its letters are
+  // cipher letters. A text whose cleaning made letters of other characters
+  // (a figure) has no layout to keep.
+  void plainTextKeepsTheCipherTextsLayoutWhenAsked() {
+    const std::string prose = HeldOutGerman(400);
+    std::string laid_out;
+    for (size_t i = 0; i < prose.size(); ++i) {
+      const bool word_start = i % 7 == 0;
+      if (word_start && i > 0) laid_out += i % 49 == 0 ? ",\r\n" : " ";
+      laid_out += word_start ? prose[i] : static_cast<char>(prose[i] + 32);
+    }
+    laid_out += ".";
+    const std::string key = "JAGDHORN";
+    std::string cipher_letters(prose.size(), 'A');
+    for (size_t i = 0; i < prose.size(); ++i) {
+      cipher_letters[i] = static_cast<char>(
+          'A' + (prose[i] - 'A' + key[i % key.size()] - 'A') % 26);
+    }
+    Windows w;
+    AnalysisWindow& a = *w.analysis;
+    a.show();
+    a.Memo1->setAnsiText(core::KeepLayout(laid_out, cipher_letters));
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
+    WaitUntilDone(a);
+    ShowPage(a, AnalysisPage::kKeySearch);
+    QCOMPARE(a.Edit2->text(), kJagdhorn);
+    QVERIFY(a.CheckBox1->isEnabled());
+    QVERIFY(!a.CheckBox1->isChecked());
+    QCOMPARE(a.Memo2->ansiText(), prose);
+    QVERIFY(Click(a.CheckBox1));
+    QCOMPARE(a.Memo2->ansiText(), laid_out);
+    QVERIFY(Click(a.CheckBox1));
+    QCOMPARE(a.Memo2->ansiText(), prose);
+
+    a.Memo1->setAnsiText("Seite 3: " +
+                         core::KeepLayout(laid_out, cipher_letters));
+    ExpectNoWarning([&] { QVERIFY(Click(a.BitBtn1)); });
+    WaitUntilDone(a);
+    QVERIFY(!a.CheckBox1->isEnabled());
   }
 
   // Long work runs off the user-interface thread with a progress bar, and

@@ -9,8 +9,11 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QTabBar>
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
+#include "core/cipher_letters.h"
 #include "core/text_cleaning.h"
 #include "ui/analysis_window/analysis_window_layout.h"
 #include "ui/widgets/accessibility.h"
@@ -66,6 +69,7 @@ void AnalysisWindow::WireHandlers() {
                     {BitBtn8, &AnalysisWindow::FixHitClicked}});
   connect(ComboBox1, &QComboBox::currentIndexChanged, this,
           &AnalysisWindow::KeyModeChosen);
+  connect(CheckBox1, &QCheckBox::toggled, this, &AnalysisWindow::LayoutToggled);
   vcl::ConnectEach(this, &vcl::RadioGroup::changed,
                    {{RadioGroup1, &AnalysisWindow::LanguageChosen},
                     {RadioGroup2, &AnalysisWindow::VariantChosen}});
@@ -188,13 +192,15 @@ void AnalysisWindow::Fetch(AnalysisSource source) {
   std::string letters = source == AnalysisSource::kReferenceText
                             ? analysis::ExtractLetters(text)
                             : core::CleanText(text);
-  Load(std::move(letters), name,
+  Load(std::move(letters), std::move(text), name,
        source == AnalysisSource::kReferenceText ? Origin::kReferenceText
                                                 : Origin::kInputField);
 }
 
 void AnalysisWindow::AnalyseOwnTextClicked() {
-  Load(core::CleanText(Memo1->ansiText()), QStringLiteral("eigener Text"),
+  std::string text = Memo1->ansiText();
+  std::string letters = core::CleanText(text);
+  Load(std::move(letters), std::move(text), QStringLiteral("eigener Text"),
        Origin::kOwnField);
 }
 
@@ -206,9 +212,26 @@ void AnalysisWindow::FetchInputFieldClicked() {
   Fetch(AnalysisSource::kInputField);
 }
 
-void AnalysisWindow::Load(std::string letters, const QString& source_name,
-                          Origin origin) {
+void AnalysisWindow::Load(std::string letters, std::string original,
+                          const QString& source_name, Origin origin) {
   letters_ = std::move(letters);
+  original_ = std::move(original);
+  // The layout carries over when the cleaning only dropped characters: its
+  // letters are the text's letters A-Z and a-z. Digits become number words
+  // and umlauts two letters, which have no place in the text.
+  const auto cipher_letters =
+      std::count_if(original_.begin(), original_.end(), core::IsCipherLetter);
+  const bool layout = static_cast<size_t>(cipher_letters) == letters_.size();
+  CheckBox1->setEnabled(layout);
+  CheckBox1->setToolTip(
+      layout
+          ? QStringLiteral("Zeigt den Klartext mit den Leerzeichen, Zeilen, "
+                           "Satzzeichen und der Groß- und Kleinschreibung des "
+                           "Geheimtexts.")
+          : QStringLiteral(
+                "Nicht für diesen Text: Beim Bereinigen wurden Ziffern zu "
+                "Zahlwörtern oder Umlaute und ß zu zwei Buchstaben, die "
+                "im Geheimtext keinen Platz haben."));
   origin_ = origin;
   chosen_length_ = 0;
   fixed_plain_.clear();
@@ -221,6 +244,30 @@ void AnalysisWindow::Load(std::string letters, const QString& source_name,
   Label2->setCaption(QString::number(letters_.size()));
   Analyse(true);
 }
+
+void AnalysisWindow::ShowPlain(std::string letters) {
+  plain_shown_ = std::move(letters);
+  if (!CheckBox1->isChecked() || !CheckBox1->isEnabled()) {
+    Memo2->setAnsiText(plain_shown_);
+    return;
+  }
+  // The text up to the letter after the last one shown; each letter in the
+  // case the text has (the running key's small letters for unsure ones
+  // give way to it).
+  std::string capitals = plain_shown_;
+  for (char& c : capitals) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  size_t end = 0;
+  for (size_t seen = 0; end < original_.size(); ++end) {
+    if (!core::IsCipherLetter(original_[end])) continue;
+    if (seen++ == capitals.size()) break;
+  }
+  Memo2->setAnsiText(
+      core::KeepLayout(std::string_view(original_).substr(0, end), capitals));
+}
+
+void AnalysisWindow::LayoutToggled() { ShowPlain(plain_shown_); }
 
 // ---------------------------------------------------------------- Work
 

@@ -116,8 +116,9 @@ class AnalysisWindow : public vcl::Form {
   vcl::UpDown* UpDown3 = nullptr;
   vcl::Label* Label18 = nullptr;
   vcl::Memo* Memo2 = nullptr;
-  vcl::BitBtn* BitBtn4 = nullptr;  // "S&chließen"
-  vcl::BitBtn* BitBtn5 = nullptr;  // "Ab&brechen"
+  vcl::CheckBox* CheckBox1 = nullptr;  // "Form des Geheimtexts beibehalten"
+  vcl::BitBtn* BitBtn4 = nullptr;      // "S&chließen"
+  vcl::BitBtn* BitBtn5 = nullptr;      // "Ab&brechen"
   vcl::ProgressBar* ProgressBar1 = nullptr;
   vcl::Label* Label3 = nullptr;  // state of the work
 
@@ -171,7 +172,14 @@ class AnalysisWindow : public vcl::Form {
   void WireHandlers();
   void Fetch(AnalysisSource source);
   // Shows `letters` in the field and analyses them.
-  void Load(std::string letters, const QString& source_name, Origin origin);
+  // `original`: the text as it came (Windows-1252), whose layout the plain
+  // text can be shown in.
+  void Load(std::string letters, std::string original,
+            const QString& source_name, Origin origin);
+  // Memo2: the beginning of a plain text found, as its letters or in the
+  // cipher text's layout as CheckBox1 asks.
+  void ShowPlain(std::string letters);
+  void LayoutToggled();
   void Analyse(bool with_tests);
   void Cancel(const QString& state);
   void ShowProgress();
@@ -203,6 +211,8 @@ class AnalysisWindow : public vcl::Form {
   QElapsedTimer started_;
 
   std::string letters_;
+  std::string original_;
+  std::string plain_shown_;  // the letters Memo2 shows
   Origin origin_ = Origin::kNone;
   // The key length the user chose; 0 while the estimate stands.
   int chosen_length_ = 0;

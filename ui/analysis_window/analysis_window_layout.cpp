@@ -377,6 +377,12 @@ const ControlSpec kAnalysisWindowControls[] = {
      .left = 300, .top = 310, .width = 400, .height = 20, .tab = 13,
      .caption = "Entschlüsselter Text (Anfang)", .font = kTimes,
      .font_px = 16, .style = kBoldItalic, .text_color = &color::kGreen},
+    // CheckBox1: Memo2 in the cipher text's layout (blanks, lines, marks
+    // and case of the text analysed), or the letters alone.
+    {MEMBER(CheckBox1), .kind = Kind::kCheckBox, .parent = "TabSheet4",
+     .left = 741, .top = 310, .width = 300, .height = 20, .tab = 15,
+     .caption = "Form des Geheimtexts beibehalten", .font = kTimes,
+     .font_px = 14},
     // Memo2: the plain text found (its beginning).
     {MEMBER(Memo2), .kind = Kind::kMemo, .parent = "TabSheet4",
      .left = 300, .top = 332, .width = 741, .height = 98, .tab = 14,

@@ -106,7 +106,7 @@ void AnalysisWindow::ShowRunningKeyOutcome(const AnalysisOutcome& outcome) {
     return shown;
   };
   Edit2->setText(QString::fromLatin1(r.key_text.substr(0, 200).c_str()));
-  Memo2->setAnsiText(r.ok ? marked(r.plaintext) : std::string());
+  ShowPlain(r.ok ? marked(r.plaintext) : std::string());
   Memo3->setAnsiText(r.ok ? marked(r.key_text) : std::string());
   Label15->setCaption(r.ok ? QString::fromUtf8(analysis::VariantName(r.variant))
                            : QStringLiteral("–"));
@@ -144,7 +144,7 @@ void AnalysisWindow::ShowAutoKeyOutcome(const AnalysisOutcome& outcome) {
   if (r.ok) {
     Edit1->setText(QString::number(r.primer.size()));
     Edit2->setText(QString::fromLatin1(r.primer.c_str()));
-    Memo2->setAnsiText(r.plaintext.substr(0, kPreviewLetters));
+    ShowPlain(r.plaintext.substr(0, kPreviewLetters));
     Label15->setCaption(QString::fromUtf8(analysis::VariantName(r.variant)));
     Label16->setCaption(Confidence(r.confidence));
     Label17->setCaption(QStringLiteral(
@@ -196,7 +196,7 @@ void AnalysisWindow::ShowExtendedOutcome(const AnalysisOutcome& outcome) {
       analysis::ExtendedAutoKeyDecodingSettings(r).has_value();
   if (r.ok) {
     Edit2->setText(QString::fromLatin1(r.keyword.c_str()));
-    Memo2->setAnsiText(r.plaintext.substr(0, kPreviewLetters));
+    ShowPlain(r.plaintext.substr(0, kPreviewLetters));
     // The variant alone fits the line; blender and place lead the note. An
     // unsure blender is shown as the likeliest, the one handed over.
     Label15->setCaption(QString::fromUtf8(analysis::VariantName(r.variant)));

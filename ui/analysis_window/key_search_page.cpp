@@ -72,7 +72,7 @@ void AnalysisWindow::ShowKey() {
         analysis::Decrypt(std::string_view(letters_).substr(0, kPreviewLetters),
                           key_, broken_.variant);
   }
-  Memo2->setAnsiText(preview);
+  ShowPlain(std::move(preview));
   ShowColumn();
 }
 

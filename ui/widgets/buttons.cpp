@@ -12,6 +12,8 @@ namespace vcl {
 
 Button::Button(QWidget* parent) : QPushButton(parent) {}
 
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+
 void Button::setCaption(const QString& caption) {
   setText(caption);
   // The window routes Alt+letter itself (first enabled button wins), so the

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QChar>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +29,18 @@ class Button : public QPushButton {
   void setCaption(const QString& caption);
   // The accelerator letter in upper case, or a null QChar.
   QChar accelerator() const;
+};
+
+// A box to tick for a choice that is either on or off; its state is
+// `checked`.
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+  Q_PROPERTY(QString caption READ caption WRITE setCaption)
+
+ public:
+  explicit CheckBox(QWidget* parent);
+  QString caption() const { return text(); }
+  void setCaption(const QString& caption) { setText(caption); }
 };
 
 // Button with a kind: a glyph, a keyboard role and a default caption.

@@ -55,6 +55,8 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent) {
       return new ListBox(parent);
     case Kind::kProgressBar:
       return new ProgressBar(parent);
+    case Kind::kCheckBox:
+      return new CheckBox(parent);
   }
   return nullptr;
 }
@@ -68,6 +70,7 @@ void ApplyCaption(const ControlSpec& spec, QWidget* w) {
   if (auto* e = qobject_cast<Edit*>(w)) e->setText(caption);
   if (auto* c = qobject_cast<ComboBox*>(w)) c->setEditText(caption);
   if (auto* b = qobject_cast<Button*>(w)) b->setCaption(caption);
+  if (auto* b = qobject_cast<CheckBox*>(w)) b->setCaption(caption);
   if (auto* l = qobject_cast<Label*>(w)) l->setText(caption);
   if (auto* t = qobject_cast<TabSheet*>(w)) t->setCaption(caption);
 }

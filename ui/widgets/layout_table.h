@@ -32,6 +32,7 @@ enum class Kind {
   kTabSheet,  // its parent is a page control; place and size are the page's
   kListBox,
   kProgressBar,
+  kCheckBox,
 };
 
 // Stores a control made from the table in the window member that holds
