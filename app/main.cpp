@@ -19,9 +19,9 @@ int main(int argc, char* argv[]) {
   // Ties the windows to the installed menu entry (the Wayland app id).
   QGuiApplication::setDesktopFileName(QStringLiteral("vigenere-workbench"));
   application.setQuitOnLastWindowClosed(false);
-  // Context menus and dialogs in the user's language; the windows' own
-  // texts are German anyway.
-  vcl::InstallQtTranslations(QLocale::system());
+  // German throughout, whatever the system's locale: the windows' own texts
+  // are German, so Qt's menus and dialogs and every number are too.
+  vcl::UseGermanInterface();
 
   MainWindow main_window(texts);
   StatisticsWindow statistics_window(texts);

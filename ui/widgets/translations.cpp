@@ -17,4 +17,10 @@ QTranslator* InstallQtTranslations(const QLocale& locale) {
   return translator;
 }
 
+QTranslator* UseGermanInterface() {
+  const QLocale german(QLocale::German, QLocale::Germany);
+  QLocale::setDefault(german);
+  return InstallQtTranslations(german);
+}
+
 }  // namespace vcl

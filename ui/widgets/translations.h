@@ -1,6 +1,7 @@
-// Qt's own texts (the context menus of the text controls, the file and
-// progress dialogs) in the user's language, from the translations Debian
-// ships with Qt. The program's own texts are German in every locale.
+// The interface is German whatever the system's locale: Qt's own texts
+// (the context menus of the text controls, the file and progress dialogs)
+// from the translations Debian ships with Qt, and numbers as German writes
+// them (0,3; 53.993,1), as the command-line tool prints them too.
 #ifndef UI_WIDGETS_TRANSLATIONS_H_
 #define UI_WIDGETS_TRANSLATIONS_H_
 
@@ -14,6 +15,12 @@ namespace vcl {
 // translator (owned by the application), or null when Qt has none for that
 // language (English, or the translations are not installed).
 QTranslator* InstallQtTranslations(const QLocale& locale);
+
+// What the start-up does first: German the default locale of every number
+// the windows format (QLocale()), and Qt's German translation installed.
+// Returns the translator, or null when Qt's translations are not installed
+// (the numbers are German anyway).
+QTranslator* UseGermanInterface();
 
 }  // namespace vcl
 
