@@ -7,7 +7,9 @@
 // for root too), signals.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -546,6 +548,59 @@ TEST(KeyFileTest, MissingPermissionIsNamed) {
             cli::kFailed);
   EXPECT_NE(err2.str().find(core::ErrorReason(EACCES)), std::string::npos);
   EXPECT_EQ(ReadFile(key), kOldKey);
+}
+
+// A key file on a read-only file system says so, not that a permission is
+// missing. The file system is a tmpfs mounted read-only in a mount
+// namespace of the test's own; where the test may not make one, it skips.
+TEST(KeyFileTest, ReadOnlyFileSystemIsNotAMissingPermission) {
+  Scratch scratch;
+  const std::string read_only = scratch.Path("ro");
+  fs::create_directory(read_only);
+  const std::string key = read_only + "/key.txt";
+  const std::string input = scratch.Write("in.txt", "Treffpunkt am Tor");
+  const std::string err = scratch.Path("err");
+  constexpr int kCannot = 77;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int flags =
+        geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+    if (unshare(flags) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("none", read_only.c_str(), "tmpfs", 0, nullptr) != 0) {
+      _exit(kCannot);
+    }
+    const int old = open(key.c_str(), O_WRONLY | O_CREAT, 0600);
+    if (old < 0 || write(old, kOldKey.data(), kOldKey.size()) < 0 ||
+        close(old) != 0 ||
+        mount(nullptr, read_only.c_str(), nullptr, MS_REMOUNT | MS_RDONLY,
+              nullptr) != 0) {
+      _exit(kCannot);
+    }
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(err_fd, 2);
+    std::vector<std::string> args = {VIGENERE_PROGRAM, "encode", "-k", "ANKER",
+                                     "--key-out",      key,      input};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  const int status = Wait(pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannot) {
+    GTEST_SKIP() << "no mount namespace for a read-only file system here";
+  }
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadFile(err), "vigenere: Der Schlüssel lässt sich im Ordner „" +
+                               read_only + "“ nicht anlegen. " +
+                               core::ErrorReason(EROFS) +
+                               " Die bisherige Schlüsseldatei „" + key +
+                               "“ bleibt unverändert.\n");
 }
 
 // A pipe whose rest must be kept to be read twice names the folder it could
