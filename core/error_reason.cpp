@@ -53,6 +53,9 @@ std::string ErrorReason(int error_number) {
       return "Die Datei ist gerade nicht bereit.";
     case EXDEV:
       return "Die Datei liegt auf einem anderen Datenträger.";
+    case EBADF:
+      return "Die Datei ist nicht zum Lesen oder Schreiben geöffnet (etwa "
+             "eine geschlossene Standardausgabe).";
     case EINVAL:
       return "Diese Datei lässt sich so nicht verwenden.";
     default:

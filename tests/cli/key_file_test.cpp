@@ -87,6 +87,7 @@ struct Start {
   std::string err_path;
   rlim_t file_size_limit = RLIM_INFINITY;
   std::string tmpdir;
+  bool close_out = false;  // standard output closed (`>&-`)
 };
 
 pid_t Spawn(const std::vector<std::string>& args, const Start& start) {
@@ -107,6 +108,7 @@ pid_t Spawn(const std::vector<std::string>& args, const Start& start) {
   const int err =
       open(start.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   dup2(err, 2);
+  if (start.close_out) close(1);
   if (start.file_size_limit != RLIM_INFINITY) {
     const rlimit limit{start.file_size_limit, start.file_size_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -291,6 +293,27 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   kTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Standard output closed: the key file must not become descriptor 1 and
+// take the cipher text in with the key (exit 0 and such a file before).
+TEST(KeyFileTest, ClosedStandardOutputIsNoKeyFile) {
+  Scratch scratch;
+  const std::string key = scratch.Write("key.txt", kOldKey);
+  const std::string input = scratch.Write("in.txt", "Treffpunkt am Tor");
+  Start start;
+  start.err_path = scratch.Path("err");
+  start.close_out = true;
+  const int status =
+      Wait(Spawn({"encode", "-k", "ANKER", "--key-out", key, input}, start));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadFile(key), kOldKey);
+  EXPECT_EQ(ReadFile(start.err_path),
+            "vigenere: Die Ausgabe lässt sich nicht schreiben. " +
+                core::ErrorReason(EBADF) + " Die bisherige Schlüsseldatei „" +
+                key + "“ bleibt unverändert.\n");
+  EXPECT_FALSE(scratch.HasTemporary());
+}
 
 // Ctrl+C or SIGTERM in the middle of a run (the input still coming): the
 // process ends by the signal, the old key file is whole, the temporary

@@ -35,6 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReasonCase{"Loop", ELOOP, "im Kreis"},
                       ReasonCase{"Folder", EISDIR, "Ordner"},
                       ReasonCase{"BrokenPipe", EPIPE, "geschlossen"},
+                      ReasonCase{"NotOpen", EBADF,
+                                 "nicht zum Lesen oder "
+                                 "Schreiben geöffnet"},
+                      ReasonCase{"TooLarge", EFBIG, "größer"},
                       ReasonCase{"Unknown", 4095, "Nummer 4095"}),
     [](const ::testing::TestParamInfo<ReasonCase>& info) {
       return std::string(info.param.name);
