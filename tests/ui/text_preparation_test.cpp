@@ -405,6 +405,23 @@ class TextPreparationTest : public QObject {
     QCOMPARE(w.texts.InputText, std::string(kCleanedDefault));
   }
 
+  // A key found by the analysis while the input is fixed names the button
+  // that frees it: "Eingabetext löschen" while the run is only cleaned
+  // ("&Alles Wiederholen" is still locked then).
+  void aKeyTakenWhileTheInputIsFixedNamesTheWayOut() {
+    Windows w;
+    MainWindow& f = *w.main_window;
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
+    KeywordHandOver hand_over;
+    hand_over.keyword = "ANKER";
+    hand_over.cipher_text = "QWERTZ";
+    const QString said = f.TakeFoundKeyword(hand_over);
+    QVERIFY2(said.contains(QStringLiteral("zuerst „Eingabetext löschen“")),
+             qPrintable(said));
+    QVERIFY(f.BitBtn11->isEnabled());
+    QCOMPARE(f.Memo1->unicodeText(), QString::fromLatin1(kCleanedDefault));
+  }
+
   void erasingOrRepeatingFreesTheInputAgain_data() {
     QTest::addColumn<bool>("repeat");
     QTest::newRow("Eingabetext löschen") << false;

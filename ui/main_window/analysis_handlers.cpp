@@ -144,7 +144,8 @@ QString MainWindow::HandOverSteps(const KeywordHandOver& hand_over) {
       "„Text bereinigen“, „Fünfer Blöcke generieren“, „Alle Eingaben "
       "gültig???“ und „Entschlüsseln“.");
   // "Text bereinigen" is open only before a run is prepared; during a run
-  // the input field belongs to it until "&Alles Wiederholen".
+  // the input field belongs to it until "Eingabetext löschen" (while only
+  // cleaned) or "&Alles Wiederholen" (once the key is built) frees it.
   if (!BitBtn1->isEnabled()) {
     const QString text =
         hand_over.cipher_text.empty()
@@ -152,9 +153,12 @@ QString MainWindow::HandOverSteps(const KeywordHandOver& hand_over) {
             : QStringLiteral(
                   "hier noch einmal „Schlüssel übernehmen“ (bringt "
                   "den Geheimtext ins Eingabefeld)");
-    return QStringLiteral(
-               " Im Hauptfenster zuerst „Alles Wiederholen“, dann ") +
-           text + QStringLiteral(" und weiter mit ") + steps;
+    const QString free_input = BitBtn11->isEnabled()
+                                   ? QStringLiteral("„Eingabetext löschen“")
+                                   : QStringLiteral("„Alles Wiederholen“");
+    return QStringLiteral(" Im Hauptfenster zuerst ") + free_input +
+           QStringLiteral(", dann ") + text +
+           QStringLiteral(" und weiter mit ") + steps;
   }
   if (!hand_over.cipher_text.empty()) {
     Memo1->setAnsiText(hand_over.cipher_text);
