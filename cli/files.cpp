@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,12 @@ int OpenForReading(const std::string& path) {
 
 namespace {
 
+// A path in German quotes; one longer than any path can be (an option
+// value of 128 KiB) is cut as a rejected value is.
+std::string QuotedPath(const std::string& path) {
+  return path.size() > PATH_MAX ? Quoted(path) : "„" + path + "“";
+}
+
 // `what` and, for a known error number, why.
 std::string WithReason(std::string what, int error_number) {
   if (error_number != 0)
@@ -64,18 +71,21 @@ std::string WithReason(std::string what, int error_number) {
 }  // namespace
 
 std::string CannotOpen(const std::string& path, int error_number) {
-  return WithReason("Die Datei „" + path + "“ lässt sich nicht öffnen.",
-                    error_number);
+  return WithReason(
+      "Die Datei " + QuotedPath(path) + " lässt sich nicht öffnen.",
+      error_number);
 }
 
 std::string CannotRead(const std::string& path, int error_number) {
-  return WithReason("Die Datei „" + path + "“ lässt sich nicht lesen.",
-                    error_number);
+  return WithReason(
+      "Die Datei " + QuotedPath(path) + " lässt sich nicht lesen.",
+      error_number);
 }
 
 std::string CannotWrite(const std::string& path, int error_number) {
-  return WithReason("Die Datei „" + path + "“ lässt sich nicht schreiben.",
-                    error_number);
+  return WithReason(
+      "Die Datei " + QuotedPath(path) + " lässt sich nicht schreiben.",
+      error_number);
 }
 
 std::string CannotWriteOutput(int error_number) {

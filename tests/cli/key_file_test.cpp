@@ -516,6 +516,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"count", "DIR/folder"},
                    "Die Datei „DIR/folder“ lässt sich nicht lesen. " +
                        core::ErrorReason(EISDIR)},
+        // A value of 100 KiB is no path: shown cut, as a rejected value
+        // (one argument of 128 KiB is more than exec passes on).
+        ReasonCase{"NameTooLong",
+                   {"clean", std::string(100 << 10, 'x')},
+                   "Die Datei „" + std::string(60, 'x') +
+                       "…“ lässt sich nicht öffnen. " +
+                       core::ErrorReason(ENAMETOOLONG)},
         ReasonCase{"BreakInputMissing",
                    {"break", "DIR/fehlt.txt"},
                    "Die Datei „DIR/fehlt.txt“ lässt sich nicht öffnen. " +
