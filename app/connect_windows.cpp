@@ -6,6 +6,7 @@
 #include "ui/help/connect_help.h"
 #include "ui/help/help_sections.h"
 #include "ui/main_window/main_window.h"
+#include "ui/square_window/square_window.h"
 #include "ui/statistics_window/statistics_window.h"
 
 void ConnectStatisticsWindow(MainWindow& main_window,
@@ -28,6 +29,23 @@ void ConnectAnalysisWindow(MainWindow& main_window,
   analysis_window.SetHost(std::move(host));
   QObject::connect(&main_window, &MainWindow::analysisRequested,
                    &analysis_window, &AnalysisWindow::Open);
+}
+
+void ConnectSquareWindow(MainWindow& main_window, SquareWindow& square_window) {
+  SquareWindow::Host host;
+  host.state = [&main_window] { return main_window.SquareView(); };
+  host.show_position = [&main_window](int64_t position) {
+    main_window.ShowSquarePosition(position);
+  };
+  host.following = [&main_window](bool following) {
+    main_window.SetSquareFollowing(following);
+  };
+  square_window.SetHost(std::move(host));
+  QObject::connect(&main_window, &MainWindow::squareRequested, &square_window,
+                   &SquareWindow::Open);
+  QObject::connect(&main_window, &MainWindow::squareChanged, &square_window,
+                   &SquareWindow::Refresh);
+  help::ConnectHelp(&square_window, help::HelpWindowKind::kSquare);
 }
 
 void ConnectHelp(MainWindow& main_window, StatisticsWindow& statistics_window,

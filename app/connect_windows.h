@@ -6,6 +6,7 @@
 class MainWindow;
 class StatisticsWindow;
 class AnalysisWindow;
+class SquareWindow;
 
 // The main window's "Frequenzanalyse" and "Statistische Auswertung" open the
 // statistics window, and its reset clears the statistics window's count.
@@ -16,6 +17,11 @@ void ConnectStatisticsWindow(MainWindow& main_window,
 // which reads its texts from the main window and hands a found keyword back.
 void ConnectAnalysisWindow(MainWindow& main_window,
                            AnalysisWindow& analysis_window);
+
+// Button2 and Ctrl+T of the main window open the window "Vigenère-Quadrat",
+// which follows the strip and the settings and moves the strip by its steps;
+// F1 in it gives its help.
+void ConnectSquareWindow(MainWindow& main_window, SquareWindow& square_window);
 
 // F1, Shift+F1 and "Was ist das?" in the three windows, each on the help
 // sections of its own controls.

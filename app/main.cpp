@@ -8,6 +8,7 @@
 #include "core/working_texts.h"
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/main_window.h"
+#include "ui/square_window/square_window.h"
 #include "ui/statistics_window/statistics_window.h"
 #include "ui/widgets/translations.h"
 
@@ -26,8 +27,10 @@ int main(int argc, char* argv[]) {
   MainWindow main_window(texts);
   StatisticsWindow statistics_window(texts);
   AnalysisWindow analysis_window;
+  SquareWindow square_window(texts);
   ConnectStatisticsWindow(main_window, statistics_window);
   ConnectAnalysisWindow(main_window, analysis_window);
+  ConnectSquareWindow(main_window, square_window);
   ConnectHelp(main_window, statistics_window, analysis_window);
 
   main_window.show();

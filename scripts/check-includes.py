@@ -15,7 +15,8 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
-WINDOW_FOLDERS = {"main_window", "statistics_window", "analysis_window", "help"}
+WINDOW_FOLDERS = {"main_window", "statistics_window", "analysis_window", "help",
+                  "square_window"}
 SHARED_FOLDERS = {"common", "widgets"}
 
 

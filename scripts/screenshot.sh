@@ -5,7 +5,8 @@
 # size. Steps between shots (clicks) are given by xdotool, as a user would:
 # after the start state the script clicks through a whole run and shoots the
 # main window again, the statistics window, each page of the analysis
-# window and the help window opened with F1 (SCREENSHOT_RUN=0: start state
+# window, the help window opened with F1, and the window "Vigenère-Quadrat"
+# beside the strip of a classic auto-key run (SCREENSHOT_RUN=0: start state
 # only).
 #   SCREENSHOT_TEXT=file   the run pastes this text into the input memo
 #                          (through the clipboard) instead of the default
@@ -164,6 +165,31 @@ if [ "${INNER_RUN:-}" = 1 ]; then
     click "$win" 476 300
     click "$win" 508 748
     import -window "$win" "$out/main_window_extended_decode.png"
+    stop
+    # "Auto-Key - Klassisch" and a run, then Ctrl+T ("Vigenère-Quadrat …"
+    # in the strip, which a small screen may scroll away): the square at
+    # the strip's centre; moved off the strip, three
+    # steps on ("Vor ›"), the key letter's source framed in the strip.
+    start
+    click "$win" 247 291
+    click "$win" 476 236
+    click "$win" 476 268
+    click "$win" 476 300
+    click "$win" 508 748
+    xdotool key --window "$win" ctrl+t
+    for _ in $(seq 1 25); do
+      if xdotool search --onlyvisible --name "^Vigenère-Quadrat$" >/dev/null 2>&1; then break; fi
+      sleep 0.2
+    done
+    if square=$(xdotool search --onlyvisible --name "^Vigenère-Quadrat$" | head -n 1) && [ -n "$square" ]; then
+      sleep 0.5
+      import -window "$square" "$out/square_window.png" || true
+      xdotool windowmove "$square" 0 $((300 * ${scale%.*}))
+      sleep 0.5
+      for _ in 1 2 3; do click "$square" 728 140; done
+      import -window "$square" "$out/square_window_steps.png" || true
+      import -window root "$out/screen_square.png"
+    fi
     stop
   fi
   exit 0

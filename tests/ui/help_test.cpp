@@ -28,6 +28,7 @@ namespace {
 QWidget* WindowOf(Windows& w, const QString& window) {
   if (window == QStringLiteral("main")) return w.main_window.get();
   if (window == QStringLiteral("statistics")) return w.statistics.get();
+  if (window == QStringLiteral("square")) return w.square.get();
   return w.analysis.get();
 }
 
@@ -35,6 +36,7 @@ HelpWindowKind KindOf(const QString& window) {
   if (window == QStringLiteral("main")) return HelpWindowKind::kMain;
   if (window == QStringLiteral("statistics"))
     return HelpWindowKind::kStatistics;
+  if (window == QStringLiteral("square")) return HelpWindowKind::kSquare;
   return HelpWindowKind::kAnalysis;
 }
 
@@ -134,7 +136,7 @@ class HelpTest : public QObject {
   // renamed control would silently lose its section).
   void everyTableEntryNamesAControl_data() {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"main", "statistics", "analysis"}) {
+    for (const char* window : {"main", "statistics", "analysis", "square"}) {
       QTest::newRow(window) << QString::fromLatin1(window);
     }
   }
@@ -161,7 +163,7 @@ class HelpTest : public QObject {
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn8)); });
     QTRY_VERIFY_WITH_TIMEOUT(!w.analysis->busy(), 60000);
     int checked = 0;
-    for (const char* window : {"main", "statistics", "analysis"}) {
+    for (const char* window : {"main", "statistics", "analysis", "square"}) {
       QWidget* top = WindowOf(w, QString::fromLatin1(window));
       for (QWidget* control : top->findChildren<QWidget*>()) {
         if (control->toolTip().isEmpty()) continue;
@@ -210,6 +212,9 @@ class HelpTest : public QObject {
     row("analysis", "PageControl1", 1, "friedmann");
     row("analysis", "PageControl1", 2, "kappa");
     row("analysis", "RadioGroup2_Item1", 3, "schluesselsuche");
+    row("main", "Button2", -1, "vigenere-quadrat");
+    row("square", "Edit1", -1, "vigenere-quadrat");
+    row("square", "", -1, "vigenere-quadrat");
   }
 
   void f1OpensTheSectionOfTheFocusedControl() {

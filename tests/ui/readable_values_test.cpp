@@ -264,8 +264,8 @@ class ReadableValuesTest : public QObject {
         "UpDown1",
         // Run control.
         "Memo4", "RadioGroup2_Item0", "BitBtn4",
-        // Output side and strip.
-        "Memo2", "ScrollBar1"};
+        // Output side and strip, with the strip's square.
+        "Memo2", "ScrollBar1", "Button2"};
     QCOMPARE(walked, expected);
   }
 

@@ -24,14 +24,20 @@ Windows::Windows() {
       texts, std::make_unique<core::SeededRandomSource>(2024));
   statistics = std::make_unique<StatisticsWindow>(texts);
   analysis = std::make_unique<AnalysisWindow>();
+  square = std::make_unique<SquareWindow>(texts);
   ConnectStatisticsWindow(*main_window, *statistics);
   ConnectAnalysisWindow(*main_window, *analysis);
+  ConnectSquareWindow(*main_window, *square);
   ConnectHelp(*main_window, *statistics, *analysis);
   main_window->show();
   QApplication::setActiveWindow(main_window.get());
 }
 
-Windows::~Windows() { analysis.reset(); }
+Windows::~Windows() {
+  // The square window asks the main window for its state while it hides.
+  square.reset();
+  analysis.reset();
+}
 
 namespace {
 

@@ -85,6 +85,7 @@ constexpr Entry kMainEntries[] = {
     {"BitBtn8", "kasiski"},
     {"BitBtn9", "friedmann"},
     {"BitBtn15", "kappa"},
+    {"Button2", "vigenere-quadrat"},
 };
 
 constexpr Entry kStatisticsEntries[] = {
@@ -99,6 +100,13 @@ constexpr Entry kAnalysisEntries[] = {
     {"TabSheet4", "schluesselsuche"},
 };
 
+// The window "Vigenère-Quadrat": the square and its lines, and the run
+// letter by letter.
+constexpr Entry kSquareEntries[] = {
+    {"Tabula", "vigenere-quadrat"},
+    {"GroupBox1", "vigenere-quadrat"},
+};
+
 std::span<const Entry> EntriesOf(HelpWindowKind kind) {
   switch (kind) {
     case HelpWindowKind::kMain:
@@ -107,6 +115,8 @@ std::span<const Entry> EntriesOf(HelpWindowKind kind) {
       return kStatisticsEntries;
     case HelpWindowKind::kAnalysis:
       return kAnalysisEntries;
+    case HelpWindowKind::kSquare:
+      return kSquareEntries;
   }
   return {};
 }
@@ -163,6 +173,8 @@ QString WindowSection(HelpWindowKind kind) {
       return QStringLiteral("statistik");
     case HelpWindowKind::kAnalysis:
       return QStringLiteral("analyse");
+    case HelpWindowKind::kSquare:
+      return QStringLiteral("vigenere-quadrat");
   }
   return QString::fromLatin1(kContents);
 }
@@ -206,7 +218,7 @@ QStringList TableSections() {
   QStringList sections{QString::fromLatin1(kContents)};
   for (HelpWindowKind kind :
        {HelpWindowKind::kMain, HelpWindowKind::kStatistics,
-        HelpWindowKind::kAnalysis}) {
+        HelpWindowKind::kAnalysis, HelpWindowKind::kSquare}) {
     sections << WindowSection(kind);
     for (const Entry& entry : EntriesOf(kind)) {
       sections << QString::fromLatin1(entry.section);

@@ -52,6 +52,7 @@ MainWindow::MainWindow(core::WorkingTexts& texts,
   WireMemoFiles();
   SetToolTips();
   WireAnalysisRequests();
+  WireSquare();
   WatchStreamKey();
   Memo1->installEventFilter(this);  // the fixed input's reason (FixInput)
   Memo1->setFocus();

@@ -13,6 +13,7 @@
 #include "core/workbench_session.h"
 #include "core/working_texts.h"
 #include "ui/common/analysis_request.h"
+#include "ui/common/square_state.h"
 #include "ui/main_window/strip.h"
 #include "ui/widgets/buttons.h"
 #include "ui/widgets/containers.h"
@@ -72,6 +73,7 @@ class MainWindow : public vcl::Form {
   vcl::BitBtn* BitBtn14 = nullptr;
   vcl::BitBtn* BitBtn15 = nullptr;
   vcl::Button* Button1 = nullptr;
+  vcl::Button* Button2 = nullptr;
   vcl::RadioGroup* RadioGroup1 = nullptr;
   vcl::RadioGroup* RadioGroup2 = nullptr;
   vcl::RadioGroup* RadioGroup3 = nullptr;
@@ -143,6 +145,16 @@ class MainWindow : public vcl::Form {
   QString TakeFoundRunningKey(const KeywordHandOver& hand_over);
   QString HandOverSteps(const KeywordHandOver& hand_over);
 
+  // --- The window "Vigenère-Quadrat" (square_handlers.cpp) -----------------
+  // The settings, the run's state and the position the strip looks at.
+  SquareState SquareView() const;
+  // A step of the square window: the strip puts `position` in its centre
+  // where it can, and marks its column where it cannot.
+  void ShowSquarePosition(int64_t position);
+  // While the square window is open the strip marks the position it looks
+  // at and an auto-key's source position.
+  void SetSquareFollowing(bool following);
+
  signals:
   // A test button or Ctrl+G asks for the analysis window.
   void analysisRequested(AnalysisPage page, AnalysisSource source);
@@ -152,6 +164,11 @@ class MainWindow : public vcl::Form {
   // "&Alles Wiederholen": a new run starts, the statistics window forgets
   // its count.
   void runReset();
+  // Button2 or Ctrl+T asks for the window "Vigenère-Quadrat".
+  void squareRequested();
+  // What the square shows has changed: the strip moved, a setting or a
+  // step of the run.
+  void squareChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -176,6 +193,11 @@ class MainWindow : public vcl::Form {
   // says why. The handlers still write it (blocks, cleaning).
   void FixInput(bool fixed);
   static QString FixedInputReason();
+  // Button2, Ctrl+T and the input field's menu open the square window; the
+  // strip, the settings and the run's steps tell it what changed.
+  void WireSquare();
+  // The marks of the square window in the strip.
+  void UpdateSquareMarks();
   // The settings of the controls, for the session's next step. The
   // running-key and key memos are read only where the key mode uses them
   // (they may hold megabytes).
@@ -209,6 +231,11 @@ class MainWindow : public vcl::Form {
   QString free_input_tool_tip_;
   bool stream_key_unkept_ = false;
   bool stream_cipher_made_ = false;
+  // A position a step of the square window asked for, 0 while the square
+  // follows the strip's centre; and whether the square window is open.
+  int64_t square_position_ = 0;
+  bool placing_square_position_ = false;
+  bool square_following_ = false;
 };
 
 #endif  // UI_MAIN_WINDOW_MAIN_WINDOW_H_

@@ -340,6 +340,11 @@ const ControlSpec kMainWindowControls[] = {
     {.name = "StaticText9", .kind = Kind::kStaticText, .parent = "GroupBox4",
      .left = 8, .top = 376, .width = 10, .height = 17, .tab = 1,
      .caption = "1"},
+    // Button2: opens the window "Vigenère-Quadrat", which shows the
+    // strip's position as a lookup in the square.
+    {MEMBER(Button2), .kind = Kind::kButton, .parent = "GroupBox4",
+     .left = 440, .top = 16, .width = 161, .height = 25, .tab = 2,
+     .caption = "Vigenère-&Quadrat …"},
 
     // StaticText2: the window's title line.
     {.name = "StaticText2", .kind = Kind::kStaticText, .parent = "Panel1",

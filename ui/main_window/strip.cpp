@@ -1,6 +1,8 @@
 #include "ui/main_window/strip.h"
 
 #include <QFontMetrics>
+#include <QFrame>
+#include <QPalette>
 
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/look.h"
@@ -128,6 +130,7 @@ void AnalysisStrip::Scrolled() {
   parts_.centre_input->setCaption(Caption(window.centre.input));
   parts_.centre_key->setCaption(Caption(window.centre.key));
   parts_.centre_output->setCaption(Caption(window.centre.output));
+  PlaceMarks();
 }
 
 void AnalysisStrip::ShowRowStart(Row row, std::string_view text) {
@@ -151,4 +154,63 @@ void AnalysisStrip::ResetStrip() {
   parts_.centre_input->setCaption(QStringLiteral("?"));
   parts_.centre_key->setCaption(QStringLiteral("?"));
   parts_.centre_output->setCaption(QStringLiteral("?"));
+  PlaceMarks();
+}
+
+void AnalysisStrip::MarkPositions(int64_t lookup, int64_t source,
+                                  Row source_row) {
+  marked_lookup_ = lookup;
+  marked_source_ = source;
+  source_row_ = source_row;
+  PlaceMarks();
+}
+
+void AnalysisStrip::PlaceMarks() {
+  if (marked_lookup_ == 0 && marked_source_ == 0 && lookup_mark_ == nullptr) {
+    return;
+  }
+  auto make_mark = [this](const char* name, const QColor& color) {
+    auto* mark = new QFrame(parts_.group_box);
+    mark->setObjectName(QString::fromLatin1(name));
+    mark->setFrameStyle(QFrame::Box | QFrame::Plain);
+    mark->setLineWidth(3);
+    QPalette palette = mark->palette();
+    palette.setColor(QPalette::WindowText, color);
+    mark->setPalette(palette);
+    // Only a frame: the panels inside stay visible and clickable.
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark->hide();
+    return mark;
+  };
+  if (lookup_mark_ == nullptr) {
+    lookup_mark_ = make_mark("StripLookupMark", vcl::color::kRed);
+    source_mark_ = make_mark("StripSourceMark", QColor(0xFF, 0x8C, 0x00));
+  }
+  auto column_of = [this](int64_t position) {
+    if (position < 1) return -1;
+    const QString number = QString::number(position);
+    for (int c = 0; c < core::kStripColumns; ++c) {
+      if (rows_[kPositionRow][c]->caption() == number) return c;
+    }
+    return -1;
+  };
+  const int lookup_column = column_of(marked_lookup_);
+  if (lookup_column >= 0 && lookup_column != core::kStripCentreColumn - 1) {
+    const QRect top = rows_[kPositionRow][lookup_column]->geometry();
+    const QRect bottom = rows_[kOutputRow][lookup_column]->geometry();
+    lookup_mark_->setGeometry(top.united(bottom).adjusted(-3, -3, 3, 3));
+    lookup_mark_->show();
+    lookup_mark_->raise();
+  } else {
+    lookup_mark_->hide();
+  }
+  const int source_column = column_of(marked_source_);
+  if (source_column >= 0) {
+    source_mark_->setGeometry(
+        rows_[source_row_][source_column]->geometry().adjusted(-4, -4, 4, 4));
+    source_mark_->show();
+    source_mark_->raise();
+  } else {
+    source_mark_->hide();
+  }
 }

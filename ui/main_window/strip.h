@@ -5,6 +5,7 @@
 #define UI_MAIN_WINDOW_STRIP_H_
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "core/strip_window.h"
@@ -45,7 +46,17 @@ class AnalysisStrip {
 
   const PanelRow& row(Row r) const { return rows_[r]; }
 
+  // The window "Vigenère-Quadrat" looks at `lookup`: its column gets a
+  // frame unless it is the centre column, which has one. An auto-key's key
+  // letter came from `source`: that column's panel in `source_row` gets a
+  // frame of its own. 0 takes a mark away; a position not in view has
+  // none. The marks find their columns by the position row's numbers and
+  // follow the strip when it scrolls.
+  void MarkPositions(int64_t lookup, int64_t source, Row source_row);
+
  private:
+  // Puts the marks on the columns that show their positions now.
+  void PlaceMarks();
   // Label9 shows the number, kept inside its frame.
   void ShowCentreNumber(const QString& number);
 
@@ -54,6 +65,11 @@ class AnalysisStrip {
   const QWidget* centre_frame_ = nullptr;
   int centre_number_left_ = 0;
   std::array<PanelRow, kRowCount> rows_{};
+  int64_t marked_lookup_ = 0;
+  int64_t marked_source_ = 0;
+  Row source_row_ = kInputRow;
+  QWidget* lookup_mark_ = nullptr;
+  QWidget* source_mark_ = nullptr;
 };
 
 #endif  // UI_MAIN_WINDOW_STRIP_H_
