@@ -96,11 +96,13 @@ std::string Grouped(int64_t n) {
   return grouped;
 }
 
-ProgressLine::ProgressLine(std::ostream& err, bool shown, std::string what)
+ProgressLine::ProgressLine(std::ostream& err, bool shown, std::string what,
+                           std::chrono::milliseconds delay)
     : err_(err),
       shown_(shown),
       what_(std::move(what)),
-      start_(std::chrono::steady_clock::now()) {}
+      start_(std::chrono::steady_clock::now()),
+      delay_(delay) {}
 
 ProgressLine::~ProgressLine() {
   if (drawn_) err_ << "\r\x1b[K" << std::flush;
@@ -122,9 +124,7 @@ void ProgressLine::Show(double fraction) {
 
 void ProgressLine::Show(const std::string& detail) {
   if (!shown_ || detail == last_) return;
-  if (std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) {
-    return;
-  }
+  if (std::chrono::steady_clock::now() - start_ < delay_) return;
   last_ = detail;
   drawn_ = true;
   err_ << "\rvigenere: " << what_ << " … " << detail << "\x1b[K" << std::flush;

@@ -40,7 +40,9 @@ std::string Grouped(int64_t n);
 // The line is wiped when the run is over.
 class ProgressLine {
  public:
-  ProgressLine(std::ostream& err, bool shown, std::string what);
+  // `delay`: how long a run goes before the line shows.
+  ProgressLine(std::ostream& err, bool shown, std::string what,
+               std::chrono::milliseconds delay = std::chrono::seconds(1));
   ~ProgressLine();
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
@@ -55,6 +57,7 @@ class ProgressLine {
   bool shown_;
   std::string what_;
   std::chrono::steady_clock::time_point start_;
+  std::chrono::milliseconds delay_;
   std::string last_;
   bool drawn_ = false;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cipher_input.h"
 #include "cli/vigenere_cli.h"
 #include "core/analysis/key_mode_recognition.h"
 #include "core/text_cleaning.h"
@@ -298,6 +300,48 @@ TEST(LayoutTest, TheProgramKeepsTheLayoutToo) {
   got << file.rdbuf();
   EXPECT_EQ(got.str(), c.plain);
   std::filesystem::remove_all(dir);
+}
+
+// The progress line: nothing in the first second or when standard error
+// is no terminal; redrawn in place, and wiped at the end.
+TEST(ProgressLineTest, DrawsInPlaceOnlyWhenShownAndWipesItself) {
+  std::ostringstream quiet;
+  {
+    cli::ProgressLine line(quiet, true, "break");
+    EXPECT_TRUE(static_cast<bool>(line.Callback()));
+    line.Show(0.5);
+  }
+  EXPECT_EQ(quiet.str(), "");
+  std::ostringstream no_terminal;
+  {
+    cli::ProgressLine line(no_terminal, false, "break",
+                           std::chrono::milliseconds(0));
+    EXPECT_FALSE(static_cast<bool>(line.Callback()));
+    line.Show(0.5);
+  }
+  EXPECT_EQ(no_terminal.str(), "");
+  std::ostringstream terminal;
+  {
+    cli::ProgressLine line(terminal, true, "break",
+                           std::chrono::milliseconds(0));
+    EXPECT_TRUE(line.Callback()(0.371));
+    line.Show(0.374);  // the same percentage: not drawn again
+    line.Show(1.0);
+  }
+  EXPECT_EQ(terminal.str(),
+            "\rvigenere: break … 37 %\x1b[K\rvigenere: break … 100 %\x1b[K"
+            "\r\x1b[K");
+  // The tool's runs in-process never draw it.
+  const Result result = RunCli({"break"}, PlainLetters());
+  EXPECT_EQ(result.err.find('\r'), std::string::npos);
+}
+
+TEST(CipherTextTest, CountsAreGroupedAsGermanWritesThem) {
+  EXPECT_EQ(cli::Grouped(0), "0");
+  EXPECT_EQ(cli::Grouped(999), "999");
+  EXPECT_EQ(cli::Grouped(1000), "1.000");
+  EXPECT_EQ(cli::Grouped(10485760), "10.485.760");
+  EXPECT_EQ(cli::Grouped(-1234567), "-1.234.567");
 }
 
 }  // namespace
