@@ -193,13 +193,23 @@ class SquareWindowTest : public QObject {
 
   // Before the key is built nothing can be stepped and the window says
   // what is missing; afterwards the steps move the strip, and stop at the
-  // ends of the text.
+  // ends of the text. A text of at most 20 letters stands in the strip
+  // whole, and one shorter than 10 has nothing at the centre column.
+  void stepsStopAtTheEnds_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("length");
+    QTest::newRow("long") << kTyped << kLength;
+    QTest::newRow("short") << QStringLiteral("Ein kurzer Text") << 13;
+    QTest::newRow("shorter than ten") << QStringLiteral("Hallo Welt") << 9;
+  }
   void stepsStopAtTheEnds() {
+    QFETCH(QString, typed);
+    QFETCH(int, length);
     Windows w;
     MainWindow& f = *w.main_window;
     SquareWindow& q = *w.square;
     QVERIFY(Click(f.Button2));
-    ReplaceByTyping(f.Memo1, kTyped);
+    ReplaceByTyping(f.Memo1, typed);
     for (vcl::Button* b : {q.Button1, q.Button2, q.Button3, q.Button4}) {
       QVERIFY(!b->isEnabled());
     }
@@ -212,13 +222,19 @@ class SquareWindowTest : public QObject {
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn6)); });
     QCOMPARE(q.Label4->caption(), QString());
     QVERIFY(q.Label2->caption().startsWith(QStringLiteral("Position 10:")));
+    const bool scrolls = length > core::kStripColumns;
+    if (length < 10) {
+      QVERIFY(q.Label2->caption().contains(QStringLiteral("hinter dem Text")));
+      QVERIFY(!q.Button2->isEnabled());
+    }
 
     // Back to the start: the strip cannot centre positions 1 to 9, so it
     // stays at its start and frames the column.
-    for (int p = 9; p >= 1; --p) {
+    for (int p = std::min(9, length); p >= 1; --p) {
       QVERIFY(Click(q.Button1));
-      QVERIFY(q.Label2->caption().startsWith(
-          QStringLiteral("Position %1:").arg(p)));
+      QVERIFY2(
+          q.Label2->caption().startsWith(QStringLiteral("Position %1:").arg(p)),
+          qPrintable(q.Label2->caption()));
       QCOMPARE(f.ScrollBar1->position(), 1);
       QWidget* mark = Mark(f, "StripLookupMark");
       QVERIFY(mark->isVisible());
@@ -228,13 +244,14 @@ class SquareWindowTest : public QObject {
     QVERIFY(!q.Button1->isEnabled());
     QVERIFY(q.Button2->isEnabled());
 
-    // On to the end: the strip centres every position from 10 on.
-    for (int p = 2; p <= kLength; ++p) QVERIFY(Click(q.Button2));
+    // On to the end: a long text's strip centres every position from 10
+    // on, a short one's frames the column.
+    for (int p = 2; p <= length; ++p) QVERIFY(Click(q.Button2));
     QVERIFY(q.Label2->caption().startsWith(
-        QStringLiteral("Position %1:").arg(kLength)));
-    QCOMPARE(f.ScrollBar1->position(), kLength - 9);
-    QCOMPARE(f.Label9->caption(), QString::number(kLength));
-    QVERIFY(!Mark(f, "StripLookupMark")->isVisible());
+        QStringLiteral("Position %1:").arg(length)));
+    QCOMPARE(f.ScrollBar1->position(), scrolls ? length - 9 : 1);
+    QCOMPARE(f.Label9->caption(), QString::number(scrolls ? length : 10));
+    QCOMPARE(Mark(f, "StripLookupMark")->isVisible(), !scrolls);
     QVERIFY(!q.Button2->isEnabled());
     QVERIFY(!q.Button3->isEnabled());
     QVERIFY(q.Button1->isEnabled());

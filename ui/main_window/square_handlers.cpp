@@ -93,12 +93,16 @@ SquareState MainWindow::SquareView() const {
 
 void MainWindow::ShowSquarePosition(int64_t position) {
   if (position < 1) return;
-  const int64_t first =
-      std::clamp<int64_t>(position - (core::kStripCentreColumn - 1),
-                          ScrollBar1->minimum(), ScrollBar1->maximum());
-  placing_square_position_ = true;
-  ScrollBar1->setPosition(static_cast<int>(first));
-  placing_square_position_ = false;
+  // A text of at most 20 characters stands in the strip whole; its scroll
+  // bar would move nothing.
+  if (texts_.InputText.size() > static_cast<size_t>(core::kStripColumns)) {
+    const int64_t first =
+        std::clamp<int64_t>(position - (core::kStripCentreColumn - 1),
+                            ScrollBar1->minimum(), ScrollBar1->maximum());
+    placing_square_position_ = true;
+    ScrollBar1->setPosition(static_cast<int>(first));
+    placing_square_position_ = false;
+  }
   square_position_ = position;
   UpdateSquareMarks();
   emit squareChanged();
