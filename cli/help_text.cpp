@@ -144,12 +144,13 @@ Die Werkbank für Vigenère- und Beaufort-Verschlüsselung als Filter: liest
 die DATEIen nacheinander (ohne DATEI oder bei „-“ die Standardeingabe), jede
 als UTF-8 (mit oder ohne BOM) oder, wenn sie kein gültiges UTF-8 ist, als
 Windows-1252, und schreibt das Ergebnis als UTF-8 auf die Standardausgabe.
-Jeder Befehl bereinigt den Text zuerst wie „Text bereinigen“ im Fenster
-(nur A–Z, Ziffern als Zahlwörter, Umlaute und ß umschrieben). Die
-Ergebnisse sind Byte für Byte die des Fensters. Nur analyse und break
-lesen einen Geheimtext, wie das Analysefenster zählt: seine Buchstaben
-A–Z (klein wie groß), alles andere bleibt außen vor und wird auf der
-Standardfehlerausgabe gezählt. Von einem langen Text werten analyse die
+clean, encode, decode und count bereinigen den Text zuerst wie „Text
+bereinigen“ im Fenster (nur A–Z, Ziffern als Zahlwörter, Umlaute und ß
+umschrieben). Die Ergebnisse sind Byte für Byte die des Fensters. analyse
+und break (und decode mit --layout) lesen einen Geheimtext, wie das
+Analysefenster zählt: seine Buchstaben A–Z (klein wie groß); alles andere
+bleibt außen vor und wird auf der Standardfehlerausgabe gezählt (bei
+analyse und break). Von einem langen Text werten analyse die
 ersten 1.048.576 Buchstaben und break im Running-Key die ersten 2.000
 aus; die Ausgabe sagt es. Läuft es länger als eine Sekunde, zeigt eine
 Zeile auf dem Terminal den Fortschritt.
