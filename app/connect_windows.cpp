@@ -6,6 +6,7 @@
 #include "ui/help/connect_help.h"
 #include "ui/help/help_sections.h"
 #include "ui/main_window/main_window.h"
+#include "ui/practice_window/practice_window.h"
 #include "ui/square_window/square_window.h"
 #include "ui/statistics_window/statistics_window.h"
 
@@ -46,6 +47,22 @@ void ConnectSquareWindow(MainWindow& main_window, SquareWindow& square_window) {
   QObject::connect(&main_window, &MainWindow::squareChanged, &square_window,
                    &SquareWindow::Refresh);
   help::ConnectHelp(&square_window, help::HelpWindowKind::kSquare);
+}
+
+void ConnectPracticeWindow(MainWindow& main_window,
+                           PracticeWindow& practice_window,
+                           AnalysisWindow& analysis_window) {
+  PracticeWindow::Host host;
+  host.input_text = [&main_window] {
+    return main_window.AnalysisText(AnalysisSource::kInputField).first;
+  };
+  host.settings = [&main_window] { return main_window.CurrentSettings(); };
+  practice_window.SetHost(std::move(host));
+  QObject::connect(&main_window, &MainWindow::practiceRequested,
+                   &practice_window, &PracticeWindow::Open);
+  QObject::connect(&practice_window, &PracticeWindow::keySearchRequested,
+                   &analysis_window, &AnalysisWindow::OpenKeySearchExercise);
+  help::ConnectHelp(&practice_window, help::HelpWindowKind::kPractice);
 }
 
 void ConnectHelp(MainWindow& main_window, StatisticsWindow& statistics_window,

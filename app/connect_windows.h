@@ -7,6 +7,7 @@ class MainWindow;
 class StatisticsWindow;
 class AnalysisWindow;
 class SquareWindow;
+class PracticeWindow;
 
 // The main window's "Frequenzanalyse" and "Statistische Auswertung" open the
 // statistics window, and its reset clears the statistics window's count.
@@ -22,6 +23,13 @@ void ConnectAnalysisWindow(MainWindow& main_window,
 // which follows the strip and the settings and moves the strip by its steps;
 // F1 in it gives its help.
 void ConnectSquareWindow(MainWindow& main_window, SquareWindow& square_window);
+
+// Ctrl+U in the main window opens the practice window, which reads the
+// main window's input field and settings and opens the analysis window's
+// key search on its exercise; F1 there leads to its help.
+void ConnectPracticeWindow(MainWindow& main_window,
+                           PracticeWindow& practice_window,
+                           AnalysisWindow& analysis_window);
 
 // F1, Shift+F1 and "Was ist das?" in the three windows, each on the help
 // sections of its own controls.

@@ -1,5 +1,5 @@
 // Start-up: the working texts, then the main window, then the hidden
-// statistics and analysis windows, then the event loop until the main
+// statistics, analysis and practice windows, then the event loop until the main
 // window closes.
 #include <QApplication>
 
@@ -8,6 +8,7 @@
 #include "core/working_texts.h"
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/main_window.h"
+#include "ui/practice_window/practice_window.h"
 #include "ui/square_window/square_window.h"
 #include "ui/statistics_window/statistics_window.h"
 #include "ui/widgets/translations.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
   ConnectStatisticsWindow(main_window, statistics_window);
   ConnectAnalysisWindow(main_window, analysis_window);
   ConnectSquareWindow(main_window, square_window);
+  PracticeWindow practice_window;
+  ConnectPracticeWindow(main_window, practice_window, analysis_window);
   ConnectHelp(main_window, statistics_window, analysis_window);
 
   main_window.show();

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/analysis/variant_settings.h"
 #include "core/branches.h"
 #include "core/key_modes.h"
 #include "core/key_text.h"
@@ -39,9 +40,9 @@ struct Encoding {
   std::string cipher;
 };
 
-Encoding Encode(KeySettings settings, std::string_view plain) {
+// The same for the direction the settings have.
+Encoding Run(KeySettings settings, std::string_view input) {
   Encoding result;
-  settings.Direction = kEncode;
   const KeyModeRow* row = FindKeyMode(settings.KeyMode);
   if (row == nullptr) {
     result.problem = "Diese Schlüsselart gibt es nicht.";
@@ -56,17 +57,22 @@ Encoding Encode(KeySettings settings, std::string_view plain) {
   }
   // None of the modes practised by hand draws from it.
   SeededRandomSource unused(1);
-  KeyBuildResult key = row->build(settings, plain, unused);
+  KeyBuildResult key = row->build(settings, input, unused);
   if (key.Warning != KeyWarning::kNone) {
     result.problem = KeyWarningText(key.Warning);
     return result;
   }
   CipherResult run =
-      RunBranch(choice.branch, plain, std::move(key.KeyText), settings.Keyword);
+      RunBranch(choice.branch, input, std::move(key.KeyText), settings.Keyword);
   result.branch = choice.branch;
   result.key = std::move(run.KeyText);
   result.cipher = std::move(run.OutputText);
   return result;
+}
+
+Encoding Encode(KeySettings settings, std::string_view plain) {
+  settings.Direction = kEncode;
+  return Run(std::move(settings), plain);
 }
 
 bool AllLetters(std::string_view text) {
@@ -103,8 +109,8 @@ std::optional<PracticeTask> PracticeTaskFromSettings(
 }
 
 PracticeExercise MakePracticeExercise(std::string_view text,
-                                      const PracticeTask& task,
-                                      size_t letters) {
+                                      const PracticeTask& task, size_t letters,
+                                      PracticeText text_is) {
   PracticeExercise exercise;
   exercise.task = task;
   exercise.plain =
@@ -143,6 +149,23 @@ PracticeExercise MakePracticeExercise(std::string_view text,
   settings.PrimerText = task.keyword;
   settings.InsertPosition = std::max(task.insert_position, 1);
   settings.RunningKeyText = CleanText(task.running_key);
+  if (text_is == PracticeText::kCipher) {
+    // The decoding run of the engine gives the plain text; encoding it
+    // again below gives the cipher letters back.
+    KeySettings decoding = settings;
+    decoding.Direction = kDecode;
+    Encoding decoded = Run(std::move(decoding), exercise.plain);
+    if (!decoded.problem.empty()) {
+      exercise.problem = std::move(decoded.problem);
+      return exercise;
+    }
+    if (decoded.cipher.size() != exercise.plain.size() ||
+        !AllLetters(decoded.cipher)) {
+      exercise.problem = "Mit diesem Schlüssel lässt sich nicht üben.";
+      return exercise;
+    }
+    exercise.plain = std::move(decoded.cipher);
+  }
   Encoding encoding = Encode(std::move(settings), exercise.plain);
   if (!encoding.problem.empty()) {
     exercise.problem = std::move(encoding.problem);
@@ -276,18 +299,15 @@ int PracticeSheet::right() const {
 
 KeySearchExercise MakeKeySearchExercise(std::string_view text,
                                         std::string_view keyword,
-                                        Procedure procedure,
-                                        MatrixEntry matrix_entry) {
+                                        analysis::Variant variant) {
   KeySearchExercise exercise;
   exercise.keyword = LettersOf(keyword, keyword.size());
-  exercise.procedure = procedure;
-  exercise.matrix_entry = matrix_entry;
-  const std::string plain = LettersOf(text, text.size());
+  exercise.variant = variant;
+  const std::string plain = LettersOf(CleanText(text), text.size());
   if (exercise.keyword.empty() || plain.empty()) return exercise;
   KeySettings settings;
   settings.KeyMode = kKeyRepeater;
-  settings.Procedure = procedure;
-  settings.MatrixEntry = matrix_entry;
+  analysis::SetVariant(variant, settings);
   settings.Keyword = exercise.keyword;
   const Encoding encoding = Encode(std::move(settings), plain);
   if (encoding.problem.empty()) exercise.cipher = encoding.cipher;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/analysis/key_recovery.h"
 #include "core/cipher.h"
 #include "core/key_settings.h"
 #include "core/random_source.h"
@@ -73,10 +74,16 @@ struct PracticeExercise {
   }
 };
 
-// The exercise of `task` on the letters A..Z of `text` (anything else is
-// dropped), at most `letters` (and kMaxPracticeLetters) of them.
-PracticeExercise MakePracticeExercise(std::string_view text,
-                                      const PracticeTask& task, size_t letters);
+// What the text of an exercise is: the plain text, or a cipher text made
+// with the task's key (the main window's input when it decodes), which is
+// decoded first.
+enum class PracticeText { kPlain, kCipher };
+
+// The exercise of `task` on `text`, cleaned as "Text bereinigen" cleans,
+// at most `letters` (and kMaxPracticeLetters) of its letters.
+PracticeExercise MakePracticeExercise(
+    std::string_view text, const PracticeTask& task, size_t letters,
+    PracticeText text_is = PracticeText::kPlain);
 
 // A task drawn at random for "Neue Aufgabe": a key mode a person applies
 // by hand, procedure and matrix entry, a keyword from `keywords` (the
@@ -139,17 +146,17 @@ class PracticeSheet {
 };
 
 // The second exercise: a cipher text whose keyword the learner finds in
-// the analysis window's key search, given the key length.
+// the analysis window's key search, given the key length and the variant.
 struct KeySearchExercise {
-  std::string cipher;
+  std::string cipher;  // empty when text or keyword has no letters
   std::string keyword;
-  Procedure procedure = Procedure::kVigenere;
-  MatrixEntry matrix_entry = MatrixEntry::kStandard;
+  analysis::Variant variant = analysis::Variant::kVigenere;
 };
+// The letters of `text` enciphered as the key repeater does with `keyword`
+// from position 1, under the procedure and matrix entry of `variant`.
 KeySearchExercise MakeKeySearchExercise(std::string_view text,
                                         std::string_view keyword,
-                                        Procedure procedure,
-                                        MatrixEntry matrix_entry);
+                                        analysis::Variant variant);
 
 // How a typed keyword compares, letter by letter (small letters count as
 // capitals).

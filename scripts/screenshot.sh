@@ -5,9 +5,9 @@
 # size. Steps between shots (clicks) are given by xdotool, as a user would:
 # after the start state the script clicks through a whole run and shoots the
 # main window again, the statistics window, each page of the analysis
-# window, the help window opened with F1, and the window "Vigenère-Quadrat"
-# beside the strip of a classic auto-key run (SCREENSHOT_RUN=0: start state
-# only).
+# window, the help window opened with F1, the window "Vigenère-Quadrat"
+# beside the strip of a classic auto-key run, and the practice window with
+# its key search exercise (SCREENSHOT_RUN=0: start state only).
 #   SCREENSHOT_TEXT=file   the run pastes this text into the input memo
 #                          (through the clipboard) instead of the default
 #                          text, and also shoots the strip moved to the end
@@ -189,6 +189,35 @@ if [ "${INNER_RUN:-}" = 1 ]; then
       for _ in 1 2 3; do click "$square" 728 140; done
       import -window "$square" "$out/square_window_steps.png" || true
       import -window root "$out/screen_square.png"
+    fi
+    stop
+  fi
+  if [ "${SCREENSHOT_RUN:-1}" = 1 ]; then
+    # The practice window (Ctrl+U in the input field), a few letters typed,
+    # one of them wrong, and a tip; then the key search exercise.
+    start
+    click "$win" 300 140
+    xdotool key ctrl+u
+    for _ in $(seq 1 25); do
+      if xdotool search --onlyvisible --name "^Üben$" >/dev/null 2>&1; then break; fi
+      sleep 0.2
+    done
+    if practice=$(xdotool search --onlyvisible --name "^Üben$" | head -n 1) && [ -n "$practice" ]; then
+      sleep 0.5
+      # The first field, then letters and "Tipp" (Alt+T).
+      click "$practice" 110 300
+      xdotool type --delay 100 "QWER"
+      xdotool key alt+t
+      sleep 0.5
+      import -window "$practice" "$out/practice_window.png" || true
+      # "Neue Schlüsselaufgabe" (Alt+A), then "In der Schlüsselsuche" (Alt+S).
+      xdotool key alt+a
+      sleep 0.3
+      xdotool key alt+s
+      sleep 3
+      if ana=$(xdotool search --onlyvisible --name "Kryptoanalyse" | head -n 1) && [ -n "$ana" ]; then
+        import -window "$ana" "$out/analysis_key_search_exercise.png" || true
+      fi
     fi
     stop
   fi

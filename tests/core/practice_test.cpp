@@ -128,6 +128,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "Der"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A cipher text made with the task's key is decoded first: its letters
+// are then the exercise's cipher letters, in every key mode.
+TEST_P(PracticeExerciseTest, ACipherTextIsDecodedFirst) {
+  const ExerciseCase& c = GetParam();
+  PracticeTask task;
+  task.key_mode = c.mode;
+  task.procedure = c.procedure;
+  task.matrix_entry = c.entry;
+  task.keyword = c.keyword;
+  task.insert_position = c.insert_position;
+  task.running_key = c.running_key;
+  const PracticeExercise e =
+      MakePracticeExercise(c.cipher, task, 60, PracticeText::kCipher);
+  ASSERT_TRUE(e.ok) << e.problem;
+  EXPECT_EQ(e.plain, "HALLOWELT");
+  EXPECT_EQ(e.key, c.key);
+  EXPECT_EQ(e.cipher, c.cipher);
+}
+
 TEST(PracticeExerciseTest, TakesAtMostTheLettersAsked) {
   PracticeTask task;
   task.keyword = "ANKER";
@@ -321,13 +340,22 @@ INSTANTIATE_TEST_SUITE_P(
                       KeywordCase{"Empty", "", false, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The key search exercise enciphers with the repeated keyword.
+// The key search exercise enciphers with the repeated keyword under the
+// variant's procedure and matrix entry.
 TEST(KeySearchExerciseTest, EnciphersWithTheKeyword) {
-  const KeySearchExercise e = MakeKeySearchExercise("HALLOWELT", "ANKER", kBeau,
-                                                    MatrixEntry::kStandard);
+  using analysis::Variant;
+  EXPECT_EQ(
+      MakeKeySearchExercise("HALLOWELT", "ANKER", Variant::kVigenere).cipher,
+      "HNVPFWRVX");
+  EXPECT_EQ(
+      MakeKeySearchExercise("HALLOWELT", "ANKER", Variant::kVigenereReversed)
+          .cipher,
+      "HNBHXWRBP");
+  const KeySearchExercise e =
+      MakeKeySearchExercise("HALLOWELT", "ANKER", Variant::kBeaufort);
   EXPECT_EQ(e.cipher, "TNZTDEJZL");
   EXPECT_EQ(e.keyword, "ANKER");
-  EXPECT_EQ(MakeKeySearchExercise("HALLO", "", kVig, kStd).cipher, "");
+  EXPECT_EQ(MakeKeySearchExercise("HALLO", "", Variant::kVigenere).cipher, "");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ QWidget* WindowOf(Windows& w, const QString& window) {
   if (window == QStringLiteral("main")) return w.main_window.get();
   if (window == QStringLiteral("statistics")) return w.statistics.get();
   if (window == QStringLiteral("square")) return w.square.get();
+  if (window == QStringLiteral("practice")) return w.practice.get();
   return w.analysis.get();
 }
 
@@ -37,6 +38,7 @@ HelpWindowKind KindOf(const QString& window) {
   if (window == QStringLiteral("statistics"))
     return HelpWindowKind::kStatistics;
   if (window == QStringLiteral("square")) return HelpWindowKind::kSquare;
+  if (window == QStringLiteral("practice")) return HelpWindowKind::kPractice;
   return HelpWindowKind::kAnalysis;
 }
 
@@ -136,7 +138,8 @@ class HelpTest : public QObject {
   // renamed control would silently lose its section).
   void everyTableEntryNamesAControl_data() {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"main", "statistics", "analysis", "square"}) {
+    for (const char* window :
+         {"main", "statistics", "analysis", "square", "practice"}) {
       QTest::newRow(window) << QString::fromLatin1(window);
     }
   }
@@ -163,7 +166,8 @@ class HelpTest : public QObject {
     ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn8)); });
     QTRY_VERIFY_WITH_TIMEOUT(!w.analysis->busy(), 60000);
     int checked = 0;
-    for (const char* window : {"main", "statistics", "analysis", "square"}) {
+    for (const char* window :
+         {"main", "statistics", "analysis", "square", "practice"}) {
       QWidget* top = WindowOf(w, QString::fromLatin1(window));
       for (QWidget* control : top->findChildren<QWidget*>()) {
         if (control->toolTip().isEmpty()) continue;
@@ -215,6 +219,10 @@ class HelpTest : public QObject {
     row("main", "Button2", -1, "vigenere-quadrat");
     row("square", "Edit1", -1, "vigenere-quadrat");
     row("square", "", -1, "vigenere-quadrat");
+    row("analysis", "KeyRows", 3, "schluesselsuche");
+    row("practice", "Field_0", -1, "ueben");
+    row("practice", "Memo1", -1, "ueben");
+    row("practice", "", -1, "ueben");
   }
 
   void f1OpensTheSectionOfTheFocusedControl() {

@@ -28,6 +28,9 @@ Windows::Windows() {
   ConnectStatisticsWindow(*main_window, *statistics);
   ConnectAnalysisWindow(*main_window, *analysis);
   ConnectSquareWindow(*main_window, *square);
+  practice = std::make_unique<PracticeWindow>(
+      std::make_unique<core::SeededRandomSource>(35));
+  ConnectPracticeWindow(*main_window, *practice, *analysis);
   ConnectHelp(*main_window, *statistics, *analysis);
   main_window->show();
   QApplication::setActiveWindow(main_window.get());
@@ -36,6 +39,7 @@ Windows::Windows() {
 Windows::~Windows() {
   // The square window asks the main window for its state while it hides.
   square.reset();
+  practice.reset();
   analysis.reset();
 }
 

@@ -12,6 +12,7 @@
 #include "core/working_texts.h"
 #include "ui/analysis_window/analysis_window.h"
 #include "ui/main_window/main_window.h"
+#include "ui/practice_window/practice_window.h"
 #include "ui/square_window/square_window.h"
 #include "ui/statistics_window/statistics_window.h"
 #include "ui/widgets/buttons.h"
@@ -28,6 +29,7 @@ struct Windows {
   std::unique_ptr<StatisticsWindow> statistics;
   std::unique_ptr<AnalysisWindow> analysis;
   std::unique_ptr<SquareWindow> square;
+  std::unique_ptr<PracticeWindow> practice;
 };
 
 // Every window test program runs under a guard, started with its

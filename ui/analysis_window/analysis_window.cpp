@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
 #include <string_view>
@@ -212,8 +213,29 @@ void AnalysisWindow::FetchInputFieldClicked() {
   Fetch(AnalysisSource::kInputField);
 }
 
+void AnalysisWindow::OpenKeySearchExercise(const KeySearchRequest& request) {
+  PageControl1->setCurrentIndex(static_cast<int>(AnalysisPage::kKeySearch));
+  show();
+  raise();
+  activateWindow();
+  {
+    // The periodic key of the chosen variant; the text follows at once.
+    const QSignalBlocker block_mode(ComboBox1);
+    const QSignalBlocker block_variant(RadioGroup2);
+    ComboBox1->setCurrentIndex(1 + static_cast<int>(core::kKeyRepeater));
+    RadioGroup2->setItemIndex(1 + static_cast<int>(request.variant));
+  }
+  const int length = std::clamp(request.key_length, 1, UpDown1->max());
+  std::string letters = analysis::ExtractLetters(request.cipher);
+  std::string original = letters;
+  Load(std::move(letters), std::move(original), QStringLiteral("Übungsaufgabe"),
+       Origin::kOwnField, length);
+  exercise_ = true;
+}
+
 void AnalysisWindow::Load(std::string letters, std::string original,
-                          const QString& source_name, Origin origin) {
+                          const QString& source_name, Origin origin,
+                          int key_length) {
   letters_ = std::move(letters);
   original_ = std::move(original);
   // The layout carries over when the cleaning only dropped characters: its
@@ -233,7 +255,12 @@ void AnalysisWindow::Load(std::string letters, std::string original,
                 "Zahlwörtern oder Umlaute und ß zu zwei Buchstaben, die "
                 "im Geheimtext keinen Platz haben."));
   origin_ = origin;
-  chosen_length_ = 0;
+  exercise_ = false;
+  chosen_length_ = key_length;
+  if (key_length > 0) {
+    UpDown1->setPosition(key_length);
+    Edit1->setText(QString::number(key_length));
+  }
   fixed_plain_.clear();
   hits_.clear();
   ListBox2->setItems({});

@@ -55,6 +55,11 @@ class AnalysisWindow : public vcl::Form {
 
   // Fetches the text of `source`, shows the window on `page` and analyses.
   void Open(AnalysisPage page, AnalysisSource source);
+  // Shows the key search on the exercise's cipher text with its key length
+  // and variant, the key letters all "A" for the learner to find; the
+  // best letter of a column is not told.
+  void OpenKeySearchExercise(const KeySearchRequest& request);
+  bool exercise() const { return exercise_; }
 
   // The work still runs (on a worker thread).
   bool busy() const { return runner_.busy(); }
@@ -173,9 +178,10 @@ class AnalysisWindow : public vcl::Form {
   void Fetch(AnalysisSource source);
   // Shows `letters` in the field and analyses them.
   // `original`: the text as it came (Windows-1252), whose layout the plain
-  // text can be shown in.
+  // text can be shown in. `key_length`: the key length to search for (0:
+  // estimate it).
   void Load(std::string letters, std::string original,
-            const QString& source_name, Origin origin);
+            const QString& source_name, Origin origin, int key_length = 0);
   // Memo2: the beginning of a plain text found, as its letters or in the
   // cipher text's layout as CheckBox1 asks.
   void ShowPlain(std::string letters);
@@ -216,6 +222,8 @@ class AnalysisWindow : public vcl::Form {
   Origin origin_ = Origin::kNone;
   // The key length the user chose; 0 while the estimate stands.
   int chosen_length_ = 0;
+  // The text is a practice exercise: the key is the learner's to find.
+  bool exercise_ = false;
   // The key search as found, and the key as the user corrected it.
   core::analysis::BreakResult broken_;
   std::string key_;

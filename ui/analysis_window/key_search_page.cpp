@@ -17,7 +17,15 @@ using analysis_display::Confidence;
 using analysis_display::Decimal;
 using analysis_display::MaxOf;
 
-void AnalysisWindow::ShowBreak(const analysis::BreakResult& result) {
+void AnalysisWindow::ShowBreak(const analysis::BreakResult& found) {
+  // An exercise shows the columns under a key of "A"s, not the key found.
+  const bool exercise =
+      exercise_ && found.ok && chosen_length_ > 0 && !letters_.empty();
+  const analysis::BreakResult result =
+      exercise
+          ? analysis::ResultOfKey(letters_, std::string(chosen_length_, 'A'),
+                                  found.variant, 1, language())
+          : found;
   broken_ = result;
   key_ = result.ok ? result.key : std::string();
   const int length = result.ok ? result.key_length : 0;
@@ -37,7 +45,13 @@ void AnalysisWindow::ShowBreak(const analysis::BreakResult& result) {
                 : QStringLiteral("–"));
   Label16->setCaption(result.ok ? Confidence(result.confidence)
                                 : QStringLiteral("–"));
-  if (result.ok && result.insert_position > 1) {
+  if (exercise) {
+    Label16->setCaption(QStringLiteral("–"));
+    Label17->setCaption(QStringLiteral(
+        "Übung: Für jede Spalte den Schlüsselbuchstaben suchen, bei dem die "
+        "Balken zu den roten Marken passen und die Zeilen sich lesen lassen; "
+        "das Keyword dann im Fenster „Üben“ prüfen."));
+  } else if (result.ok && result.insert_position > 1) {
     // A keyword set in from a later position: the note leads with where,
     // as for the extended auto-key.
     Label17->setCaption(
@@ -85,7 +99,7 @@ void AnalysisWindow::KeyLetterStepped(bool /*up*/) {
   if (column < 0 || column >= static_cast<int>(key_.size())) return;
   key_[column] = static_cast<char>(UpDown3->position());
   KeyRows->SetKey(key_);
-  Label17->setCaption(QString());
+  if (!exercise_) Label17->setCaption(QString());
   ShowKey();
 }
 
@@ -106,13 +120,17 @@ void AnalysisWindow::ShowColumn() {
   Edit4->setText(QString(QChar(key_letter)));
   UpDown3->setPosition(key_letter);
   const analysis::ColumnFit& fit = broken_.columns[column];
-  Label18->setCaption(
-      QStringLiteral("Chi-Quadrat: bester Buchstabe %1 (%2), zweitbester %3 "
-                     "(%4)")
-          .arg(QChar(fit.best.key_letter))
-          .arg(Decimal(fit.best.score, 1))
-          .arg(QChar(fit.second.key_letter))
-          .arg(Decimal(fit.second.score, 1)));
+  if (exercise_) {
+    Label18->setCaption(QStringLiteral("Welcher Buchstabe passt?"));
+  } else {
+    Label18->setCaption(
+        QStringLiteral("Chi-Quadrat: bester Buchstabe %1 (%2), zweitbester %3 "
+                       "(%4)")
+            .arg(QChar(fit.best.key_letter))
+            .arg(Decimal(fit.best.score, 1))
+            .arg(QChar(fit.second.key_letter))
+            .arg(Decimal(fit.second.score, 1)));
+  }
 
   // The column's cipher letters decrypted with the chosen key letter.
   std::array<double, 26> plain{};

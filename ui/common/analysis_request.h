@@ -1,6 +1,7 @@
 // What the main window asks of the analysis window (which page to show and
-// which text to analyse) and what it gets back (a found key). Both windows
-// use these types, so they live outside either window's folder.
+// which text to analyse) and what it gets back (a found key), and the key
+// search exercise the practice window hands it. The windows use these
+// types, so they live outside any window's folder.
 #ifndef UI_COMMON_ANALYSIS_REQUEST_H_
 #define UI_COMMON_ANALYSIS_REQUEST_H_
 
@@ -43,6 +44,14 @@ struct KeywordHandOver {
   std::string cipher_text;
   // The analysed text came from the main window's input field.
   bool text_in_input_field = false;
+};
+
+// A practice exercise for the key search: the cipher text, its key length
+// and variant; the learner finds the keyword column by column.
+struct KeySearchRequest {
+  std::string cipher;  // letters A..Z
+  int key_length = 1;
+  core::analysis::Variant variant = core::analysis::Variant::kVigenere;
 };
 
 #endif  // UI_COMMON_ANALYSIS_REQUEST_H_

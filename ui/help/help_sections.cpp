@@ -107,6 +107,14 @@ constexpr Entry kSquareEntries[] = {
     {"GroupBox1", "vigenere-quadrat"},
 };
 
+// The practice window: its three parts.
+constexpr Entry kPracticeEntries[] = {
+    {"GroupBox1", "ueben"},
+    {"GroupBox2", "ueben"},
+    {"GroupBox3", "ueben"},
+    {"GroupBox4", "ueben"},
+};
+
 std::span<const Entry> EntriesOf(HelpWindowKind kind) {
   switch (kind) {
     case HelpWindowKind::kMain:
@@ -117,6 +125,8 @@ std::span<const Entry> EntriesOf(HelpWindowKind kind) {
       return kAnalysisEntries;
     case HelpWindowKind::kSquare:
       return kSquareEntries;
+    case HelpWindowKind::kPractice:
+      return kPracticeEntries;
   }
   return {};
 }
@@ -175,6 +185,8 @@ QString WindowSection(HelpWindowKind kind) {
       return QStringLiteral("analyse");
     case HelpWindowKind::kSquare:
       return QStringLiteral("vigenere-quadrat");
+    case HelpWindowKind::kPractice:
+      return QStringLiteral("ueben");
   }
   return QString::fromLatin1(kContents);
 }
@@ -218,7 +230,8 @@ QStringList TableSections() {
   QStringList sections{QString::fromLatin1(kContents)};
   for (HelpWindowKind kind :
        {HelpWindowKind::kMain, HelpWindowKind::kStatistics,
-        HelpWindowKind::kAnalysis, HelpWindowKind::kSquare}) {
+        HelpWindowKind::kAnalysis, HelpWindowKind::kSquare,
+        HelpWindowKind::kPractice}) {
     sections << WindowSection(kind);
     for (const Entry& entry : EntriesOf(kind)) {
       sections << QString::fromLatin1(entry.section);

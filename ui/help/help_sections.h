@@ -15,7 +15,7 @@ namespace help {
 
 // The windows that have help; each has a section of its own and a table of
 // its control groups.
-enum class HelpWindowKind { kMain, kStatistics, kAnalysis, kSquare };
+enum class HelpWindowKind { kMain, kStatistics, kAnalysis, kSquare, kPractice };
 
 // The section of the table of contents.
 inline constexpr const char* kContents = "index";

@@ -53,6 +53,7 @@ MainWindow::MainWindow(core::WorkingTexts& texts,
   SetToolTips();
   WireAnalysisRequests();
   WireSquare();
+  WirePracticeRequest();
   WatchStreamKey();
   Memo1->installEventFilter(this);  // the fixed input's reason (FixInput)
   Memo1->setFocus();

@@ -155,6 +155,11 @@ class MainWindow : public vcl::Form {
   // at and an auto-key's source position.
   void SetSquareFollowing(bool following);
 
+  // --- Practice --------------------------------------------------------------
+  // The settings of the controls as the next key step would read them, for
+  // the practice window's "Wie im Hauptfenster".
+  core::KeySettings CurrentSettings() const { return ReadSettings(); }
+
  signals:
   // A test button or Ctrl+G asks for the analysis window.
   void analysisRequested(AnalysisPage page, AnalysisSource source);
@@ -169,6 +174,9 @@ class MainWindow : public vcl::Form {
   // What the square shows has changed: the strip moved, a setting or a
   // step of the run.
   void squareChanged();
+  // Ctrl+U or "Üben …" in the input field's menu asks for the practice
+  // window.
+  void practiceRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -198,6 +206,8 @@ class MainWindow : public vcl::Form {
   void WireSquare();
   // The marks of the square window in the strip.
   void UpdateSquareMarks();
+  // Ctrl+U and the input field's "Üben …" (practice_request.cpp).
+  void WirePracticeRequest();
   // The settings of the controls, for the session's next step. The
   // running-key and key memos are read only where the key mode uses them
   // (they may hold megabytes).
