@@ -2,6 +2,7 @@
 // strip's position as a lookup in the square of the chosen settings, says
 // it in words, names the auto-key's source position (marked in the strip),
 // and steps and plays through the text, moving the strip.
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QTest>
@@ -69,6 +70,30 @@ class SquareWindowTest : public QObject {
     QApplication::setActiveWindow(&f);
     QTest::keyClick(&f, Qt::Key_T, Qt::ControlModifier);
     QVERIFY(q.isVisible());
+    // The input field's context menu offers it too.
+    QVERIFY(Click(q.BitBtn1));
+    auto* action = f.findChild<QAction*>(QStringLiteral("SquareAction"));
+    QVERIFY(action != nullptr);
+    action->trigger();
+    QVERIFY(q.isVisible());
+  }
+
+  // The strip's marks belong to the open window: closing it takes them
+  // away, opening it brings them back.
+  void stripMarksOnlyWhileOpen() {
+    Windows w;
+    MainWindow& f = *w.main_window;
+    SquareWindow& q = *w.square;
+    ReplaceByTyping(f.Memo1, kTyped);
+    QVERIFY(Choose(f.RadioGroup1, 1));
+    BuildKey(f);
+    QVERIFY(Click(f.Button2));
+    QWidget* source = Mark(f, "StripSourceMark");
+    QVERIFY(source != nullptr && source->isVisible());
+    QVERIFY(Click(q.BitBtn1));
+    QVERIFY(!source->isVisible());
+    QVERIFY(Click(f.Button2));
+    QVERIFY(source->isVisible());
   }
 
   // The square follows "Verfahren" and "Matrix-Eintrag"; its cells are the
@@ -243,6 +268,14 @@ class SquareWindowTest : public QObject {
     }
     QVERIFY(!q.Button1->isEnabled());
     QVERIFY(q.Button2->isEnabled());
+    // The arrow keys step like the buttons, and stop where they do.
+    QApplication::setActiveWindow(&q);
+    QTest::keyClick(&q, Qt::Key_Left);
+    QVERIFY(q.Label2->caption().startsWith(QStringLiteral("Position 1:")));
+    QTest::keyClick(&q, Qt::Key_Right);
+    QVERIFY(q.Label2->caption().startsWith(QStringLiteral("Position 2:")));
+    QTest::keyClick(&q, Qt::Key_PageUp);
+    QVERIFY(q.Label2->caption().startsWith(QStringLiteral("Position 1:")));
 
     // On to the end: a long text's strip centres every position from 10
     // on, a short one's frames the column.

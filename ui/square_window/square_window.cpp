@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 
 #include "core/key_modes.h"
@@ -116,8 +117,8 @@ SquareWindow::SquareWindow(const core::WorkingTexts& texts) : texts_(texts) {
   play_timer_.setObjectName(QStringLiteral("PlayTimer"));
   play_timer_.setInterval(PlayInterval());
 
-  Button1->setToolTip(QStringLiteral("Eine Position zurück"));
-  Button2->setToolTip(QStringLiteral("Eine Position weiter"));
+  Button1->setToolTip(QStringLiteral("Eine Position zurück (Pfeil links)"));
+  Button2->setToolTip(QStringLiteral("Eine Position weiter (Pfeil rechts)"));
   Button3->setToolTip(
       QStringLiteral("Läuft Buchstabe für Buchstabe bis zum Ende des Textes"));
   Button4->setToolTip(QStringLiteral("Hält den Lauf an"));
@@ -131,6 +132,15 @@ SquareWindow::SquareWindow(const core::WorkingTexts& texts) : texts_(texts) {
                     {Button3, &SquareWindow::PlayClicked},
                     {Button4, &SquareWindow::PauseClicked}});
   connect(UpDown1, &vcl::UpDown::clicked, this, &SquareWindow::SpeedStepped);
+  // The arrow keys and a presenter's page keys step as the buttons do.
+  for (const auto& [key, button] :
+       {std::pair{Qt::Key_Right, Button2}, std::pair{Qt::Key_PageDown, Button2},
+        std::pair{Qt::Key_Left, Button1}, std::pair{Qt::Key_PageUp, Button1}}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, button, [button] {
+      if (button->isEnabled()) button->click();
+    });
+  }
   connect(&play_timer_, &QTimer::timeout, this, &SquareWindow::PlayTick);
   LayOut();
   Refresh();
