@@ -61,7 +61,12 @@ void Guard() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND;
   for (size_t i = 0; i < kEnding.size(); ++i) {
-    sigaction(kEnding[i], &action, &g_previous[i]);
+    sigaction(kEnding[i], nullptr, &g_previous[i]);
+    // An ignored signal (nohup, a background job of a script) stays
+    // ignored: it does not end the run, so there is nothing to clean up.
+    if (g_previous[i].sa_handler != SIG_IGN) {
+      sigaction(kEnding[i], &action, nullptr);
+    }
   }
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;

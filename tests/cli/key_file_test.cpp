@@ -87,7 +87,8 @@ struct Start {
   std::string err_path;
   rlim_t file_size_limit = RLIM_INFINITY;
   std::string tmpdir;
-  bool close_out = false;  // standard output closed (`>&-`)
+  bool close_out = false;      // standard output closed (`>&-`)
+  bool ignore_hangup = false;  // as under nohup
 };
 
 pid_t Spawn(const std::vector<std::string>& args, const Start& start) {
@@ -102,6 +103,7 @@ pid_t Spawn(const std::vector<std::string>& args, const Start& start) {
   signal(SIGPIPE, SIG_DFL);
   signal(SIGINT, SIG_DFL);
   signal(SIGTERM, SIG_DFL);
+  signal(SIGHUP, start.ignore_hangup ? SIG_IGN : SIG_DFL);
   const int null = open("/dev/null", O_RDWR);
   dup2(start.in >= 0 ? start.in : null, 0);
   dup2(start.out >= 0 ? start.out : null, 1);
@@ -129,7 +131,7 @@ int Wait(pid_t pid) {
 // (more than a pipe holds would block the test).
 int PipeWith(const std::string& bytes) {
   int ends[2];
-  if (pipe(ends) != 0) return -1;
+  if (pipe2(ends, O_CLOEXEC) != 0) return -1;
   if (fork() == 0) {
     close(ends[0]);
     size_t done = 0;
@@ -197,7 +199,7 @@ TEST_P(KeyFileFaultTest, KeepsTheOldKeyFile) {
         output = open("/dev/full", O_WRONLY);
         break;
       case Fault::kBrokenPipe:
-        ASSERT_EQ(pipe(pipe_ends), 0);
+        ASSERT_EQ(pipe2(pipe_ends, O_CLOEXEC), 0);
         close(pipe_ends[0]);  // nobody reads
         output = pipe_ends[1];
         break;
@@ -324,7 +326,7 @@ TEST(KeyFileTest, InterruptedRunKeepsTheOldKeyFile) {
     Scratch scratch;
     const std::string key = scratch.Write("key.txt", kOldKey);
     int input[2];
-    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
     Start start;
     start.in = input[0];
     start.err_path = scratch.Path("err");
@@ -351,6 +353,36 @@ TEST(KeyFileTest, InterruptedRunKeepsTheOldKeyFile) {
               "Schlüsseldatei „" +
                   key + "“ bleibt unverändert.\n");
   }
+}
+
+// Under nohup a hang-up stays ignored while the key file is written: the
+// run goes on and its key replaces the old one.
+TEST(KeyFileTest, IgnoredHangUpStaysIgnored) {
+  Scratch scratch;
+  const std::string key = scratch.Write("key.txt", kOldKey);
+  int input[2];
+  ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+  Start start;
+  start.in = input[0];
+  start.err_path = scratch.Path("err");
+  start.ignore_hangup = true;
+  const pid_t pid =
+      Spawn({"encode", "-m", "stream", "--seed", "1", "--key-out", key}, start);
+  close(input[0]);
+  const std::string some = "Treffpunkt am Tor";
+  ASSERT_EQ(write(input[1], some.data(), some.size()),
+            static_cast<ssize_t>(some.size()));
+  for (int i = 0; i < 1000 && !scratch.HasTemporary(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(scratch.HasTemporary());
+  kill(pid, SIGHUP);
+  close(input[1]);
+  const int status = Wait(pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(start.err_path);
+  EXPECT_EQ(ReadFile(key).size(), std::string("TREFFPUNKTAMTOR\n").size());
+  EXPECT_FALSE(scratch.HasTemporary());
 }
 
 // A run that succeeds replaces the old key file with the new key; its
@@ -418,7 +450,7 @@ TEST(KeyFileTest, KeyFileIsNotStandardOutput) {
   }
   // Standard output a pipe: /dev/stdout is that pipe.
   int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
   Start start;
   start.out = ends[1];
   start.err_path = scratch.Path("err");
