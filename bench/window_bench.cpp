@@ -1,7 +1,8 @@
 // The whole journey through the real windows, offscreen, with a pasted
 // text of 1 MiB and of 8 MiB: paste, "Text bereinigen", the input blocks,
 // the key step in each key mode, the cipher, the output blocks, the
-// statistics evaluation, a step of the analysis strip and the reset for the
+// statistics evaluation, a step of the analysis strip (also with the window
+// "Vigenère-Quadrat" open, and a step of that window) and the reset for the
 // next run. Each step is timed until the windows have drawn its result;
 // the peak memory of the process is read after each text size.
 //
@@ -37,6 +38,7 @@
 #include "core/random_source.h"
 #include "core/working_texts.h"
 #include "ui/main_window/main_window.h"
+#include "ui/square_window/square_window.h"
 #include "ui/statistics_window/statistics_window.h"
 #include "ui/widgets/cp1252.h"
 #include "ui/widgets/memo.h"
@@ -187,6 +189,7 @@ class Table {
 struct Journey {
   MainWindow& f;
   StatisticsWindow& f2;
+  SquareWindow& square;
   Table& table;
   Table& processor;
   int mode;
@@ -251,6 +254,23 @@ struct Journey {
     QCoreApplication::processEvents();
     std::sort(handler.begin(), handler.end());
     table.Add("strip scroll step, handler only", mode, handler[50]);
+    // With the square beside the strip: each step also looks the centre up
+    // and redraws the square; and the square's own step "Vor ›".
+    square.Open();
+    QCoreApplication::processEvents();
+    auto median_of_101 = [&](const std::function<void()>& action) {
+      std::vector<double> times;
+      for (int i = 0; i < 101; ++i) times.push_back(TimeStep(action).wall);
+      std::sort(times.begin(), times.end());
+      return times[50];
+    };
+    table.Add(
+        "strip step, square open (median)", mode, median_of_101([&] {
+          f.ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        }));
+    table.Add("square step Vor (median of 101)", mode,
+              median_of_101([&] { square.Button2->click(); }));
+    square.hide();
     Step("reset (Alles Wiederholen)", [&] { Click(f.BitBtn3); });
   }
 };
@@ -307,6 +327,8 @@ int main(int argc, char** argv) {
       texts, std::make_unique<core::SystemRandomSource>());
   auto statistics = std::make_unique<StatisticsWindow>(texts);
   ConnectStatisticsWindow(*main_window, *statistics);
+  auto square = std::make_unique<SquareWindow>(texts);
+  ConnectSquareWindow(*main_window, *square);
   main_window->show();
   statistics->show();
   QCoreApplication::processEvents();
@@ -326,7 +348,8 @@ int main(int argc, char** argv) {
     Table processor;
     for (int rep = 0; rep < repetitions; ++rep) {
       for (const int mode : modes) {
-        Journey{*main_window, *statistics, table, processor, mode, show_memory}
+        Journey{*main_window, *statistics, *square,    table,
+                processor,    mode,        show_memory}
             .Run(input, running_key);
       }
     }

@@ -143,7 +143,6 @@ SquareWindow::SquareWindow(const core::WorkingTexts& texts) : texts_(texts) {
   }
   connect(&play_timer_, &QTimer::timeout, this, &SquareWindow::PlayTick);
   LayOut();
-  Refresh();
 }
 
 int SquareWindow::PlayInterval() const {
@@ -155,12 +154,12 @@ void SquareWindow::Open() {
   show();
   raise();
   activateWindow();
-  Refresh();
 }
 
 void SquareWindow::showEvent(QShowEvent* event) {
   vcl::Form::showEvent(event);
   if (host_.following) host_.following(true);
+  Refresh();
 }
 
 void SquareWindow::hideEvent(QHideEvent* event) {
@@ -215,6 +214,8 @@ QString SquareWindow::MissingForSteps(const SquareState& state) const {
 }
 
 void SquareWindow::Refresh() {
+  // A hidden window catches up when it opens.
+  if (!isVisible()) return;
   if (host_.state) state_ = host_.state();
   const core::SquareSettings& settings = state_.settings;
   Tabula->setProcedure(settings.procedure, settings.matrix_entry);

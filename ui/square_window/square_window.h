@@ -73,7 +73,8 @@ class SquareWindow : public vcl::Form {
   // Shows the window beside the main window, which stays usable.
   void Open();
   // Reads the host's state afresh and shows it: run by the main window
-  // whenever the strip, a setting or a step of the run changes.
+  // whenever the strip, a setting or a step of the run changes, and when
+  // the window opens (a hidden window does nothing).
   void Refresh();
 
   bool playing() const { return play_timer_.isActive(); }
