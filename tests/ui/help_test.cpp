@@ -217,6 +217,7 @@ class HelpTest : public QObject {
     row("analysis", "PageControl1", 2, "kappa");
     row("analysis", "RadioGroup2_Item1", 3, "schluesselsuche");
     row("main", "Button2", -1, "vigenere-quadrat");
+    row("main", "Button3", -1, "ueben");
     row("square", "Edit1", -1, "vigenere-quadrat");
     row("square", "", -1, "vigenere-quadrat");
     row("analysis", "KeyRows", 3, "schluesselsuche");

@@ -40,6 +40,9 @@ std::string RunMain(MainWindow& f) {
 void OpenPractice(Windows& w) {
   QTest::keyClick(w.main_window->Memo1, Qt::Key_U, Qt::ControlModifier);
   QVERIFY(w.practice->isVisible());
+  w.practice->hide();
+  QVERIFY(Click(w.main_window->Button3));  // "Üben …"
+  QVERIFY(w.practice->isVisible());
   QApplication::setActiveWindow(w.practice.get());
   QVERIFY(QTest::qWaitForWindowActive(w.practice.get()));
 }

@@ -265,7 +265,7 @@ class ReadableValuesTest : public QObject {
         // Run control.
         "Memo4", "RadioGroup2_Item0", "BitBtn4",
         // Output side and strip, with the strip's square.
-        "Memo2", "ScrollBar1", "Button2"};
+        "Memo2", "ScrollBar1", "Button2", "Button3"};
     QCOMPARE(walked, expected);
   }
 

@@ -86,6 +86,7 @@ constexpr Entry kMainEntries[] = {
     {"BitBtn9", "friedmann"},
     {"BitBtn15", "kappa"},
     {"Button2", "vigenere-quadrat"},
+    {"Button3", "ueben"},
 };
 
 constexpr Entry kStatisticsEntries[] = {

@@ -74,6 +74,7 @@ class MainWindow : public vcl::Form {
   vcl::BitBtn* BitBtn15 = nullptr;
   vcl::Button* Button1 = nullptr;
   vcl::Button* Button2 = nullptr;
+  vcl::Button* Button3 = nullptr;  // "Ü&ben …"
   vcl::RadioGroup* RadioGroup1 = nullptr;
   vcl::RadioGroup* RadioGroup2 = nullptr;
   vcl::RadioGroup* RadioGroup3 = nullptr;
@@ -174,8 +175,8 @@ class MainWindow : public vcl::Form {
   // What the square shows has changed: the strip moved, a setting or a
   // step of the run.
   void squareChanged();
-  // Ctrl+U or "Üben …" in the input field's menu asks for the practice
-  // window.
+  // Button3, Ctrl+U or "Üben …" in the input field's menu asks for the
+  // practice window.
   void practiceRequested();
 
  protected:
@@ -206,7 +207,8 @@ class MainWindow : public vcl::Form {
   void WireSquare();
   // The marks of the square window in the strip.
   void UpdateSquareMarks();
-  // Ctrl+U and the input field's "Üben …" (practice_request.cpp).
+  // Button3, Ctrl+U and the input field's "Üben …"
+  // (practice_request.cpp).
   void WirePracticeRequest();
   // The settings of the controls, for the session's next step. The
   // running-key and key memos are read only where the key mode uses them

@@ -345,6 +345,11 @@ const ControlSpec kMainWindowControls[] = {
     {MEMBER(Button2), .kind = Kind::kButton, .parent = "GroupBox4",
      .left = 440, .top = 16, .width = 161, .height = 25, .tab = 2,
      .caption = "Vigenère-&Quadrat …"},
+    // Button3: opens the practice window "Üben" (enciphering and
+    // deciphering by hand, letter by letter).
+    {MEMBER(Button3), .kind = Kind::kButton, .parent = "GroupBox4",
+     .left = 330, .top = 16, .width = 100, .height = 25, .tab = 3,
+     .caption = "Ü&ben …"},
 
     // StaticText2: the window's title line.
     {.name = "StaticText2", .kind = Kind::kStaticText, .parent = "Panel1",

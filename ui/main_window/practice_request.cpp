@@ -1,5 +1,7 @@
-// The way from the main window to the practice window: Ctrl+U, and "Üben …"
-// in the input field's context menu beside "Geheimtext analysieren …".
+// The way from the main window to the practice window: "Üben …" beside
+// the square's button in the strip, Ctrl+U, and "Üben …" in the input
+// field's context menu beside "Geheimtext analysieren …".
+#include <QAbstractButton>
 #include <QAction>
 #include <QKeySequence>
 #include <QShortcut>
@@ -15,6 +17,11 @@ const QKeySequence kPracticeShortcut(Qt::CTRL | Qt::Key_U);
 }  // namespace
 
 void MainWindow::WirePracticeRequest() {
+  Button3->setToolTip(QStringLiteral(
+      "Üben: einen kurzen Text von Hand ver- oder entschlüsseln, Buchstabe "
+      "für Buchstabe; das Programm prüft jeden Buchstaben (Strg+U)."));
+  connect(Button3, &QAbstractButton::clicked, this,
+          &MainWindow::practiceRequested);
   auto* shortcut = new QShortcut(kPracticeShortcut, this);
   shortcut->setObjectName(QStringLiteral("PracticeShortcut"));
   connect(shortcut, &QShortcut::activated, this,
