@@ -61,6 +61,12 @@ std::string QuotedPath(const std::string& path) {
   return path.size() > PATH_MAX ? Quoted(path) : "„" + path + "“";
 }
 
+// The subject of a message on `path`: "-" is standard input.
+std::string Named(const std::string& path) {
+  return path == "-" ? std::string("Die Standardeingabe")
+                     : "Die Datei " + QuotedPath(path);
+}
+
 // `what` and, for a known error number, why.
 std::string WithReason(std::string what, int error_number) {
   if (error_number != 0)
@@ -71,21 +77,15 @@ std::string WithReason(std::string what, int error_number) {
 }  // namespace
 
 std::string CannotOpen(const std::string& path, int error_number) {
-  return WithReason(
-      "Die Datei " + QuotedPath(path) + " lässt sich nicht öffnen.",
-      error_number);
+  return WithReason(Named(path) + " lässt sich nicht öffnen.", error_number);
 }
 
 std::string CannotRead(const std::string& path, int error_number) {
-  return WithReason(
-      "Die Datei " + QuotedPath(path) + " lässt sich nicht lesen.",
-      error_number);
+  return WithReason(Named(path) + " lässt sich nicht lesen.", error_number);
 }
 
 std::string CannotWrite(const std::string& path, int error_number) {
-  return WithReason(
-      "Die Datei " + QuotedPath(path) + " lässt sich nicht schreiben.",
-      error_number);
+  return WithReason(Named(path) + " lässt sich nicht schreiben.", error_number);
 }
 
 std::string CannotWriteOutput(int error_number) {

@@ -587,6 +587,26 @@ INSTANTIATE_TEST_SUITE_P(
                        core::ErrorReason(ELOOP)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Standard input that is a folder (`< /tmp`) is named as standard input,
+// not as a file called "-".
+TEST(KeyFileTest, StandardInputIsNamedAsSuch) {
+  Scratch scratch;
+  for (const char* command : {"clean", "encode", "break"}) {
+    Start start;
+    start.in = open(scratch.Path("").c_str(), O_RDONLY | O_DIRECTORY);
+    start.err_path = scratch.Path("err");
+    std::vector<std::string> args = {command};
+    if (std::string(command) == "encode") args.insert(args.end(), {"-k", "A"});
+    const int status = Wait(Spawn(args, start));
+    close(start.in);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << command;
+    EXPECT_EQ(ReadFile(start.err_path),
+              "vigenere: Die Standardeingabe lässt sich nicht lesen. " +
+                  core::ErrorReason(EISDIR) + "\n")
+        << command;
+  }
+}
+
 // Permission bits do not stop root: this one runs for other users only.
 TEST(KeyFileTest, MissingPermissionIsNamed) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads and writes regardless";
