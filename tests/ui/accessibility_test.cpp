@@ -50,6 +50,7 @@ QString NameOf(QWidget* widget) {
 QWidget* Window(Windows& w, const QString& window) {
   if (window == QLatin1String("Form2")) return w.statistics.get();
   if (window == QLatin1String("Form3")) return w.analysis.get();
+  if (window == QLatin1String("Form5")) return w.practice.get();
   return w.main_window.get();
 }
 
@@ -77,12 +78,17 @@ class AccessibilityTest : public QObject {
  private slots:
   void everyFocusableControlHasANameOfItsOwn_data() {
     QTest::addColumn<QString>("window");
-    QTest::newRow("main window") << QStringLiteral("Form1");
-    QTest::newRow("statistics window") << QStringLiteral("Form2");
-    QTest::newRow("analysis window") << QStringLiteral("Form3");
+    // Fewer controls than this would mean the walk missed some.
+    QTest::addColumn<int>("fewest");
+    QTest::newRow("main window") << QStringLiteral("Form1") << 21;
+    QTest::newRow("statistics window") << QStringLiteral("Form2") << 21;
+    QTest::newRow("analysis window") << QStringLiteral("Form3") << 21;
+    // The sheet's fields after the first are reached by typing and arrows.
+    QTest::newRow("practice window") << QStringLiteral("Form5") << 12;
   }
   void everyFocusableControlHasANameOfItsOwn() {
     QFETCH(QString, window);
+    QFETCH(int, fewest);
     Windows w;
     QWidget* form = Window(w, window);
     int focusable = 0;
@@ -106,7 +112,7 @@ class AccessibilityTest : public QObject {
         QVERIFY2(name == widget->accessibleName(), qPrintable(what));
       }
     }
-    QVERIFY(focusable > 20);
+    QVERIFY(focusable >= fewest);
   }
 
   // Controls that do not take the focus but show what the program wrote:
@@ -163,6 +169,25 @@ class AccessibilityTest : public QObject {
     QTRY_VERIFY(!a.busy());
     QCOMPARE(SpokenName(a.Label2), QStringLiteral("Anzahl der Buchstaben"));
     QCOMPARE(SpokenValue(a.Label2), QStringLiteral("9"));
+  }
+
+  // The practice window's letters, counts, tip and square, and the rows
+  // of the key search.
+  void practiceValuesHaveNamesOfTheirOwn() {
+    Windows w;
+    PracticeWindow& p = *w.practice;
+    QList<QWidget*> displays = {p.Label1,           p.Label2, p.Label3,
+                                p.Label4,           p.Label5, p.Square,
+                                w.analysis->KeyRows};
+    for (auto* row : {&p.NumberPanels, &p.KeyPanels, &p.GivenPanels}) {
+      for (vcl::Panel* panel : *row) displays << panel;
+    }
+    QCOMPARE(displays.size(), 7 + 3 * 60);
+    for (QWidget* display : displays) {
+      const QString name = SpokenName(display);
+      QVERIFY2(IsOwnName(display, name) && name == display->accessibleName(),
+               qPrintable(display->objectName() + QStringLiteral(": ") + name));
+    }
   }
 
   void valueControlsSayWhatTheyShow_data() {

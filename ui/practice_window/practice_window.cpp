@@ -162,11 +162,14 @@ void PracticeWindow::FormCreate() {
     const int column = static_cast<int>(i) % kColumns;
     const int left = kGridLeft + column * kPitch;
     const int top = kBlockTop + block * kBlockHeight;
-    auto make_panel = [&](const QString& name, int y, int height,
-                          const QColor& back, const QColor& text,
+    // Spoken with the position; the caption is the panel's value.
+    auto make_panel = [&](const QString& name, const QString& spoken, int y,
+                          int height, const QColor& back, const QColor& text,
                           const QFont& font) {
       auto* panel = new vcl::Panel(GroupBox2);
       panel->setObjectName(name + QString::number(i));
+      panel->setAccessibleName(
+          QStringLiteral("%1, Position %2").arg(spoken).arg(i + 1));
       panel->setGeometry(left, y, kCellWidth, height);
       vcl::SetBackground(panel, back);
       vcl::SetTextColor(panel, text);
@@ -174,17 +177,17 @@ void PracticeWindow::FormCreate() {
       panel->setFocusPolicy(Qt::NoFocus);
       return panel;
     };
-    NumberPanels.push_back(make_panel(QStringLiteral("Number_"), top, 13,
-                                      vcl::color::kSkyBlue, vcl::color::kBlack,
-                                      small));
+    NumberPanels.push_back(
+        make_panel(QStringLiteral("Number_"), QStringLiteral("Nummer"), top, 13,
+                   vcl::color::kSkyBlue, vcl::color::kBlack, small));
     NumberPanels.back()->setBevel(false);
     NumberPanels.back()->setCaption(QString::number(i + 1));
-    KeyPanels.push_back(make_panel(QStringLiteral("Key_"), top + 14, 21,
-                                   vcl::color::kSilver, vcl::color::kRed,
-                                   letter));
-    GivenPanels.push_back(make_panel(QStringLiteral("Given_"), top + 36, 22,
-                                     vcl::color::kNavy, vcl::color::kYellow,
-                                     letter));
+    KeyPanels.push_back(make_panel(
+        QStringLiteral("Key_"), QStringLiteral("Schlüssel"), top + 14, 21,
+        vcl::color::kSilver, vcl::color::kRed, letter));
+    GivenPanels.push_back(make_panel(
+        QStringLiteral("Given_"), QStringLiteral("Gegeben"), top + 36, 22,
+        vcl::color::kNavy, vcl::color::kYellow, letter));
     auto* field = new QLineEdit(GroupBox2);
     field->setObjectName(QStringLiteral("Field_%1").arg(i));
     field->setGeometry(left, top + 60, kCellWidth, 28);
@@ -205,6 +208,7 @@ void PracticeWindow::FormCreate() {
 
   Square = new vcl::TabulaView(GroupBox3);
   Square->setObjectName(QStringLiteral("Square"));
+  Square->setAccessibleName(QStringLiteral("Vigenère-Quadrat"));
   Square->setGeometry(10, 20, 320, 320);
   Square->setToolTip(QStringLiteral(
       "Das Vigenère-Quadrat der Aufgabe: Zeilen die Schlüsselbuchstaben, "
