@@ -149,7 +149,9 @@ SquareLookup LookUpPosition(const SquareSettings& settings,
   if (IsLetter(key)) {
     lookup.key = key;
   } else {
-    lookup.key_pending = decoding_auto_key;
+    lookup.key_pending = decoding_auto_key && !key_text.empty();
+    // Without a key there is no key letter to come from anywhere.
+    if (!lookup.key_pending) lookup.key_source.reset();
     return lookup;
   }
   if (lookup.input == 0) return lookup;

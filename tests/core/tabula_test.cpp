@@ -416,6 +416,22 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+// Before the key step there is no key, and so no source to name.
+TEST(LookUpTest, NoKeyNoSource) {
+  WorkingTexts texts;
+  texts.InputText = "ANGRIFFIMMORGENGRAUEN";
+  for (Direction direction : {kEncode, kDecode}) {
+    for (KeyMode mode : {kClassicAutoKey, kExtendedAutoKey}) {
+      const SquareLookup lookup = LookUpPosition(
+          {mode, direction, Procedure::kVigenere, MatrixEntry::kStandard},
+          texts, 10);
+      EXPECT_EQ(lookup.key, 0);
+      EXPECT_FALSE(lookup.key_pending);
+      EXPECT_EQ(lookup.key_source, std::nullopt);
+    }
+  }
+}
+
 TEST(LookUpTest, PositionsOutsideTheTextAndNonLetters) {
   WorkingTexts texts;
   texts.InputText = "AB";

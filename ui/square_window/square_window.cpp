@@ -38,10 +38,11 @@ QString LookupLine(const core::SquareLookup& lookup, int64_t length) {
       decoding ? QStringLiteral("Geheimtext") : QStringLiteral("Klartext");
   if (lookup.input == 0) return at + QStringLiteral("kein Buchstabe.");
   if (lookup.key == 0) {
-    return at + QStringLiteral("%1 %2, Schlüssel %3.")
+    return at + QStringLiteral("%1 %2, %3.")
                     .arg(given, Letter(lookup.input),
-                         lookup.key_pending ? QStringLiteral("noch offen")
-                                            : QStringLiteral("fehlt"));
+                         lookup.key_pending
+                             ? QStringLiteral("Schlüssel noch offen")
+                             : QStringLiteral("noch kein Schlüssel"));
   }
   if (!lookup.complete()) return at + QStringLiteral("kein Buchstabe.");
   if (decoding) {
@@ -95,8 +96,7 @@ SquareWindow::SquareWindow(const core::WorkingTexts& texts) : texts_(texts) {
   setObjectName(QStringLiteral("Form4"));
   SetUpLook(QStringLiteral("Vigenère-Quadrat"), vcl::color::kBtnFace);
   resize(kDesignedSize);
-  // Small enough for half a small screen, large enough for legible cells.
-  setMinimumSize(600, 440);
+  setMinimumSize(kMinimumSize);
   move(300, 90);
 
   vcl::BuildFromTable(this, SquareWindowControls());
@@ -150,7 +150,16 @@ int SquareWindow::PlayInterval() const {
 }
 
 void SquareWindow::Open() {
-  if (QScreen* s = screen()) FitInto(s->availableGeometry());
+  if (QScreen* s = screen()) {
+    // On a screen smaller than the smallest legible window (a small
+    // notebook at double scale) the window still fits; its cells then keep
+    // the screen's pixels at least.
+    const QRect available = s->availableGeometry();
+    setMinimumSize(
+        kMinimumSize.boundedTo(QSize(available.width() - vcl::kFrameWidth,
+                                     available.height() - vcl::kFrameHeight)));
+    FitInto(available);
+  }
   show();
   raise();
   activateWindow();
@@ -183,8 +192,10 @@ void SquareWindow::LayOut() {
   const int right = 548 + dx;
   Label1->move(right, 8);
   StaticText1->move(right, 36);
-  GroupBox1->move(right, 104);
   BitBtn1->move(623 + dx, 567 + dy);
+  // On a very small screen the group ends above the close button.
+  GroupBox1->setGeometry(right, 104, GroupBox1->width(),
+                         std::clamp(BitBtn1->y() - kMargin - 104, 100, 252));
   const int left_width = std::max(100, 524 + dx);
   Label2->setGeometry(kMargin, 508 + dy, left_width, 46);
   Label3->setGeometry(kMargin, 556 + dy, left_width, 40);

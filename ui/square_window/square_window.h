@@ -27,6 +27,9 @@ class SquareWindow : public vcl::Form {
  public:
   // The client size the layout table is drawn for.
   static constexpr QSize kDesignedSize{800, 600};
+  // Small enough for half a small screen, large enough for cells of 12
+  // pixels.
+  static constexpr QSize kMinimumSize{600, 440};
 
   // What the window asks of the main window (app/ connects them).
   struct Host {
