@@ -103,10 +103,12 @@ PracticeWindow::PracticeWindow(std::unique_ptr<core::RandomSource> random)
                      : std::make_unique<core::SystemRandomSource>()) {
   setObjectName(QStringLiteral("Form5"));
   SetUpLook(QStringLiteral("Üben"), vcl::color::kNavy);
-  resize(1040, 680);
+  resize(1040, 672);
   move(200, 40);
   vcl::BuildFromTable(this, PracticeWindowControls());
   FormCreate();
+  // A small screen, or a projector at double size, scrolls the content.
+  MakeScrollable(Panel1, Panel3);
   WireHandlers();
   LoadSamples();
   NewTaskClicked();
@@ -246,6 +248,7 @@ void PracticeWindow::LoadSamples() {
 }
 
 void PracticeWindow::Open() {
+  if (QScreen* s = screen()) FitInto(s->availableGeometry());
   show();
   raise();
   activateWindow();

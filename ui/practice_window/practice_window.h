@@ -55,7 +55,8 @@ class PracticeWindow : public vcl::Form {
   const core::KeySearchExercise& keySearch() const { return key_search_; }
 
   // --- Controls (created from the layout table) -------------------------
-  vcl::Panel* Panel1 = nullptr;
+  vcl::Panel* Panel1 = nullptr;            // the content, scrollable
+  vcl::Panel* Panel3 = nullptr;            // the bottom bar
   vcl::GroupBox* GroupBox1 = nullptr;      // "Aufgabe"
   vcl::RadioGroup* RadioGroup1 = nullptr;  // "Text"
   vcl::Edit* Edit1 = nullptr;              // number of letters

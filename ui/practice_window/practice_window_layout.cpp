@@ -23,11 +23,16 @@ constexpr FontStyle kBold = FontStyle::kBold;
 
 // clang-format off
 const ControlSpec kPracticeWindowControls[] = {
-    // Panel1: the controls' face inside the navy frame.
+    // Panel1: the window's content above the bottom bar; scrolls on a
+    // small screen.
     {MEMBER(Panel1), .kind = Kind::kPanel, .parent = nullptr,
-     .left = 8, .top = 8, .width = 1024, .height = 664,
+     .left = 0, .top = 0, .width = 1040, .height = 632,
+     .back_color = &color::kNavy},
+    // Panel2: the controls' face inside the navy frame.
+    {.name = "Panel2", .kind = Kind::kPanel, .parent = "Panel1",
+     .left = 8, .top = 8, .width = 1024, .height = 624,
      .back_color = &color::kBtnFace},
-    {.name = "StaticText1", .kind = Kind::kStaticText, .parent = "Panel1",
+    {.name = "StaticText1", .kind = Kind::kStaticText, .parent = "Panel2",
      .left = 16, .top = 10, .width = 640, .height = 28, .tab = 5,
      .caption = "Üben: Buchstabe für Buchstabe ver- und entschlüsseln",
      .font = kTimes, .font_px = 21, .style = FontStyle::kBoldItalic,
@@ -35,7 +40,7 @@ const ControlSpec kPracticeWindowControls[] = {
 
     // ---- The task
     // GroupBox1: what to practise on, with which key.
-    {MEMBER(GroupBox1), .kind = Kind::kGroupBox, .parent = "Panel1",
+    {MEMBER(GroupBox1), .kind = Kind::kGroupBox, .parent = "Panel2",
      .left = 16, .top = 44, .width = 640, .height = 150, .tab = 0,
      .caption = "Aufgabe"},
     // RadioGroup1: the text: the main window's input or a sample text.
@@ -78,7 +83,7 @@ const ControlSpec kPracticeWindowControls[] = {
 
     // ---- The letters
     // GroupBox2: the given letters with their key, the fields beneath.
-    {MEMBER(GroupBox2), .kind = Kind::kGroupBox, .parent = "Panel1",
+    {MEMBER(GroupBox2), .kind = Kind::kGroupBox, .parent = "Panel2",
      .left = 16, .top = 200, .width = 640, .height = 328, .tab = 1,
      .caption = "Buchstabe für Buchstabe"},
     // Label2: right, wrong and tips so far.
@@ -94,7 +99,7 @@ const ControlSpec kPracticeWindowControls[] = {
 
     // ---- The square
     // GroupBox3: the square (made by FormCreate) and the tip in words.
-    {MEMBER(GroupBox3), .kind = Kind::kGroupBox, .parent = "Panel1",
+    {MEMBER(GroupBox3), .kind = Kind::kGroupBox, .parent = "Panel2",
      .left = 668, .top = 44, .width = 340, .height = 484, .tab = 2,
      .caption = "Vigenère-Quadrat"},
     // Label3: the tip in words.
@@ -105,8 +110,8 @@ const ControlSpec kPracticeWindowControls[] = {
 
     // ---- The key search exercise
     // GroupBox4: a cipher text whose keyword the learner finds.
-    {MEMBER(GroupBox4), .kind = Kind::kGroupBox, .parent = "Panel1",
-     .left = 16, .top = 534, .width = 992, .height = 92, .tab = 3,
+    {MEMBER(GroupBox4), .kind = Kind::kGroupBox, .parent = "Panel2",
+     .left = 16, .top = 534, .width = 992, .height = 88, .tab = 3,
      .caption = "Schlüssel finden: ein Geheimtext und seine Schlüssellänge"},
     // Memo1: the cipher text of the exercise.
     {MEMBER(Memo1), .kind = Kind::kMemo, .parent = "GroupBox4",
@@ -147,10 +152,14 @@ const ControlSpec kPracticeWindowControls[] = {
      .accessible = "Ergebnis der Prüfung", .font = "MS Sans Serif",
      .font_px = 11, .style = kBold, .text_color = &color::kMaroon},
 
-    // ---- Bottom row
+    // ---- Bottom bar, along the window's lower edge
+    // Panel3: holds the close button.
+    {MEMBER(Panel3), .kind = Kind::kPanel, .parent = nullptr,
+     .left = 0, .top = 632, .width = 1040, .height = 40,
+     .back_color = &color::kBtnFace},
     // BitBtn7: closes the window.
-    {MEMBER(BitBtn7), .kind = Kind::kBitBtn, .parent = "Panel1",
-     .left = 16, .top = 632, .width = 169, .height = 25, .tab = 4,
+    {MEMBER(BitBtn7), .kind = Kind::kBitBtn, .parent = "Panel3",
+     .left = 24, .top = 6, .width = 169, .height = 25, .tab = 0,
      .button_kind = BitBtn::Kind::kClose},
 };
 // clang-format on
