@@ -51,6 +51,7 @@ QWidget* Window(Windows& w, const QString& window) {
   if (window == QLatin1String("Form2")) return w.statistics.get();
   if (window == QLatin1String("Form3")) return w.analysis.get();
   if (window == QLatin1String("Form5")) return w.practice.get();
+  if (window == QLatin1String("Form4")) return w.square.get();
   return w.main_window.get();
 }
 
@@ -85,6 +86,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("analysis window") << QStringLiteral("Form3") << 21;
     // The sheet's fields after the first are reached by typing and arrows.
     QTest::newRow("practice window") << QStringLiteral("Form5") << 12;
+    QTest::newRow("square window") << QStringLiteral("Form4") << 7;
   }
   void everyFocusableControlHasANameOfItsOwn() {
     QFETCH(QString, window);
@@ -184,6 +186,20 @@ class AccessibilityTest : public QObject {
     }
     QCOMPARE(displays.size(), 7 + 3 * 60);
     for (QWidget* display : displays) {
+      const QString name = SpokenName(display);
+      QVERIFY2(IsOwnName(display, name) && name == display->accessibleName(),
+               qPrintable(display->objectName() + QStringLiteral(": ") + name));
+    }
+  }
+
+  // The square window's lines and the square itself.
+  void squareValuesHaveNamesOfTheirOwn() {
+    Windows w;
+    SquareWindow& q = *w.square;
+    for (QWidget* display :
+         {static_cast<QWidget*>(q.Label1), static_cast<QWidget*>(q.Label2),
+          static_cast<QWidget*>(q.Label3), static_cast<QWidget*>(q.Label4),
+          static_cast<QWidget*>(q.Tabula)}) {
       const QString name = SpokenName(display);
       QVERIFY2(IsOwnName(display, name) && name == display->accessibleName(),
                qPrintable(display->objectName() + QStringLiteral(": ") + name));
