@@ -114,7 +114,12 @@ PracticeWindow::PracticeWindow(std::unique_ptr<core::RandomSource> random)
   NewTaskClicked();
 }
 
-PracticeWindow::~PracticeWindow() = default;
+PracticeWindow::~PracticeWindow() {
+  // The fields outlive this part of the window while it is taken down, and
+  // may still see events (focus leaving); the sheet is gone by then.
+  delete field_keys_;
+  field_keys_ = nullptr;
+}
 
 void PracticeWindow::FormCreate() {
   Edit1->setReadOnly(true);
