@@ -125,13 +125,19 @@ class PracticeWindowTest : public QObject {
     QVERIFY2(p.sheet().size() == 20, qPrintable(p.Label1->text()));
     QCOMPARE(PanelRow(p, QStringLiteral("Given_"), 20),
              QString::fromLatin1(input.substr(0, 20).c_str()));
-    if (!(decode && mode == kAutoKey)) {
+    const QString key_row = QString::fromLatin1(key.substr(0, 20).c_str());
+    const int primer = f.ComboBox1->currentText().size();
+    if (decode && mode == kAutoKey) {
+      // Beyond the primer a key letter is a plain letter still to write.
       QCOMPARE(PanelRow(p, QStringLiteral("Key_"), 20),
-               QString::fromLatin1(key.substr(0, 20).c_str()));
+               key_row.left(primer) + QString(20 - primer, u'?'));
+    } else {
+      QCOMPARE(PanelRow(p, QStringLiteral("Key_"), 20), key_row);
     }
     QVERIFY(Field(p, 20)->isHidden());
     Field(p, 0)->setFocus();
     TypeLetters(output.substr(0, 20));
+    QCOMPARE(PanelRow(p, QStringLiteral("Key_"), 20), key_row);
     for (int i = 0; i < 20; ++i) {
       QCOMPARE(FieldColor(p, i), vcl::color::kGreen);
     }
@@ -201,6 +207,15 @@ class PracticeWindowTest : public QObject {
     QCOMPARE(p.sheet().exercise().expected(), plain);
     QCOMPARE(PanelRow(p, QStringLiteral("Given_"), 20),
              QString::fromLatin1(cipher.c_str()));
+    // Deciphering, the tip reads the square back: in the key letter's row
+    // the cipher letter, its column the plain letter.
+    QVERIFY(Click(p.BitBtn3));
+    const core::PracticeExercise& e = p.sheet().exercise();
+    QCOMPARE(p.Square->rowLetter(), QString(QChar(e.key[0])));
+    QCOMPARE(p.Square->cellLetter(), QString(QChar(cipher[0])));
+    QCOMPARE(p.Square->columnLetter(), QString(QChar(plain[0])));
+    QVERIFY(p.Label3->text().startsWith(
+        QStringLiteral("Position 1: Geheimtext %1").arg(QChar(cipher[0]))));
     for (int i = 0; i < 5; ++i) QVERIFY(Click(p.UpDown1->downButton()));
     QCOMPARE(p.Edit1->text(), QStringLiteral("15"));
     QCOMPARE(p.sheet().size(), size_t{15});
