@@ -137,8 +137,10 @@ SquareWindow::SquareWindow(const core::WorkingTexts& texts) : texts_(texts) {
        {std::pair{Qt::Key_Right, Button2}, std::pair{Qt::Key_PageDown, Button2},
         std::pair{Qt::Key_Left, Button1}, std::pair{Qt::Key_PageUp, Button1}}) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
-    connect(shortcut, &QShortcut::activated, button, [button] {
-      if (button->isEnabled()) button->click();
+    // Clang 14 cannot capture a structured binding; copy it first.
+    auto* const target = button;
+    connect(shortcut, &QShortcut::activated, target, [target] {
+      if (target->isEnabled()) target->click();
     });
   }
   connect(&play_timer_, &QTimer::timeout, this, &SquareWindow::PlayTick);
