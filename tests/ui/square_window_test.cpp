@@ -125,6 +125,28 @@ class SquareWindowTest : public QObject {
              cell);
   }
 
+  // After a run the square is the run's, whatever "Matrix-Eintrag" says
+  // now (the choice stays free, but the strip shows what the run
+  // computed); the next run follows the choice again.
+  void squareOfTheRunWhileItsOutputIsShown() {
+    Windows w;
+    MainWindow& f = *w.main_window;
+    SquareWindow& q = *w.square;
+    QVERIFY(Click(f.Button2));
+    ReplaceByTyping(f.Memo1, kTyped);
+    BuildKey(f);
+    QVERIFY(Choose(f.RadioGroup6, 1));
+    QCOMPARE(q.Label1->caption(), QStringLiteral("Vigenère revers"));
+    QVERIFY(Choose(f.RadioGroup6, 0));
+    ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
+    QVERIFY(Choose(f.RadioGroup6, 1));
+    QCOMPARE(q.Label1->caption(), QStringLiteral("Vigenère standard"));
+    QVERIFY(q.Label2->caption().endsWith(f.Label13->caption()));
+    QCOMPARE(q.Tabula->cellLetter(), f.Label13->caption());
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn3)); });
+    QCOMPARE(q.Label1->caption(), QStringLiteral("Vigenère revers"));
+  }
+
   // A run in each key mode and direction: wherever the strip stands, the
   // square shows its centre column's letters, the line says them, and an
   // auto-key's source is named and marked in the strip on a panel that

@@ -6,6 +6,7 @@
 #define UI_MAIN_WINDOW_MAIN_WINDOW_H_
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -248,6 +249,10 @@ class MainWindow : public vcl::Form {
   int64_t square_position_ = 0;
   bool placing_square_position_ = false;
   bool square_following_ = false;
+  // The matrix entry of the last cipher run while its output is shown: the
+  // choice stays free after the run, but the strip shows what the run
+  // computed.
+  std::optional<core::MatrixEntry> square_run_entry_;
 };
 
 #endif  // UI_MAIN_WINDOW_MAIN_WINDOW_H_

@@ -64,6 +64,11 @@ void MainWindow::WireSquare() {
       if (step == BitBtn3 || step == BitBtn1 || step == BitBtn11) {
         square_position_ = 0;
       }
+      if (step == Button1 && texts_.Branch != 0) {
+        square_run_entry_ = session_.settings().MatrixEntry;
+      } else if (step != Button1) {
+        square_run_entry_.reset();
+      }
       changed();
     });
   }
@@ -74,7 +79,7 @@ SquareState MainWindow::SquareView() const {
   core::KeySettings choices;
   ReadChoices(choices);
   state.settings = {choices.KeyMode, choices.Direction, choices.Procedure,
-                    choices.MatrixEntry};
+                    square_run_entry_.value_or(choices.MatrixEntry)};
   state.text_cleaned = !texts_.InputText.empty();
   // The key step freezes the key mode until the reset.
   state.key_built = state.text_cleaned && !vcl::OwnEnabled(RadioGroup1);
