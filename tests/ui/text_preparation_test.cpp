@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <memory>
 
@@ -83,15 +84,16 @@ void OfferNewText(vcl::Memo* memo, const QString& how, const QString& file) {
   } else if (how == "open file") {
     auto* files = memo->findChild<vcl::MemoFiles*>();
     QVERIFY(files != nullptr);
-    const std::unique_ptr<QMenu> menu(files->createContextMenu());
-    QVERIFY(menu->actions().contains(files->openAction()));
-    QVERIFY(!files->openAction()->isEnabled());
-    // Strg+O: no file dialog opens (it would be an unexpected box).
-    ExpectNoWarning([&] {
-      QTest::keyClick(memo, Qt::Key_O, Qt::ControlModifier);
-      files->openWithDialog();
-    });
+    {
+      const std::unique_ptr<QMenu> menu(files->createContextMenu());
+      QVERIFY(menu->actions().contains(files->openAction()));
+      QVERIFY(!files->openAction()->isEnabled());
+    }
     QVERIFY(!files->load(file));
+    // Strg+O, also after the menu was shown: no file dialog opens (it
+    // would be an unexpected box), the reason is shown instead.
+    ExpectNoWarning(
+        [&] { QTest::keyClick(memo, Qt::Key_O, Qt::ControlModifier); });
   }
 }
 
@@ -389,9 +391,14 @@ class TextPreparationTest : public QObject {
     const QString cleaned = QString::fromLatin1(kCleanedDefault);
     QCOMPARE(f.Memo1->unicodeText(), cleaned);
 
+    // Whatever tip stood before: each way is answered with the reason at
+    // once, not only by the tooltip a user has to find.
+    QToolTip::showText(f.Memo1->mapToGlobal(QPoint(5, 5)),
+                       QStringLiteral("ein anderer Tipp"), f.Memo1);
     ExpectNoWarning([&] { OfferNewText(f.Memo1, how, file); });
     QCOMPARE(f.Memo1->unicodeText(), cleaned);
     QVERIFY(f.Memo1->isReadOnly());
+    QCOMPARE(QToolTip::text(), kFixedInput);
     QCOMPARE(f.Memo1->toolTip(), kFixedInput);
     QVERIFY(f.Memo1->toolTip() != free_tip);
 

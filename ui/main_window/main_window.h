@@ -203,6 +203,9 @@ class MainWindow : public vcl::Form {
   // says why. The handlers still write it (blocks, cleaning).
   void FixInput(bool fixed);
   static QString FixedInputReason();
+  // At once, beside the cursor: for a key, a file or a drop the fixed input
+  // refuses.
+  void ShowFixedInputReason();
   // Button2, Ctrl+T and the input field's menu open the square window; the
   // strip, the settings and the run's steps tell it what changed.
   void WireSquare();

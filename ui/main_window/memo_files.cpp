@@ -12,8 +12,11 @@
 void MainWindow::WireMemoFiles() {
   // Input and running key: texts to load; output and key: results to save
   // and to copy without the blanks of the five-letter blocks.
-  new vcl::MemoFiles(Memo1, /*copy_without_blanks=*/false,
-                     QStringLiteral("Eingabetext.txt"));
+  auto* input_files = new vcl::MemoFiles(Memo1, /*copy_without_blanks=*/false,
+                                         QStringLiteral("Eingabetext.txt"));
+  // Read-only only while the cleaned text is fixed (FixInput).
+  connect(input_files, &vcl::MemoFiles::refusedWhileReadOnly, this,
+          &MainWindow::ShowFixedInputReason);
   new vcl::MemoFiles(Memo3, /*copy_without_blanks=*/false,
                      QStringLiteral("Running-Key.txt"));
   new vcl::MemoFiles(Memo4, /*copy_without_blanks=*/true,

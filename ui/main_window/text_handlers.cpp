@@ -145,13 +145,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         key->key() == Qt::Key_Delete || key->key() == Qt::Key_Return ||
         (!key->text().isEmpty() && key->text()[0].isPrint() &&
          !(key->modifiers() & Qt::ControlModifier));
-    if (edits) {
-      QToolTip::showText(
-          Memo1->viewport()->mapToGlobal(Memo1->cursorRect().center()),
-          FixedInputReason(), Memo1);
-    }
+    if (edits) ShowFixedInputReason();
   }
   return vcl::Form::eventFilter(watched, event);
+}
+
+void MainWindow::ShowFixedInputReason() {
+  QToolTip::showText(
+      Memo1->viewport()->mapToGlobal(Memo1->cursorRect().center()),
+      FixedInputReason(), Memo1);
 }
 
 void MainWindow::ClearRunningKeyClicked() {

@@ -369,7 +369,10 @@ void MemoFiles::copyWithoutBlanks() {
 }
 
 bool MemoFiles::openWithDialog() {
-  if (memo_->isReadOnly()) return false;
+  if (memo_->isReadOnly()) {
+    emit refusedWhileReadOnly();
+    return false;
+  }
   const QString path = QFileDialog::getOpenFileName(
       memo_->window(), QStringLiteral("Datei öffnen"), LastFolder(),
       FileFilters());
@@ -403,7 +406,11 @@ QMenu* MemoFiles::createContextMenu() {
     menu->addActions(extra_);
   }
   menu->addSeparator();
+  // Greyed out only in the menu: a disabled action would also swallow
+  // Strg+O, which is to say why the memo takes no file.
   open_->setEnabled(!memo_->isReadOnly());
+  connect(menu, &QObject::destroyed, open_,
+          [open = open_] { open->setEnabled(true); });
   menu->addAction(open_);
   menu->addAction(save_);
   return menu;
@@ -423,11 +430,18 @@ bool MemoFiles::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      // A read-only memo refuses the drop itself.
-      if (watched != memo_->viewport() || memo_->isReadOnly() ||
-          !DroppedFiles(drag->mimeData())) {
+      if (watched != memo_->viewport()) return false;
+      // A read-only memo refuses the drop itself; the window says why while
+      // the drag is still over the memo.
+      if (memo_->isReadOnly()) {
+        const QMimeData* data = drag->mimeData();
+        if (event->type() == QEvent::DragEnter && data != nullptr &&
+            (data->hasUrls() || data->hasText())) {
+          emit refusedWhileReadOnly();
+        }
         return false;
       }
+      if (!DroppedFiles(drag->mimeData())) return false;
       drag->acceptProposedAction();
       return true;
     }

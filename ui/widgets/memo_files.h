@@ -62,7 +62,8 @@ class MemoFiles : public QObject {
   void copyWithoutBlanks();
 
   // A read-only memo takes no file: "Datei öffnen …" is greyed out in its
-  // menu, Strg+O and dropping a file do nothing, and load returns false.
+  // menu, Strg+O and dropping a file or text load nothing but signal
+  // refusedWhileReadOnly, and load returns false.
   //
   // Ask for the file with the standard dialog, then load or save. Return
   // whether a file was loaded or saved.
@@ -83,6 +84,9 @@ class MemoFiles : public QObject {
  signals:
   // The memo's text was written to a file.
   void saved();
+  // A file (Strg+O, a drop) or a dropped text was offered to the memo while
+  // it is read-only; the window says why it takes none.
+  void refusedWhileReadOnly();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
