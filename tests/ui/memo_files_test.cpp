@@ -557,6 +557,8 @@ class MemoFilesTest : public QObject {
         {dir.path(), QStringLiteral("Das ist ein Ordner, keine Datei.")},
         {path + "/darin.txt", Reason(ENOTDIR)},
         {loop + "/darin.txt", Reason(ELOOP)},
+        // The loop itself: saved over, it would give way to a file.
+        {loop, Reason(ELOOP)},
         {fifo, QStringLiteral("Das ist eine benannte Pipe (FIFO); ersetzen "
                               "lassen sich nur gewöhnliche Dateien.")},
     };
@@ -567,6 +569,7 @@ class MemoFilesTest : public QObject {
     QCOMPARE(memo->unicodeText(), kGreeting);
     QCOMPARE(ReadAll(path), kGreetingUtf8);
     QVERIFY(QFileInfo(fifo).isFile() == false);
+    QCOMPARE(QFileInfo(loop).symLinkTarget(), loop);
   }
 
   // Every failure of a save, at every step, leaves the old file as it was

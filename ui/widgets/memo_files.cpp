@@ -324,6 +324,9 @@ bool MemoFiles::save(const QString& path) {
   const QByteArray name = QFile::encodeName(target);
   struct stat existing {};
   const bool exists = ::stat(name.constData(), &existing) == 0;
+  // Only a file that is not there yet may be missing: a link loop, say,
+  // would otherwise give way to the new file.
+  if (!exists && errno != ENOENT) return refuse(errno);
   if (exists && !S_ISREG(existing.st_mode)) {
     ShowWarning(memo_->window(),
                 cannot + NotRegular(existing.st_mode, "ersetzen"));
