@@ -363,6 +363,45 @@ class TextPreparationTest : public QObject {
     QCOMPARE(f.Label5->caption(), QStringLiteral("5"));
   }
 
+  // "Eingabetext löschen" leaves "&Alle Eingaben gültig???" open, but the
+  // run has no text until the next cleaning: a text typed meanwhile would
+  // be shown and not encoded (the cipher run gave an empty output, or the
+  // repeater said the text was shorter than its key).
+  void aNewInputIsCleanedBeforeTheKeyStep_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("key repeater") << 0;
+    QTest::newRow("classic auto-key") << 1;
+  }
+
+  void aNewInputIsCleanedBeforeTheKeyStep() {
+    QFETCH(int, mode);
+    Windows w;
+    MainWindow& f = *w.main_window;
+    QVERIFY(Click(f.RadioGroup1->item(mode)));
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn2)); });
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn11)); });
+    f.Memo1->setFocus();
+    QTest::keyClicks(f.Memo1, QStringLiteral("Ein neuer Text"));
+    QVERIFY(f.BitBtn6->isEnabled());
+
+    QCOMPARE(AnswerWarnings([&] { QVERIFY(Click(f.BitBtn6)); }),
+             QStringList(QStringLiteral(
+                 "Achtung: Der Eingabetext ist noch nicht bereinigt: zuerst "
+                 "„Text bereinigen“!")));
+    QVERIFY(w.texts.KeyText.empty());
+    QCOMPARE(f.Memo4->unicodeText(), QString());
+    QVERIFY(f.RadioGroup1->isEnabled());
+    QVERIFY(!f.Button1->isEnabled());
+    QCOMPARE(f.Memo1->unicodeText(), QStringLiteral("Ein neuer Text"));
+
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn1)); });
+    ExpectNoWarning([&] { QVERIFY(Click(f.BitBtn6)); });
+    ExpectNoWarning([&] { QVERIFY(Click(f.Button1)); });
+    QCOMPARE(w.texts.InputText, std::string("EINNEUERTEXT"));
+    QCOMPARE(w.texts.OutputText.size(), w.texts.InputText.size());
+  }
+
   // Between the cleaning and "Eingabetext löschen" or "&Alles Wiederholen"
   // the run works on InputText: the memo takes no new text by any way (it
   // would be shown, but the old text encoded), and says why. The handlers

@@ -1,4 +1,5 @@
 // Key settings, security lights and the key text.
+#include <QTextDocument>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -109,6 +110,15 @@ void MainWindow::BuildKeyClicked() {
           core::WorkbenchSession::RefuseKeySettings(asked);
       refused.warned()) {
     vcl::ShowWarning(this, QString::fromUtf8(refused.text));
+    return;
+  }
+  // "Eingabetext löschen" leaves this button open, but the run has no text
+  // until the next cleaning fixes the memo (FixInput): a text typed
+  // meanwhile would be shown and not encoded.
+  if (!Memo1->isReadOnly() && !Memo1->document()->isEmpty()) {
+    vcl::ShowWarning(this, QStringLiteral("Der Eingabetext ist noch nicht "
+                                          "bereinigt: zuerst „Text "
+                                          "bereinigen“!"));
     return;
   }
   if (!MayDropStreamKey(StreamKeyStep::kNewKey)) return;
