@@ -11,10 +11,6 @@
 // to the size, enciphered with a keyword of 9 letters from position 40.
 // Lines for scripts:
 //   BREAK|text|command|cpu ms|wall ms|peak KiB|exit code
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,62 +24,13 @@
 #include <vector>
 
 #include "bench/heldout.h"
+#include "bench/process_run.h"
 #include "bench/program_cipher.h"
 #include "core/random_source.h"
 
 namespace {
 
-struct Run {
-  double cpu_ms = 0;
-  double wall_ms = 0;
-  long peak_kib = 0;
-  int code = 0;
-};
-
-double Now() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 +
-         static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-double Milliseconds(const timeval& t) {
-  return static_cast<double>(t.tv_sec) * 1e3 +
-         static_cast<double>(t.tv_usec) * 1e-3;
-}
-
-Run RunOnce(const std::vector<std::string>& words) {
-  std::vector<char*> argv;
-  for (const std::string& word : words) {
-    argv.push_back(const_cast<char*>(word.c_str()));
-  }
-  argv.push_back(nullptr);
-  const double start = Now();
-  const pid_t child = fork();
-  if (child == 0) {
-    const int out = open("/dev/null", O_WRONLY);
-    if (out < 0) _exit(126);
-    dup2(out, 1);
-    dup2(out, 2);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  Run run;
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  run.wall_ms = Now() - start;
-  run.cpu_ms = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
-  run.peak_kib = usage.ru_maxrss;
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::Median;
 
 void Write(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -159,11 +106,12 @@ int main(int argc, char* argv[]) {
       long peak = 0;
       int code = 0;
       for (int r = 0; r < runs; ++r) {
-        const Run run = RunOnce(words);
+        const bench::ProcessRun run =
+            bench::RunProcess(words, "", /*quiet=*/true);
         cpu.push_back(run.cpu_ms);
         wall.push_back(run.wall_ms);
         peak = std::max(peak, run.peak_kib);
-        code = run.code;
+        code = run.ExitCode();
       }
       std::string command;
       for (const std::string& word : call) command += word + " ";

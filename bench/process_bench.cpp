@@ -12,12 +12,6 @@
 // standard input. Standard output goes to /dev/null. Lines for scripts:
 //   PROCESS|index|command|cpu ms|wall ms|peak KiB
 //   RATIO|index|cpu ratio|wall ratio
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "bench/process_run.h"
 
 namespace {
 
@@ -50,57 +46,11 @@ Command ParseCommand(const std::string& text) {
   return command;
 }
 
-struct Run {
-  double cpu_ms = 0;
-  double wall_ms = 0;
-  long peak_kib = 0;
-  int status = 0;
-};
-
-double Now() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 +
-         static_cast<double>(now.tv_nsec) * 1e-6;
+bench::ProcessRun RunOnce(const Command& command) {
+  return bench::RunProcess(command.words, command.input, /*quiet=*/false);
 }
 
-double Milliseconds(const timeval& t) {
-  return static_cast<double>(t.tv_sec) * 1e3 +
-         static_cast<double>(t.tv_usec) * 1e-3;
-}
-
-Run RunOnce(const Command& command) {
-  std::vector<char*> argv;
-  for (const std::string& word : command.words) {
-    argv.push_back(const_cast<char*>(word.c_str()));
-  }
-  argv.push_back(nullptr);
-  const double start = Now();
-  const pid_t child = fork();
-  if (child == 0) {
-    const int in = open(
-        command.input.empty() ? "/dev/null" : command.input.c_str(), O_RDONLY);
-    const int out = open("/dev/null", O_WRONLY);
-    if (in < 0 || out < 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  Run run;
-  rusage usage{};
-  wait4(child, &run.status, 0, &usage);
-  run.wall_ms = Now() - start;
-  run.cpu_ms = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
-  run.peak_kib = usage.ru_maxrss;
-  return run;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using bench::Median;
 
 }  // namespace
 
@@ -119,7 +69,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   for (const Command& command : commands) RunOnce(command);  // warm-up
-  std::vector<std::vector<Run>> results(commands.size());
+  std::vector<std::vector<bench::ProcessRun>> results(commands.size());
   for (int round = 0; round < runs; ++round) {
     for (std::size_t c = 0; c < commands.size(); ++c) {
       results[c].push_back(RunOnce(commands[c]));
@@ -129,7 +79,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> cpu, wall;
     long peak = 0;
     int failed = 0;
-    for (const Run& run : results[c]) {
+    for (const bench::ProcessRun& run : results[c]) {
       cpu.push_back(run.cpu_ms);
       wall.push_back(run.wall_ms);
       peak = std::max(peak, run.peak_kib);
