@@ -189,9 +189,13 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   std::optional<std::string> running_key_file;
   std::optional<std::string> stream_key_file;
   // Standard input can be read once, by one of the two: the input or a key.
+  // An input named /dev/stdin reads the same pipe as "-".
   const bool input_is_standard =
       call.files.empty() ||
-      std::find(call.files.begin(), call.files.end(), "-") != call.files.end();
+      std::any_of(call.files.begin(), call.files.end(),
+                  [&call](const std::string& file) {
+                    return file == "-" || IsStandardInputStream(call, file);
+                  });
   auto one_standard_input = [&](const std::string& option,
                                 const std::string& path) {
     if (input_is_standard &&

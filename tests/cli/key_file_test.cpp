@@ -461,35 +461,55 @@ TEST(KeyFileTest, KeyFileIsNotStandardOutput) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
 }
 
-// /dev/stdin as the running key while the text comes from the same pipe:
-// one of them would get everything (an empty line and exit 0 before). A
-// regular file as standard input opens afresh and may be both.
+// /dev/stdin as the running key while the text comes from the same pipe,
+// or "-" as the key while the text is named /dev/stdin: one of them would
+// get everything (an empty line and exit 0 before). A regular file as
+// standard input opens afresh and may be both.
 TEST(KeyFileTest, KeyAndTextNotBothFromOnePipe) {
   Scratch scratch;
   const std::string text = Prose(2000);
   const std::string file = scratch.Write("text.txt", text);
-  for (const bool pipe : {true, false}) {
-    Start start;
-    start.in = pipe ? PipeWith(text) : open(file.c_str(), O_RDONLY);
-    start.out =
-        open(scratch.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    start.err_path = scratch.Path("err");
-    const int status = Wait(Spawn(
-        {"encode", "-m", "running", "--running-key", "/dev/stdin"}, start));
-    close(start.in);
-    close(start.out);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (pipe) {
-      EXPECT_EQ(WEXITSTATUS(status), 2);
-      EXPECT_EQ(ReadFile(start.err_path)
-                    .rfind("vigenere: --running-key „/dev/stdin“ und die "
-                           "Eingabe lesen beide die Standardeingabe",
-                           0),
-                0u)
-          << ReadFile(start.err_path);
-    } else {
-      EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(start.err_path);
-      EXPECT_GT(ReadFile(scratch.Path("out")).size(), 1000u);
+  struct KeyAndText {
+    std::vector<std::string> args;
+    std::string refusal;  // the start of the message for a pipe
+  };
+  const std::vector<KeyAndText> calls = {
+      {{"encode", "-m", "running", "--running-key", "/dev/stdin"},
+       "--running-key „/dev/stdin“"},
+      {{"encode", "-m", "running", "--running-key", "-", "/dev/stdin"},
+       "--running-key -"},
+      {{"decode", "-m", "stream", "--stream-key", "-", "/dev/fd/0"},
+       "--stream-key -"},
+      {{"encode", "-m", "running", "--running-key", "/dev/stdin",
+        "/proc/self/fd/0"},
+       "--running-key „/dev/stdin“"},
+  };
+  for (const KeyAndText& call : calls) {
+    for (const bool pipe : {true, false}) {
+      SCOPED_TRACE(testing::PrintToString(call.args) +
+                   (pipe ? " from a pipe" : " from a file"));
+      Start start;
+      start.in = pipe ? PipeWith(text) : open(file.c_str(), O_RDONLY);
+      start.out =
+          open(scratch.Path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      start.err_path = scratch.Path("err");
+      const int status = Wait(Spawn(call.args, start));
+      close(start.in);
+      close(start.out);
+      ASSERT_TRUE(WIFEXITED(status));
+      if (pipe) {
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(ReadFile(start.err_path)
+                      .rfind("vigenere: " + call.refusal +
+                                 " und die Eingabe lesen beide die "
+                                 "Standardeingabe",
+                             0),
+                  0u)
+            << ReadFile(start.err_path);
+      } else {
+        EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(start.err_path);
+        EXPECT_GT(ReadFile(scratch.Path("out")).size(), 1000u);
+      }
     }
   }
 }
