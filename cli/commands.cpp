@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "core/blocks.h"
 #include "core/branches.h"
 #include "core/cipher_letters.h"
+#include "core/error_reason.h"
 #include "core/frequencies.h"
 #include "core/key_modes.h"
 #include "core/random_source.h"
@@ -93,6 +95,14 @@ bool IsStandardInputStream(const Call& call, const std::string& path) {
   return stat(path.c_str(), &key) == 0 &&
          fstat(call.direct->input, &input) == 0 && !S_ISREG(input.st_mode) &&
          key.st_dev == input.st_dev && key.st_ino == input.st_ino;
+}
+
+// A text larger than the memory the run may take; the large blocks are
+// what failed, so the message itself still finds room.
+std::string OutOfMemory(const KeyFile* key_out) {
+  std::string message = core::ErrorReason(ENOMEM);
+  if (key_out != nullptr) message += " " + key_out->Untouched();
+  return message;
 }
 
 void PrintList(std::ostream& out, const std::vector<int>& values) {
@@ -329,6 +339,8 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   } catch (FilterFailure& failure) {
     if (key_out != nullptr) failure.message += " " + key_out->Untouched();
     throw;
+  } catch (const std::bad_alloc&) {
+    throw Failure{OutOfMemory(key_out)};
   }
   return kOk;
 }

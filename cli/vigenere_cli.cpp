@@ -1,12 +1,15 @@
 #include "cli/vigenere_cli.h"
 
+#include <cerrno>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "core/error_reason.h"
 #include "core/key_modes.h"
 
 namespace cli {
@@ -65,6 +68,11 @@ int RunCall(const std::vector<std::string>& args, std::istream& in,
     return kFailed;
   } catch (const FilterFailure& failure) {
     err << "vigenere: " << failure.message << '\n';
+    return kFailed;
+  } catch (const std::bad_alloc&) {
+    // A text larger than the memory the run may take (break and analyse
+    // hold the letters they search).
+    err << "vigenere: " << core::ErrorReason(ENOMEM) << '\n';
     return kFailed;
   }
 }

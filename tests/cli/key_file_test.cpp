@@ -86,6 +86,7 @@ struct Start {
   int out = -1;  // standard output; /dev/null when -1
   std::string err_path;
   rlim_t file_size_limit = RLIM_INFINITY;
+  rlim_t address_space_limit = RLIM_INFINITY;
   std::string tmpdir;
   bool close_out = false;      // standard output closed (`>&-`)
   bool ignore_hangup = false;  // as under nohup
@@ -114,6 +115,10 @@ pid_t Spawn(const std::vector<std::string>& args, const Start& start) {
   if (start.file_size_limit != RLIM_INFINITY) {
     const rlimit limit{start.file_size_limit, start.file_size_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  if (start.address_space_limit != RLIM_INFINITY) {
+    const rlimit limit{start.address_space_limit, start.address_space_limit};
+    setrlimit(RLIMIT_AS, &limit);
   }
   if (!start.tmpdir.empty()) setenv("TMPDIR", start.tmpdir.c_str(), 1);
   execv(argv[0], argv.data());
@@ -295,6 +300,61 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   kTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// AddressSanitizer reserves terabytes of address space for its shadow and
+// cannot start under a limit of it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// A text larger than the memory the run may take (an address space limit
+// of 48 MiB, the program itself needs about 25): the run ends with the
+// reason in German and exit 1, the old key file whole and no temporary
+// file left (the C++ runtime's English "terminate called after throwing an
+// instance of 'std::bad_alloc'" and a core dump before).
+TEST(KeyFileTest, TooLittleMemoryIsNamed) {
+  if (kAddressSanitizer) {
+    GTEST_SKIP() << "AddressSanitizer needs more address space than this";
+  }
+  Scratch scratch;
+  const std::string input = scratch.Write("in.txt", Prose(24 << 20));
+  const std::string key = scratch.Path("key.txt");
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {"decode", "-k", "ANKER", "--layout"},
+           {"decode", "-m", "extended", "-k", "ANKER", "-b", "Q"},
+           {"break"}}) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const bool with_key = args.front() != "break";
+    if (with_key) args.insert(args.end(), {"--key-out", key});
+    args.push_back(input);
+    scratch.Write("key.txt", kOldKey);
+    Start start;
+    start.err_path = scratch.Path("err");
+    start.address_space_limit = 48 << 20;
+    scratch.Write("err", "");
+    const std::vector<std::string> before = scratch.Names();
+    const int status = Wait(Spawn(args, start));
+    const std::string err = ReadFile(start.err_path);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << err;
+    std::string expected = "vigenere: " + core::ErrorReason(ENOMEM);
+    if (with_key) {
+      expected +=
+          " Die bisherige Schlüsseldatei „" + key + "“ bleibt unverändert.";
+    }
+    EXPECT_EQ(err, expected + "\n");
+    EXPECT_EQ(ReadFile(key), kOldKey);
+    EXPECT_EQ(scratch.Names(), before);
+  }
+}
 
 // Standard output closed: the key file must not become descriptor 1 and
 // take the cipher text in with the key (exit 0 and such a file before).
