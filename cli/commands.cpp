@@ -172,18 +172,21 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   settings.Keyword = Keyword(call, "--keyword");
   settings.PrimerText =
       call.Has("--primer") ? Keyword(call, "--primer") : settings.Keyword;
-  // The window's rule: an empty start word leaves the classic auto-key
-  // with the text as its only key, which nothing decodes again.
-  if (core::WorkbenchSession::RefuseKeySettings(settings).warned()) {
-    throw UsageError{mode.subject +
-                     std::string(" braucht ein Startwort: --primer darf "
-                                 "nicht leer sein")};
-  }
   settings.InsertPosition =
       static_cast<int>(Number(call, "--insert-position", 1, 100, 1));
   const std::string subject = mode.subject;
   if (mode.needs_keyword && settings.Keyword.empty()) {
     throw UsageError{"dieser Schlüsselmodus braucht --keyword"};
+  }
+  // The window's rule: an empty start word leaves the classic auto-key
+  // with the text as its only key, which nothing decodes again. Decoding
+  // with it has no start to undo either: the text it gives is none.
+  if (core::WorkbenchSession::RefuseKeySettings(settings).warned() ||
+      (settings.KeyMode == core::kClassicAutoKey &&
+       settings.PrimerText.empty())) {
+    throw UsageError{subject +
+                     std::string(" braucht ein Startwort: --primer darf "
+                                 "nicht leer sein")};
   }
   if (mode.needs_blender_letter) {
     settings.BlenderLetter = Keyword(call, "--blender");

@@ -612,6 +612,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "beaufort"},
                   cli::kUsage,
                   "der klassische Auto-Key braucht ein Startwort"},
+        // Decoding has no start word to undo either ("AAA" and exit 0
+        // before).
+        ErrorCase{"EmptyPrimerDecoding",
+                  {"decode", "-m", "autokey", "-k", "ANKER", "--primer", ""},
+                  cli::kUsage,
+                  "der klassische Auto-Key braucht ein Startwort"},
+        // Without a keyword the start word is missing only because the
+        // keyword is.
+        ErrorCase{"AutoKeyWithoutKeyword",
+                  {"encode", "-m", "autokey"},
+                  cli::kUsage,
+                  "dieser Schlüsselmodus braucht --keyword"},
         // Standard input is read once: the key would get all of it and the
         // text nothing (an empty line and exit 0 before).
         ErrorCase{"RunningKeyAndInputBothStandardInput",
