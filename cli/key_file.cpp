@@ -125,6 +125,14 @@ KeyFile::KeyFile(const std::string& path) : path_(path), target_(path) {
       if (fd_ < 0) throw Failure{CannotWrite(path_, errno)};
       return;
     }
+    // A file its user may not write keeps its key: renaming over it needs
+    // only the folder, and would take the protection away with the file.
+    // A read-only file system is named where the new file cannot be made.
+    if (faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM)) {
+      const int error = errno;
+      throw Failure{CannotWrite(path_, error) + " " + Untouched()};
+    }
   } else if (errno != ENOENT) {
     throw Failure{CannotWrite(path_, errno)};
   }

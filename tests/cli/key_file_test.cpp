@@ -6,6 +6,7 @@
 // here: /dev/full, a pipe without reader, a file size limit (which holds
 // for root too), signals.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
@@ -87,10 +88,14 @@ struct Start {
   std::string err_path;
   rlim_t file_size_limit = RLIM_INFINITY;
   rlim_t address_space_limit = RLIM_INFINITY;
+  uid_t user = 0;  // run as this user and group (root can drop to one)
   std::string tmpdir;
   bool close_out = false;      // standard output closed (`>&-`)
   bool ignore_hangup = false;  // as under nohup
 };
+
+// The exit code of a child that could not become start.user.
+constexpr int kCannotDrop = 78;
 
 pid_t Spawn(const std::vector<std::string>& args, const Start& start) {
   std::vector<std::string> argv_strings = {VIGENERE_PROGRAM};
@@ -121,6 +126,10 @@ pid_t Spawn(const std::vector<std::string>& args, const Start& start) {
     setrlimit(RLIMIT_AS, &limit);
   }
   if (!start.tmpdir.empty()) setenv("TMPDIR", start.tmpdir.c_str(), 1);
+  if (start.user != 0 && (setgroups(0, nullptr) != 0 ||
+                          setgid(start.user) != 0 || setuid(start.user) != 0)) {
+    _exit(kCannotDrop);
+  }
   execv(argv[0], argv.data());
   _exit(127);
 }
@@ -710,6 +719,41 @@ TEST(KeyFileTest, MissingPermissionIsNamed) {
             cli::kFailed);
   EXPECT_NE(err2.str().find(core::ErrorReason(EACCES)), std::string::npos);
   EXPECT_EQ(ReadFile(key), kOldKey);
+}
+
+// A key file its user may not write is not replaced behind its
+// permission: writing into it would fail, and renaming over it would not
+// (the folder is writable), so the write-protected key was gone and its
+// successor belonged to someone else. Root writes regardless; the test
+// runs the program as "nobody" then.
+TEST(KeyFileTest, WriteProtectedKeyFileStays) {
+  Scratch scratch;
+  fs::permissions(scratch.Path(""), fs::perms::all);
+  const std::string input = scratch.Write("in.txt", "Treffpunkt am Tor");
+  fs::permissions(input, fs::perms::owner_read | fs::perms::group_read |
+                             fs::perms::others_read);
+  const std::string key = scratch.Write("key.txt", kOldKey);
+  fs::permissions(key, fs::perms::owner_read | fs::perms::group_read |
+                           fs::perms::others_read);
+  Start start;
+  start.err_path = scratch.Path("err");
+  scratch.Write("err", "");
+  fs::permissions(start.err_path, fs::perms::all);
+  if (geteuid() == 0) start.user = 65534;
+  const std::vector<std::string> before = scratch.Names();
+  const int status =
+      Wait(Spawn({"encode", "-m", "stream", "--key-out", key, input}, start));
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotDrop) {
+    GTEST_SKIP() << "root could not become another user here";
+  }
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(ReadFile(start.err_path),
+            "vigenere: Die Datei „" + key + "“ lässt sich nicht schreiben. " +
+                core::ErrorReason(EACCES) + " Die bisherige Schlüsseldatei „" +
+                key + "“ bleibt unverändert.\n");
+  EXPECT_EQ(ReadFile(key), kOldKey);
+  EXPECT_EQ(scratch.Names(), before);
 }
 
 // A key file on a read-only file system says so, not that a permission is
