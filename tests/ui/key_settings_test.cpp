@@ -311,10 +311,26 @@ class KeySettingsTest : public QObject {
     QApplication::clipboard()->setText(QStringLiteral("üx"));
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("ABX"));
-    for (int i = 0; i < 4; ++i) {
-      QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
-      for (const QChar c : edit->text()) {
-        QVERIFY2(c >= u'A' && c <= u'Z' && c != u'J', qPrintable(edit->text()));
+    // The filtered paste is one step to undo, as a paste the filter left
+    // alone; redo brings back the filtered one.
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("AB"));
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit->text(), QStringLiteral("ABX"));
+    // A paste of which nothing passes, then back and forth through the
+    // whole history: only filtered text, whichever way.
+    QApplication::clipboard()->setText(QStringLiteral("ä 7 ß"));
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("ABX"));
+    for (const Qt::KeyboardModifiers step :
+         {Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::ControlModifier | Qt::ShiftModifier}) {
+      for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(target, Qt::Key_Z, step);
+        for (const QChar c : edit->text()) {
+          QVERIFY2(c >= u'A' && c <= u'Z' && c != u'J',
+                   qPrintable(edit->text()));
+        }
       }
     }
     // Typing behind a preset with a J keeps the J: only what comes in is

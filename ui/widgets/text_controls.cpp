@@ -114,7 +114,19 @@ void PassUserEditsThroughHook(QLineEdit* edit, const KeyPressHandler* hook) {
     if (entered.isEmpty()) return;  // only deleted
     const QString passed = PassedByHook(*hook, entered);
     if (passed == entered) return;
-    edit->setText(after.left(head) + passed + after.right(tail));
+    const QString wanted = after.left(head) + passed + after.right(tail);
+    // The change taken back and made again filtered, so that it stays one
+    // step to undo: setText would throw the whole history away. (Both
+    // steps come back here as edits: the first brings nothing in, the
+    // second only what the hook let through.)
+    const QString was = *before;
+    if (edit->isUndoAvailable()) edit->undo();
+    if (edit->text() == was) {
+      edit->setSelection(static_cast<int>(head),
+                         static_cast<int>(was.size() - head - tail));
+      edit->insert(passed);
+    }
+    if (edit->text() != wanted) edit->setText(wanted);
     edit->setCursorPosition(static_cast<int>(head + passed.size()));
   });
 }
