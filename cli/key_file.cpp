@@ -101,6 +101,23 @@ std::string FolderOf(const std::string& path) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
+// Where the link `path` leads, link by link as open() follows it, also
+// when the file at its end is not there yet. After as many links as the
+// system follows the path is left at a link, whose stat then names the
+// loop.
+std::string Followed(std::string path) {
+  for (int links = 0; links < 40; ++links) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) break;
+    std::array<char, PATH_MAX> target;
+    const ssize_t size = readlink(path.c_str(), target.data(), target.size());
+    if (size <= 0 || static_cast<size_t>(size) >= target.size()) break;
+    const std::string next(target.data(), static_cast<size_t>(size));
+    path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
+  }
+  return path;
+}
+
 }  // namespace
 
 KeyFile::KeyFile(const std::string& path) : path_(path), target_(path) {
@@ -111,6 +128,9 @@ KeyFile::KeyFile(const std::string& path) : path_(path), target_(path) {
     if (char* const real = realpath(path.c_str(), nullptr)) {
       target_ = real;
       free(real);
+    } else if (errno == ENOENT) {
+      // Writing through the link would create the file it names.
+      target_ = Followed(path);
     }
   }
   if (stat(target_.c_str(), &status) == 0) {

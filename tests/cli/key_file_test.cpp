@@ -493,6 +493,29 @@ TEST(KeyFileTest, SuccessReplacesTheOldKeyFile) {
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
+// A link to a key file not yet there, relative and through a second link:
+// the key is written where the links lead, as `>` would write it, and the
+// links stay (the first link was replaced by the key file before).
+TEST(KeyFileTest, LinkToANewKeyFileStaysALink) {
+  Scratch scratch;
+  fs::create_directory(scratch.Path("keys"));
+  fs::create_symlink("keys/next.txt", scratch.Path("link.txt"));
+  fs::create_symlink("link.txt", scratch.Path("outer.txt"));
+  const std::string input = scratch.Write("in.txt", "Treffpunkt am Tor");
+  Start start;
+  start.err_path = scratch.Path("err");
+  const int status = Wait(Spawn({"encode", "-m", "stream", "--seed", "4",
+                                 "--key-out", scratch.Path("outer.txt"), input},
+                                start));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << ReadFile(start.err_path);
+  EXPECT_TRUE(fs::is_symlink(scratch.Path("outer.txt")));
+  EXPECT_TRUE(fs::is_symlink(scratch.Path("link.txt")));
+  EXPECT_EQ(ReadFile(scratch.Path("keys/next.txt")).size(),
+            std::string("TREFFPUNKTAMTOR\n").size());
+  EXPECT_FALSE(scratch.HasTemporary());
+}
+
 // The key file is not standard output: `>> F` (or `> F`) with --key-out F,
 // and --key-out /dev/stdout, are refused before anything is written (F
 // held only the cipher text, exit 0, before).
