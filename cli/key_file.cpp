@@ -28,8 +28,8 @@ char g_message[2 * PATH_MAX + 256];
 size_t g_message_size = 0;
 
 // Signals that end the process by default and that a user sends (Ctrl+C,
-// kill, a closed terminal).
-constexpr std::array<int, 3> kEnding = {SIGINT, SIGTERM, SIGHUP};
+// the terminal's quit key, kill, a closed terminal).
+constexpr std::array<int, 4> kEnding = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 std::array<struct sigaction, kEnding.size()> g_previous;
 // Signals that would end the process in the middle of a write: ignored, so
 // that the write fails with EPIPE or EFBIG and the run ends as after any

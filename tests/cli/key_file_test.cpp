@@ -108,7 +108,11 @@ pid_t Spawn(const std::vector<std::string>& args, const Start& start) {
   // The child: the default signal actions a shell would give it.
   signal(SIGPIPE, SIG_DFL);
   signal(SIGINT, SIG_DFL);
+  signal(SIGQUIT, SIG_DFL);
   signal(SIGTERM, SIG_DFL);
+  // SIGQUIT dumps a core by default; none is wanted from these runs.
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
   signal(SIGHUP, start.ignore_hangup ? SIG_IGN : SIG_DFL);
   const int null = open("/dev/null", O_RDWR);
   dup2(start.in >= 0 ? start.in : null, 0);
@@ -386,11 +390,13 @@ TEST(KeyFileTest, ClosedStandardOutputIsNoKeyFile) {
   EXPECT_FALSE(scratch.HasTemporary());
 }
 
-// Ctrl+C or SIGTERM in the middle of a run (the input still coming): the
-// process ends by the signal, the old key file is whole, the temporary
-// file gone, and one line says so.
+// Ctrl+C, the terminal's quit key (SIGQUIT), SIGTERM or a closed terminal
+// in the middle of a run (the input still coming): the process ends by the
+// signal, the old key file is whole, the temporary file gone, and one line
+// says so (SIGQUIT left the temporary file with its part of the key
+// before).
 TEST(KeyFileTest, InterruptedRunKeepsTheOldKeyFile) {
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal_number);
     Scratch scratch;
     const std::string key = scratch.Write("key.txt", kOldKey);
