@@ -286,6 +286,44 @@ class PracticeWindowTest : public QObject {
     QVERIFY(Click(a.BitBtn1));
     QVERIFY(!a.exercise());
   }
+
+  // In the exercise the analysis window claims no key of its own: no
+  // "gebrochen", no keyword called found, nothing to hand over, and the
+  // key mode stays the repeated keyword (the other attacks would show a
+  // key). Leaving the exercise gives the window back as it was.
+  void keySearchExerciseClaimsNoKey() {
+    Windows w;
+    OpenPractice(w);
+    PracticeWindow& p = *w.practice;
+    QVERIFY(Click(p.BitBtn4));
+    QVERIFY(Click(p.BitBtn5));
+    AnalysisWindow& a = *w.analysis;
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy(), 60000);
+    const int length = static_cast<int>(p.keySearch().keyword.size());
+    QVERIFY2(!a.Label19->text().contains(QStringLiteral("gebrochen")),
+             qPrintable(a.Label19->text()));
+    QVERIFY2(a.Label19->text().contains(
+                 QStringLiteral("Übung: Schlüssellänge %1").arg(length)),
+             qPrintable(a.Label19->text()));
+    QCOMPARE(a.StaticText15->text(), QStringLiteral("Eingestelltes Keyword"));
+    QVERIFY(!a.BitBtn6->isEnabled());
+    QVERIFY(!a.ComboBox1->isEnabled());
+    // A key letter changed by the learner hands nothing over either.
+    QVERIFY(Click(a.UpDown3->upButton()));
+    QVERIFY(!a.BitBtn6->isEnabled());
+    // Another length: still the learner's key, all "A".
+    QVERIFY(Click(a.UpDown1->upButton()));
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy(), 60000);
+    QCOMPARE(a.Edit2->text(), QString(length + 1, u'A'));
+    QVERIFY(!a.BitBtn6->isEnabled());
+    QVERIFY(!a.Label19->text().contains(QStringLiteral("gebrochen")));
+    QVERIFY(Click(a.BitBtn1));
+    QVERIFY(!a.exercise());
+    QVERIFY(a.ComboBox1->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!a.busy(), 60000);
+    QCOMPARE(a.StaticText15->text(), QStringLiteral("Gefundenes Keyword"));
+    QVERIFY(a.BitBtn6->isEnabled());
+  }
 };
 
 QTEST_MAIN(PracticeWindowTest)

@@ -230,7 +230,13 @@ void AnalysisWindow::OpenKeySearchExercise(const KeySearchRequest& request) {
   std::string original = letters;
   Load(std::move(letters), std::move(original), QStringLiteral("Übungsaufgabe"),
        Origin::kOwnField, length);
-  exercise_ = true;
+  SetExercise(true);
+}
+
+void AnalysisWindow::SetExercise(bool on) {
+  exercise_ = on;
+  // The other key modes' attacks would show a key of their own.
+  ComboBox1->setEnabled(!on);
 }
 
 void AnalysisWindow::Load(std::string letters, std::string original,
@@ -255,7 +261,7 @@ void AnalysisWindow::Load(std::string letters, std::string original,
                 "Zahlwörtern oder Umlaute und ß zu zwei Buchstaben, die "
                 "im Geheimtext keinen Platz haben."));
   origin_ = origin;
-  exercise_ = false;
+  SetExercise(false);
   chosen_length_ = key_length;
   if (key_length > 0) {
     UpDown1->setPosition(key_length);

@@ -195,6 +195,8 @@ class AnalysisWindow : public vcl::Form {
   void ShowFriedman(const core::analysis::FriedmanResult& result);
   void ShowKappa(const core::analysis::KappaResult& result);
   void ShowBreak(const core::analysis::BreakResult& result);
+  // Starts or ends the key search exercise.
+  void SetExercise(bool on);
   // One display per key mode of "Schlüsselart" (see kModePages).
   void ShowRepeaterOutcome(const AnalysisOutcome& outcome);
   void ShowRunningKeyOutcome(const AnalysisOutcome& outcome);

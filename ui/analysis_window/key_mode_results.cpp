@@ -88,8 +88,13 @@ QString Achieved(bool broken, size_t letters, double seconds) {
 void AnalysisWindow::ShowRepeaterOutcome(const AnalysisOutcome& outcome) {
   ShowTextKeyPanel(false);
   ShowBreak(outcome.broken);
-  ShowModeLine(outcome,
-               Achieved(outcome.broken.ok, letters_.size(), outcome.seconds));
+  ShowModeLine(
+      outcome,
+      exercise_
+          ? QStringLiteral(
+                "Übung: Schlüssellänge %1, das Keyword selbst finden")
+                .arg(chosen_length_)
+          : Achieved(outcome.broken.ok, letters_.size(), outcome.seconds));
 }
 
 void AnalysisWindow::ShowRunningKeyOutcome(const AnalysisOutcome& outcome) {

@@ -46,6 +46,8 @@ void AnalysisWindow::ShowBreak(const analysis::BreakResult& found) {
   Label16->setCaption(result.ok ? Confidence(result.confidence)
                                 : QStringLiteral("–"));
   if (exercise) {
+    // The key shown is the learner's, set letter by letter: nothing found.
+    StaticText15->setCaption(QStringLiteral("Eingestelltes Keyword"));
     Label16->setCaption(QStringLiteral("–"));
     Label17->setCaption(QStringLiteral(
         "Übung: Für jede Spalte den Schlüsselbuchstaben suchen, bei dem die "
@@ -75,7 +77,9 @@ void AnalysisWindow::ShowBreak(const analysis::BreakResult& found) {
 void AnalysisWindow::ShowKey() {
   const bool found = !key_.empty();
   Edit2->setText(QString::fromLatin1(key_.c_str()));
-  BitBtn6->setEnabled(found);
+  // The exercise's key is the learner's guess; the practice window checks
+  // it, the main window does not get it.
+  BitBtn6->setEnabled(found && !exercise_);
   std::string preview;
   if (found && broken_.insert_position > 1) {
     preview = analysis::DecryptFromPosition(letters_, key_, broken_.variant,
