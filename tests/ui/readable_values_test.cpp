@@ -269,6 +269,41 @@ class ReadableValuesTest : public QObject {
     QCOMPARE(walked, expected);
   }
 
+  // The practice window and the key search page walk in reading order
+  // too: the letters of the sheet right after the task, the rows of the
+  // key search after the key letter they show.
+  void tabFollowsTheReadingOrderOfTheTeachingWindows() {
+    Windows w;
+    auto walk = [](QWidget* window, QWidget* start) {
+      QApplication::setActiveWindow(window);
+      start->setFocus();
+      QStringList walked;
+      for (int i = 0; i < 60; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) break;
+        walked << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (QApplication::focusWidget() == start) break;
+      }
+      return walked;
+    };
+    PracticeWindow& p = *w.practice;
+    p.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(p.windowHandle()));
+    QCOMPARE(walk(&p, p.RadioGroup1->findChild<QWidget*>(
+                          QStringLiteral("RadioGroup1_Item1"))),
+             QStringList({"RadioGroup1_Item1", "Edit1", "UpDown1",
+                          "RadioGroup2_Item0", "BitBtn1", "BitBtn2", "Field_0",
+                          "BitBtn3", "Memo1", "BitBtn4", "BitBtn7"}));
+    AnalysisWindow& a = *w.analysis;
+    a.show();
+    a.PageControl1->setCurrentIndex(static_cast<int>(AnalysisPage::kKeySearch));
+    QVERIFY(QTest::qWaitForWindowExposed(a.windowHandle()));
+    QCOMPARE(walk(&a, a.UpDown3).mid(0, 6),
+             QStringList({"UpDown3", "KeyRows", "CheckBox1", "Memo2", "BitBtn4",
+                          "Memo1"}));
+  }
+
   void fromTheKeywordBoxesTabNeverReachesClosing() {
     Windows w;
     MainWindow& f = *w.main_window;

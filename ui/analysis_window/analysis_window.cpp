@@ -172,6 +172,8 @@ void AnalysisWindow::FormCreate() {
       "gelbe Spalte ist die gewählte; ein anderer Schlüsselbuchstabe "
       "entschlüsselt sie sofort neu."));
   KeyRows->show();
+  // Made after the table's controls: read after the key letter it shows.
+  QWidget::setTabOrder(UpDown3, KeyRows);
   ShowEmpty(kNoText);
 }
 

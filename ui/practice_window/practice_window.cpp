@@ -212,6 +212,10 @@ void PracticeWindow::FormCreate() {
   for (size_t i = 1; i < Fields.size(); ++i) {
     Fields[i]->setFocusPolicy(Qt::ClickFocus);
   }
+  // Made after the table's controls, the sheet would come last; it is
+  // read after the task and before "Tipp".
+  QWidget::setTabOrder(BitBtn2, Fields.front());
+  QWidget::setTabOrder(Fields.front(), BitBtn3);
 
   Square = new vcl::TabulaView(GroupBox3);
   Square->setObjectName(QStringLiteral("Square"));
