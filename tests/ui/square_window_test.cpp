@@ -318,6 +318,45 @@ class SquareWindowTest : public QObject {
     QVERIFY(!q.Label4->caption().isEmpty());
   }
 
+  // A text shorter than ten letters has nothing at the strip's centre:
+  // "Abspielen" plays it from position 1. Pos1 and Ende jump to the first
+  // and the last position, so a text played to its end can be played again.
+  void playsFromTheStart_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("length");
+    QTest::newRow("shorter than ten") << QStringLiteral("Hallo Welt") << 9;
+    QTest::newRow("long") << kTyped << kLength;
+  }
+  void playsFromTheStart() {
+    QFETCH(QString, typed);
+    QFETCH(int, length);
+    Windows w;
+    MainWindow& f = *w.main_window;
+    SquareWindow& q = *w.square;
+    QVERIFY(Click(f.Button2));
+    ReplaceByTyping(f.Memo1, typed);
+    BuildKey(f);
+    for (int i = 0; i < 9; ++i) QVERIFY(Click(q.UpDown1->upButton()));
+    QApplication::setActiveWindow(&q);
+    if (length < 10) {
+      QVERIFY(q.Label2->caption().contains(QStringLiteral("hinter dem Text")));
+    } else {
+      QTest::keyClick(&q, Qt::Key_End);
+      QVERIFY2(q.Label2->caption().startsWith(
+                   QStringLiteral("Position %1:").arg(length)),
+               qPrintable(q.Label2->caption()));
+      QVERIFY(!q.Button3->isEnabled());
+      QTest::keyClick(&q, Qt::Key_Home);
+    }
+    QVERIFY(Click(q.Button3));
+    QVERIFY2(q.Label2->caption().startsWith(QStringLiteral("Position 1:")),
+             qPrintable(q.Label2->caption()));
+    QVERIFY(q.playing());
+    QTRY_VERIFY_WITH_TIMEOUT(!q.playing(), 20000);
+    QVERIFY(q.Label2->caption().startsWith(
+        QStringLiteral("Position %1:").arg(length)));
+  }
+
   void playsToTheEndAndPauses() {
     Windows w;
     MainWindow& f = *w.main_window;

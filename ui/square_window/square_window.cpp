@@ -117,10 +117,13 @@ SquareWindow::SquareWindow(const core::WorkingTexts& texts) : texts_(texts) {
   play_timer_.setObjectName(QStringLiteral("PlayTimer"));
   play_timer_.setInterval(PlayInterval());
 
-  Button1->setToolTip(QStringLiteral("Eine Position zurück (Pfeil links)"));
-  Button2->setToolTip(QStringLiteral("Eine Position weiter (Pfeil rechts)"));
+  Button1->setToolTip(QStringLiteral(
+      "Eine Position zurück (Pfeil links; Pos1: an den Anfang)"));
+  Button2->setToolTip(
+      QStringLiteral("Eine Position weiter (Pfeil rechts; Ende: ans Ende)"));
   Button3->setToolTip(
-      QStringLiteral("Läuft Buchstabe für Buchstabe bis zum Ende des Textes"));
+      QStringLiteral("Läuft Buchstabe für Buchstabe bis zum Ende des Textes "
+                     "(Pos1: an den Anfang)"));
   Button4->setToolTip(QStringLiteral("Hält den Lauf an"));
   UpDown1->setToolTip(
       QStringLiteral("Tempo des Laufs: 1 langsam (3 s je Buchstabe) … 10 "
@@ -141,6 +144,18 @@ SquareWindow::SquareWindow(const core::WorkingTexts& texts) : texts_(texts) {
     auto* const target = button;
     connect(shortcut, &QShortcut::activated, target, [target] {
       if (target->isEnabled()) target->click();
+    });
+  }
+  // Pos1 and Ende: to the first and the last position.
+  for (const auto& [key, button] :
+       {std::pair{Qt::Key_Home, Button1}, std::pair{Qt::Key_End, Button2}}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    auto* const target = button;
+    const bool to_start = key == Qt::Key_Home;
+    connect(shortcut, &QShortcut::activated, this, [this, target, to_start] {
+      if (!target->isEnabled() || !host_.show_position) return;
+      host_.show_position(
+          to_start ? 1 : static_cast<int64_t>(texts_.InputText.size()));
     });
   }
   connect(&play_timer_, &QTimer::timeout, this, &SquareWindow::PlayTick);
@@ -249,7 +264,8 @@ void SquareWindow::Refresh() {
   if (!steps || state_.position >= length) StopPlaying();
   Button1->setEnabled(steps && state_.position > 1);
   Button2->setEnabled(steps && state_.position < length);
-  Button3->setEnabled(steps && !playing() && state_.position < length);
+  // Behind a text shorter than the strip's centre it plays from the start.
+  Button3->setEnabled(steps && !playing() && state_.position != length);
   Button4->setEnabled(playing());
   Label4->setCaption(missing);
 }
@@ -269,6 +285,10 @@ void SquareWindow::StepForwardClicked() {
 }
 
 void SquareWindow::PlayClicked() {
+  const int64_t length = static_cast<int64_t>(texts_.InputText.size());
+  if (host_.show_position && state_.position > length) {
+    host_.show_position(1);
+  }
   play_timer_.setInterval(PlayInterval());
   play_timer_.start();
   Refresh();
