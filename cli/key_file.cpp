@@ -128,8 +128,11 @@ KeyFile::KeyFile(const std::string& path) : path_(path), target_(path) {
     if (char* const real = realpath(path.c_str(), nullptr)) {
       target_ = real;
       free(real);
-    } else if (errno == ENOENT) {
-      // Writing through the link would create the file it names.
+    } else if (errno == ENOENT && stat(path.c_str(), &status) != 0 &&
+               errno == ENOENT) {
+      // Writing through the link would create the file it names. A link
+      // that leads to no path but opens (a pipe as /dev/fd/63) is taken
+      // as it is.
       target_ = Followed(path);
     }
   }

@@ -499,6 +499,34 @@ TEST(KeyFileTest, SuccessReplacesTheOldKeyFile) {
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
+// A pipe named by its descriptor, as bash's process substitution
+// `--key-out >(gpg -c > key.gpg)` names it (/dev/fd/63): the link the
+// system shows for it leads to no path, and the key goes into the pipe.
+TEST(KeyFileTest, KeyIntoAPipeNamedByItsDescriptor) {
+  Scratch scratch;
+  const std::string input = scratch.Write("in.txt", "Treffpunkt am Tor");
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);  // the writing end is the child's too
+  fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+  Start start;
+  start.err_path = scratch.Path("err");
+  const pid_t pid = Spawn({"encode", "-m", "stream", "--seed", "4", "--key-out",
+                           "/dev/fd/" + std::to_string(ends[1]), input},
+                          start);
+  close(ends[1]);
+  std::string key;
+  char buffer[4096];
+  for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
+    key.append(buffer, static_cast<size_t>(got));
+  }
+  close(ends[0]);
+  const int status = Wait(pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << ReadFile(start.err_path);
+  EXPECT_EQ(key.size(), std::string("TREFFPUNKTAMTOR\n").size());
+  EXPECT_FALSE(scratch.HasTemporary());
+}
+
 // A link to a key file not yet there, relative and through a second link:
 // the key is written where the links lead, as `>` would write it, and the
 // links stay (the first link was replaced by the key file before).
