@@ -113,8 +113,8 @@ PracticeExercise MakePracticeExercise(std::string_view text,
                                       PracticeText text_is) {
   PracticeExercise exercise;
   exercise.task = task;
-  exercise.plain =
-      LettersOf(CleanText(text), std::min(letters, kMaxPracticeLetters));
+  const std::string cleaned = CleanText(text);
+  exercise.plain = LettersOf(cleaned, std::min(letters, kMaxPracticeLetters));
   if (!IsPracticeKeyMode(task.key_mode)) {
     exercise.problem =
         "Üben geht mit „Key-Repeater“, „Auto-Key - Klassisch“ und "
@@ -133,12 +133,29 @@ PracticeExercise MakePracticeExercise(std::string_view text,
             : "Das Keyword muss aus den Buchstaben A bis Z bestehen.";
     return exercise;
   }
+  const auto insert_position =
+      static_cast<size_t>(std::max(task.insert_position, 1));
   if (task.key_mode == kKeyRepeater &&
-      static_cast<size_t>(std::max(task.insert_position, 1)) >
-          exercise.plain.size()) {
-    exercise.problem = "Die Einfügeposition " +
-                       std::to_string(task.insert_position) +
-                       " liegt hinter dem letzten Buchstaben des Textes.";
+      insert_position > exercise.plain.size()) {
+    const std::string at =
+        "Die Einfügeposition " + std::to_string(insert_position);
+    // The text may have the letters that the length chosen, or the
+    // longest exercise, leaves out.
+    const auto text_letters = static_cast<size_t>(
+        std::count_if(cleaned.begin(), cleaned.end(), IsLetter));
+    if (insert_position <= std::min(text_letters, kMaxPracticeLetters)) {
+      exercise.problem =
+          at + " liegt hinter den " + std::to_string(exercise.plain.size()) +
+          " Buchstaben der Aufgabe: bitte mindestens " +
+          std::to_string(insert_position) + " Buchstaben wählen.";
+    } else if (insert_position <= text_letters) {
+      exercise.problem = at + " liegt hinter den " +
+                         std::to_string(kMaxPracticeLetters) +
+                         " Buchstaben, die eine Aufgabe höchstens hat.";
+    } else {
+      exercise.problem =
+          at + " liegt hinter dem letzten Buchstaben des Textes.";
+    }
     return exercise;
   }
   KeySettings settings;

@@ -123,7 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"EmptyPrimer", kClassicAutoKey, "", 1, "", "HALLO",
                     "Das Startwort"},
         ProblemCase{"InsertBeyondText", kKeyRepeater, "ANKER", 9, "", "HALLO",
-                    "Die"},
+                    "Die Einfügeposition 9 liegt hinter dem letzten"},
+        // The text has the letters, the exercise takes fewer: the learner
+        // is told to take more.
+        ProblemCase{"InsertBeyondTheLettersTaken", kKeyRepeater, "ANKER", 25,
+                    "", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD",
+                    "Die Einfügeposition 25 liegt hinter den 20 Buchstaben "
+                    "der Aufgabe: bitte mindestens 25 Buchstaben wählen."},
+        ProblemCase{"InsertBeyondTheLongestExercise", kKeyRepeater, "ANKER", 65,
+                    "",
+                    "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                    "Die Einfügeposition 65 liegt hinter den 60 Buchstaben, "
+                    "die eine Aufgabe höchstens hat."},
         ProblemCase{"RunningKeyTooShort", kRunningKey, "", 1, "ABC", "HALLO",
                     "Der"}),
     [](const auto& info) { return std::string(info.param.name); });
