@@ -129,7 +129,7 @@ int Clean(const Call& call, std::istream& in, std::ostream& out) {
 }
 
 int Cipher(const Call& call, core::Direction direction, std::istream& in,
-           std::ostream& out) {
+           std::ostream& out, bool* no_letters) {
   for (const char* option : {"--running-key", "--stream-key", "--key-out"}) {
     if (call.Get(option) == "") {
       throw UsageError{std::string(option) +
@@ -271,9 +271,10 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
   // the old one only after it.
   const auto run = [&] {
     if (call.direct != nullptr && choice.branch != 0 && !layout) {
-      if (StreamCipher({settings, choice.branch, call.files, running_key_file,
-                        stream_key_file, key_out, call.Has("--blocks")},
-                       *random, *call.direct)) {
+      if (StreamCipher(
+              {settings, choice.branch, call.files, running_key_file,
+               stream_key_file, key_out, call.Has("--blocks"), no_letters},
+              *random, *call.direct)) {
         return;
       }
     }
@@ -312,6 +313,7 @@ int Cipher(const Call& call, core::Direction direction, std::istream& in,
       // key mode; the key of no letters is empty too. The settings
       // themselves must still have a branch.
       if (choice.branch == 0) throw Failure{choice.reason};
+      if (no_letters != nullptr) *no_letters = true;
       if (key_out != nullptr) key_out->Write("\n");
       print("");
     } else {

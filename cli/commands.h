@@ -16,8 +16,10 @@ int Clean(const Call& call, std::istream& in, std::ostream& out);
 
 // "Text bereinigen", "&Alle Eingaben gültig???" and "Verschlüsseln" /
 // "Entschlüsseln" with the settings of the call, in the window's order.
+// `no_letters`, when given, tells whether the input had no letters (and so
+// the key none).
 int Cipher(const Call& call, core::Direction direction, std::istream& in,
-           std::ostream& out);
+           std::ostream& out, bool* no_letters = nullptr);
 
 // The letter counts of the statistics window: count and share of each
 // letter in the cleaned text.

@@ -357,6 +357,7 @@ std::string AllLetters(CleanedFiles& files) {
 // An input without letters: an empty line, and an empty key, in every key
 // mode, as the tool reading the whole text has it.
 int NoLetters(const StreamCipherCall& call, const FilterFiles& io) {
+  if (call.no_letters != nullptr) *call.no_letters = true;
   if (call.key_out != nullptr) call.key_out->Write("\n");
   Output(io, false).Finish();
   return 0;

@@ -49,6 +49,7 @@ struct StreamCipherCall {
   std::optional<std::string> stream_key_file;
   KeyFile* key_out = nullptr;  // --key-out, or nullptr
   bool blocks = false;
+  bool* no_letters = nullptr;  // set when the input has no letters
 };
 
 // "encode" and "decode".

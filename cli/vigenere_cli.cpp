@@ -37,9 +37,11 @@ int RunCall(const std::vector<std::string>& args, std::istream& in,
     }
     if (call.command == "clean") return Clean(call, in, out);
     if (call.command == "encode") {
-      const int code = Cipher(call, core::kEncode, in, out);
-      // The drawn key exists nowhere else once the run is over.
-      if (code == kOk && !call.Has("--key-out") &&
+      bool no_letters = false;
+      const int code = Cipher(call, core::kEncode, in, out, &no_letters);
+      // The drawn key exists nowhere else once the run is over; no letters
+      // drew none.
+      if (code == kOk && !no_letters && !call.Has("--key-out") &&
           core::KeyModes()[Choose(call, "--key-mode", KeyModeNames(), 0)]
               .draws_key) {
         if (const std::optional<std::string> seed = call.Get("--seed")) {

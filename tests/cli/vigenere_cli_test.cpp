@@ -853,6 +853,31 @@ TEST(VigenereCliTest, StreamKeyWithoutKeyOutIsNamedLost) {
     EXPECT_EQ(result.err, c.err) << c.args[2];
     EXPECT_EQ(result.out.size(), std::string("TREFFPUNKTAMTOR\n").size());
   }
+  // No letters, no key and nothing to decode: an empty line and no word
+  // on standard error, as a filter has it (the warning spoke of a cipher
+  // text that could never be decoded before), from the tool reading
+  // everything first and from the program, on a file and on a pipe.
+  const std::string input_file = dir.Path("input.txt");
+  for (const std::string& input :
+       {std::string(), std::string(4096, '\0'), std::string(" .,;!?\n")}) {
+    SCOPED_TRACE(std::to_string(input.size()) + " bytes");
+    const Result none = RunCli({"encode", "-m", "stream"}, input);
+    EXPECT_EQ(none.code, cli::kOk);
+    EXPECT_EQ(none.out, "\n");
+    EXPECT_EQ(none.err, "");
+    dir.Write("input.txt", input);
+    const std::string program =
+        "'" + std::string(VIGENERE_PROGRAM) + "' encode -m stream";
+    for (const std::string& how : {program + " '" + input_file + "'",
+                                   "cat '" + input_file + "' | " + program}) {
+      const std::string command =
+          how + " >'" + dir.Path("out") + "' 2>'" + dir.Path("err") + "'";
+      const int status = std::system(command.c_str());
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << how;
+      EXPECT_EQ(ReadFile(dir.Path("out")), "\n") << how;
+      EXPECT_EQ(ReadFile(dir.Path("err")), "") << how;
+    }
+  }
   // What the message promises: the call again with --key-out gives the key
   // that decodes the first cipher text.
   const Result first =
