@@ -193,6 +193,26 @@ class PracticeWindowTest : public QObject {
     QCOMPARE(Field(p, 0)->text(), QString(QChar(right)));
   }
 
+  // Tab leaves the sheet for "Tipp"; Shift+Tab (and Tab from the task)
+  // comes back to the field with the cursor, not to the first one.
+  void tabReturnsToTheCursor() {
+    Windows w;
+    OpenPractice(w);
+    PracticeWindow& p = *w.practice;
+    QVERIFY(Click(p.BitBtn2));
+    TypeLetters(p.sheet().exercise().expected().substr(0, 3));
+    QCOMPARE(QApplication::focusWidget(), Field(p, 3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.BitBtn3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Field(p, 3));
+    QCOMPARE(p.sheet().cursor(), size_t{3});
+    p.BitBtn2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(p.BitBtn2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Field(p, 3));
+  }
+
   // "Entschlüsseln" with the same task: the cipher letters are given and
   // the plain letters expected; the number of letters follows its spinner.
   void directionAndLengthRemakeTheExercise() {

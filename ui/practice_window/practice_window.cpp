@@ -213,9 +213,14 @@ void PracticeWindow::FormCreate() {
     Fields[i]->setFocusPolicy(Qt::ClickFocus);
   }
   // Made after the table's controls, the sheet would come last; it is
-  // read after the task and before "Tipp".
-  QWidget::setTabOrder(BitBtn2, Fields.front());
-  QWidget::setTabOrder(Fields.front(), BitBtn3);
+  // read after the task and before "Tipp", so Tab from any field leads
+  // there.
+  QWidget* previous = BitBtn2;
+  for (QLineEdit* field : Fields) {
+    QWidget::setTabOrder(previous, field);
+    previous = field;
+  }
+  QWidget::setTabOrder(previous, BitBtn3);
 
   Square = new vcl::TabulaView(GroupBox3);
   Square->setObjectName(QStringLiteral("Square"));
@@ -457,6 +462,14 @@ bool PracticeWindow::FieldEvent(QLineEdit* field, QEvent* event) {
   if (field == nullptr || found == Fields.end()) return false;
   const size_t index = static_cast<size_t>(found - Fields.begin());
   if (event->type() == QEvent::FocusIn) {
+    // Tab arrives at the first field, the only one Tab stops at; the
+    // learner goes on where the cursor stands.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+        index != sheet_.cursor() && sheet_.cursor() < Fields.size()) {
+      Fields[sheet_.cursor()]->setFocus(reason);
+      return false;
+    }
     sheet_.MoveTo(index);
     return false;
   }
