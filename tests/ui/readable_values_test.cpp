@@ -316,6 +316,32 @@ class ReadableValuesTest : public QObject {
     }
   }
 
+  // The analysis window, which the key search exercise opens, fits a small
+  // screen too: its content scrolls above the bottom bar with "Schließen"
+  // and the state of the work.
+  void aSmallScreenScrollsTheAnalysisWindow() {
+    Windows w;
+    AnalysisWindow& a = *w.analysis;
+    auto* area = a.findChild<QScrollArea*>("ScrollBox");
+    QVERIFY(area != nullptr);
+    a.show();
+    a.FitInto(QRect(0, 0, 1920, 1080));
+    QTRY_COMPARE(a.size(), QSize(1106, 743));
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    a.FitInto(QRect(0, 0, 1366, 768));
+    QTRY_VERIFY(a.height() <= 768 - 36);
+    QVERIFY(a.frameGeometry().bottom() < 768);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    const QRect close =
+        QRect(a.BitBtn4->mapTo(&a, QPoint(0, 0)), a.BitBtn4->size());
+    QVERIFY(a.rect().contains(close));
+    QVERIFY(!a.BitBtn4->visibleRegion().isEmpty());
+    QVERIFY(!a.Label3->visibleRegion().isNull());
+    // The pages come into view by scrolling.
+    area->ensureWidgetVisible(a.PageControl1);
+    QVERIFY(!a.PageControl1->visibleRegion().isEmpty());
+  }
+
   void aSmallScreenScrollsTheContentAndKeepsTheStatusBar() {
     Windows w;
     MainWindow& f = *w.main_window;

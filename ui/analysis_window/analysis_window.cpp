@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
@@ -50,6 +51,10 @@ AnalysisWindow::AnalysisWindow() {
 
   vcl::BuildFromTable(this, AnalysisWindowControls());
   FormCreate();
+  // A small screen, or a projector at double size, scrolls the content
+  // above the bottom bar.
+  MakeScrollable(findChild<QWidget*>(QStringLiteral("Panel0")),
+                 findChild<QWidget*>(QStringLiteral("Panel9")));
 
   WireHandlers();
   progress_timer_.setInterval(kProgressTickMs);
@@ -181,6 +186,7 @@ void AnalysisWindow::FormCreate() {
 
 void AnalysisWindow::Open(AnalysisPage page, AnalysisSource source) {
   PageControl1->setCurrentIndex(static_cast<int>(page));
+  if (QScreen* s = screen()) FitInto(s->availableGeometry());
   show();
   raise();
   activateWindow();
@@ -217,6 +223,7 @@ void AnalysisWindow::FetchInputFieldClicked() {
 
 void AnalysisWindow::OpenKeySearchExercise(const KeySearchRequest& request) {
   PageControl1->setCurrentIndex(static_cast<int>(AnalysisPage::kKeySearch));
+  if (QScreen* s = screen()) FitInto(s->availableGeometry());
   show();
   raise();
   activateWindow();

@@ -24,9 +24,14 @@ constexpr FontStyle kBoldItalic = FontStyle::kBoldItalic;
 
 // clang-format off
 const ControlSpec kAnalysisWindowControls[] = {
-    // As in the statistics window: a navy frame around the panel.
-    {.name = "Panel1", .kind = Kind::kPanel, .parent = nullptr,
-     .left = 8, .top = 8, .width = 1090, .height = 727,
+    // Panel0: the window's content above the bottom bar; scrolls on a
+    // small screen. As in the statistics window: a navy frame around the
+    // panel.
+    {.name = "Panel0", .kind = Kind::kPanel, .parent = nullptr,
+     .left = 0, .top = 0, .width = 1106, .height = 692,
+     .back_color = &color::kNavy},
+    {.name = "Panel1", .kind = Kind::kPanel, .parent = "Panel0",
+     .left = 8, .top = 8, .width = 1090, .height = 684,
      .back_color = &color::kBtnFace},
     {.name = "StaticText1", .kind = Kind::kStaticText, .parent = "Panel1",
      .left = 16, .top = 12, .width = 640, .height = 28, .tab = 5,
@@ -390,23 +395,26 @@ const ControlSpec kAnalysisWindowControls[] = {
      .style = kBold, .text_color = &color::kWhite,
      .back_color = &color::kBlack},
 
-    // ---- Bottom row
+    // ---- Bottom bar, along the window's lower edge
+    {.name = "Panel9", .kind = Kind::kPanel, .parent = nullptr,
+     .left = 0, .top = 692, .width = 1106, .height = 51, .tab = 2,
+     .back_color = &color::kBtnFace},
     // BitBtn4: closes the window (and stops the work).
-    {MEMBER(BitBtn4), .kind = Kind::kBitBtn, .parent = "Panel1",
-     .left = 16, .top = 690, .width = 169, .height = 25, .tab = 2,
+    {MEMBER(BitBtn4), .kind = Kind::kBitBtn, .parent = "Panel9",
+     .left = 24, .top = 6, .width = 169, .height = 25, .tab = 0,
      .button_kind = BitBtn::Kind::kClose},
     // BitBtn5: stops the work that runs.
-    {MEMBER(BitBtn5), .kind = Kind::kBitBtn, .parent = "Panel1",
-     .left = 200, .top = 690, .width = 169, .height = 25, .tab = 3,
+    {MEMBER(BitBtn5), .kind = Kind::kBitBtn, .parent = "Panel9",
+     .left = 208, .top = 6, .width = 169, .height = 25, .tab = 1,
      .caption = "Ab&brechen", .enabled = false,
      .button_kind = BitBtn::Kind::kNo},
     // ProgressBar1: progress of work longer than a blink.
-    {MEMBER(ProgressBar1), .kind = Kind::kProgressBar, .parent = "Panel1",
-     .left = 384, .top = 694, .width = 300, .height = 17,
+    {MEMBER(ProgressBar1), .kind = Kind::kProgressBar, .parent = "Panel9",
+     .left = 392, .top = 10, .width = 300, .height = 17,
      .accessible = "Fortschritt der Analyse"},
     // Label3: the state of the work.
-    {MEMBER(Label3), .kind = Kind::kLabel, .parent = "Panel1",
-     .left = 700, .top = 694, .width = 8, .height = 17, .caption = "",
+    {MEMBER(Label3), .kind = Kind::kLabel, .parent = "Panel9",
+     .left = 708, .top = 10, .width = 8, .height = 17, .caption = "",
      .accessible = "Stand der Analyse", .font = "MS Sans Serif",
      .font_px = 11, .style = kBold, .text_color = &color::kNavy},
 };
