@@ -1,20 +1,29 @@
 #include "cli/break_command.h"
 
+#include <errno.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "cli/cipher_input.h"
 #include "cli/files.h"
+#include "cli/vigenere_cli.h"
 #include "core/analysis/autokey_attack.h"
 #include "core/analysis/extended_autokey_attack.h"
 #include "core/analysis/key_mode_recognition.h"
 #include "core/analysis/plausibility.h"
 #include "core/analysis/repeater_attack.h"
 #include "core/analysis/running_key_attack.h"
+#include "core/analysis/variant_settings.h"
 #include "core/blocks.h"
+#include "core/branches.h"
 #include "core/cipher_letters.h"
 #include "core/key_modes.h"
+#include "core/piecewise_cipher.h"
+#include "core/random_source.h"
+#include "core/text_encoding.h"
 
 namespace cli {
 namespace {
@@ -49,7 +58,9 @@ std::string NoPlainText(analysis::Language language) {
 
 BreakOutcome Repeater(const analysis::BreakResult& r,
                       const BreakRequest& request) {
-  BreakOutcome outcome{ModeLine(core::kKeyRepeater), ""};
+  BreakOutcome outcome;
+  outcome.out = ModeLine(core::kKeyRepeater);
+  outcome.mode = core::kKeyRepeater;
   if (!analysis::IsPlausibleBreak(r, request.language)) {
     outcome.failure = NoPlainText(request.language);
     return outcome;
@@ -65,13 +76,18 @@ BreakOutcome Repeater(const analysis::BreakResult& r,
         "Einfügeposition: " + std::to_string(r.insert_position) + "\n";
   }
   outcome.out += "Zuverlässigkeit: " + Decimal(r.confidence, 2) + "\n";
+  outcome.plain_at = outcome.out.size();
+  outcome.decoding =
+      analysis::DecodingSettings(r.variant, r.key, r.insert_position);
   outcome.out += PlainLines(r.plaintext, request);
   return outcome;
 }
 
 BreakOutcome AutoKey(const analysis::AutoKeyResult& r,
                      const BreakRequest& request) {
-  BreakOutcome outcome{ModeLine(core::kClassicAutoKey), ""};
+  BreakOutcome outcome;
+  outcome.out = ModeLine(core::kClassicAutoKey);
+  outcome.mode = core::kClassicAutoKey;
   if (!r.ok) {
     outcome.failure = NoPlainText(request.language);
     return outcome;
@@ -82,6 +98,11 @@ BreakOutcome AutoKey(const analysis::AutoKeyResult& r,
       std::string("Verfahren: ") + analysis::VariantName(r.variant) + "\n";
   outcome.out += "Startwort: " + r.primer + "\n";
   outcome.out += "Zuverlässigkeit: " + Decimal(r.confidence, 2) + "\n";
+  outcome.plain_at = outcome.out.size();
+  // The primer as keyword, in the classic auto-key's own mode.
+  core::KeySettings decoding = analysis::DecodingSettings(r.variant, r.primer);
+  decoding.KeyMode = core::kClassicAutoKey;
+  outcome.decoding = decoding;
   outcome.out += PlainLines(r.plaintext, request);
   return outcome;
 }
@@ -90,7 +111,9 @@ std::string Sure(bool known) { return known ? "" : " (unsicher)"; }
 
 BreakOutcome Extended(const analysis::ExtendedAutoKeyResult& r,
                       const BreakRequest& request) {
-  BreakOutcome outcome{ModeLine(core::kExtendedAutoKey), ""};
+  BreakOutcome outcome;
+  outcome.out = ModeLine(core::kExtendedAutoKey);
+  outcome.mode = core::kExtendedAutoKey;
   if (!r.ok) {
     outcome.failure = NoPlainText(request.language);
     return outcome;
@@ -124,7 +147,9 @@ BreakOutcome Extended(const analysis::ExtendedAutoKeyResult& r,
 
 BreakOutcome Running(const analysis::RunningKeyResult& r,
                      const BreakRequest& request) {
-  BreakOutcome outcome{ModeLine(core::kRunningKey), ""};
+  BreakOutcome outcome;
+  outcome.out = ModeLine(core::kRunningKey);
+  outcome.mode = core::kRunningKey;
   if (!analysis::IsPlausibleRunningKey(r, request.language)) {
     outcome.failure = NoPlainText(request.language);
     return outcome;
@@ -146,9 +171,14 @@ BreakOutcome Running(const analysis::RunningKeyResult& r,
 }
 
 // The evidence that a text is a random stream.
-BreakOutcome Stream(const analysis::KeyModeEvidence& e,
-                    const BreakRequest& request, bool recognised) {
-  BreakOutcome outcome{ModeLine(core::kStreamKey), ""};
+BreakOutcome Stream(analysis::KeyModeEvidence e, const BreakRequest& request,
+                    bool recognised) {
+  if (request.total_counts != nullptr) {
+    analysis::TakeWholeTextCounts(*request.total_counts, e);
+  }
+  BreakOutcome outcome;
+  outcome.out = ModeLine(core::kStreamKey);
+  outcome.mode = core::kStreamKey;
   std::string& out = outcome.out;
   const double language_ic =
       analysis::StatsFor(request.language).index_of_coincidence;
@@ -203,6 +233,7 @@ constexpr Attack kAttacks[] = {
      [](std::string_view letters, const BreakRequest& request) {
        auto options = OptionsOf<analysis::BreakOptions>(request);
        options.key_length = request.key_length;
+       options.total_letters = request.total_letters;
        return Repeater(analysis::BreakRepeater(letters, options), request);
      }},
     {core::kClassicAutoKey,
@@ -234,6 +265,90 @@ constexpr Attack kAttacks[] = {
                      request, false);
      }},
 };
+
+// The plain text of a long cipher text decoded as the text is read again,
+// a block at a time, through the engine's piecewise decoding with the
+// settings found; shown as Shown shows a whole one (the layout's last line
+// break dropped, the blocks counted on across the blocks read). False when
+// the settings cannot decode in pieces; nothing is written then.
+bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
+                int64_t letters, const BreakRequest& request, bool layout,
+                std::ostream& out) {
+  const int branch = core::ChooseBranch(settings).branch;
+  if (branch == 0 ||
+      core::NeedOf(settings, branch) == core::PiecewiseNeed::kWholeText ||
+      core::PiecewiseWarning(settings, static_cast<std::size_t>(letters), 0) !=
+          core::KeyWarning::kNone) {
+    return false;
+  }
+  core::InputSummary summary;
+  summary.length = static_cast<std::size_t>(letters);
+  // Decoding a key repeater or an auto-key draws nothing.
+  core::SeededRandomSource random(1);
+  core::PiecewiseCipher cipher(settings, branch, summary, random);
+  out << "Klartext:\n";
+  std::string cipher_letters;
+  std::string plain;
+  std::string shown;
+  std::size_t current = std::string::npos;
+  int64_t done = 0;
+  bool line_break = false;  // held back: the layout's last one is dropped
+  files.ReadAgain([&](std::size_t file, bool utf8, std::string_view bytes) {
+    const bool file_start = file != current;
+    current = file;
+    cipher_letters.clear();
+    for (const char c : bytes) {
+      if (core::IsCipherLetter(c)) {
+        cipher_letters.push_back(c >= 'a' ? static_cast<char>(c - 'a' + 'A')
+                                          : c);
+      }
+    }
+    plain.resize(cipher_letters.size());
+    if (!plain.empty()) {
+      cipher.Feed(cipher_letters, {}, plain.data(), nullptr);
+    }
+    errno = 0;
+    if (layout) {
+      if (!utf8) {
+        shown = core::KeepLayout(core::Cp1252ToUtf8(bytes), plain);
+      } else {
+        if (file_start && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+          bytes.remove_prefix(3);
+        }
+        shown = core::KeepLayout(bytes, plain);
+      }
+      if (shown.empty()) return;
+      if (line_break) out << '\n';
+      line_break = shown.back() == '\n';
+      out.write(shown.data(), static_cast<std::streamsize>(
+                                  shown.size() - (line_break ? 1 : 0)));
+    } else if (request.blocks) {
+      shown.clear();
+      for (const char c : plain) {
+        if (done > 0 && done % 5 == 0) shown.push_back(' ');
+        shown.push_back(c);
+        ++done;
+      }
+      out << shown;
+    } else {
+      out << plain;
+    }
+    if (!out) throw Failure{CannotWriteOutput(errno)};
+  });
+  out << '\n';
+  return true;
+}
+
+// Why a long text (more letters than were kept) cannot be broken: only
+// one letter over and over.
+std::string UnbreakableLong(const CipherText& text) {
+  const auto letters = std::count_if(text.counts.begin(), text.counts.end(),
+                                     [](int64_t count) { return count > 0; });
+  if (letters > 1) return "";
+  return "kein Klartext gefunden: der Text ist ein einziger Buchstabe („" +
+         text.letters.substr(0, 1) + "“), " + Grouped(text.letter_count) +
+         "-mal wiederholt; jeder Schlüssel, der ihn ergibt, ist gleich gut.";
+}
 
 }  // namespace
 
@@ -274,7 +389,8 @@ std::string Unbreakable(std::string_view letters) {
 
 BreakOutcome RunBreak(std::string_view letters, const BreakRequest& given) {
   BreakRequest request = given;
-  request.letters = static_cast<int64_t>(letters.size());
+  request.letters =
+      std::max(static_cast<int64_t>(letters.size()), given.total_letters);
   for (const Attack& attack : kAttacks) {
     if (request.mode == core::FindKeyMode(attack.mode)->command_name) {
       return attack.run(letters, request);
@@ -283,6 +399,7 @@ BreakOutcome RunBreak(std::string_view letters, const BreakRequest& given) {
   auto options = OptionsOf<analysis::KeyModeOptions>(request);
   options.key_length = request.key_length;
   options.running_letters = request.running_letters;
+  options.total_letters = request.total_letters;
   const analysis::KeyModeResult r =
       analysis::RecogniseKeyMode(letters, options);
   switch (r.mode) {
@@ -298,6 +415,71 @@ BreakOutcome RunBreak(std::string_view letters, const BreakRequest& given) {
       break;
   }
   return Stream(r.evidence, request, true);
+}
+
+}  // namespace cli
+
+namespace cli {
+
+int BreakCipherText(const Call& call, std::istream& in, std::ostream& out,
+                    std::ostream& err, BreakRequest request, bool layout) {
+  ProgressLine progress(err, ErrorIsTerminal(call), "break");
+  CipherFiles files(call, in);
+  const CipherText text = files.Read(kBreakSearchLetters, layout, &progress);
+  NoteSkipped(err, text.skipped);
+  const bool whole =
+      text.letter_count <= static_cast<int64_t>(text.letters.size());
+  const std::string why =
+      whole ? Unbreakable(text.letters) : UnbreakableLong(text);
+  if (!why.empty()) throw Failure{why};
+  request.progress = progress.Callback();
+  // Without a cancel button a running key is searched on its first letters
+  // only (see kToolRunningLetters).
+  request.running_letters = kToolRunningLetters;
+  if (whole) {
+    // Every letter is here: the lines as RunBreak gives them.
+    if (layout) request.layout = &text.layout;
+    const BreakOutcome outcome = RunBreak(text.letters, request);
+    out << outcome.out;
+    if (!outcome.failure.empty()) throw Failure{outcome.failure};
+    return kOk;
+  }
+  BreakRequest first = request;
+  first.total_letters = text.letter_count;
+  first.total_counts = &text.counts;
+  // The plain text of the first letters is not shown: only the key lines
+  // are taken, or the whole of a mode that has no plain text beyond them.
+  first.layout = nullptr;
+  BreakOutcome outcome = RunBreak(text.letters, first);
+  if (!outcome.failure.empty()) {
+    out << outcome.out;
+    throw Failure{outcome.failure};
+  }
+  if (outcome.decoding) {
+    out << std::string_view(outcome.out).substr(0, outcome.plain_at);
+    if (WritePlain(files, *outcome.decoding, text.letter_count, request, layout,
+                   out)) {
+      return kOk;
+    }
+    // Not reached with the settings the attacks give: no repeater or
+    // auto-key setting needs the whole text.
+    throw Failure{"die Entschlüsselung in Blöcken ist nicht möglich."};
+  }
+  if (outcome.mode == core::kStreamKey ||
+      (outcome.mode == core::kRunningKey && !layout)) {
+    // No plain text, or that of the first letters the running key was
+    // searched on: the lines stand as they are.
+    out << outcome.out;
+    return kOk;
+  }
+  // The extended auto-key decodes from the end of the text backwards, and
+  // the running key's layout is that of the whole text: both read it whole.
+  const CipherText all = files.ReadAllAgain(layout);
+  if (layout) request.layout = &all.layout;
+  outcome = RunBreak(all.letters, request);
+  out << outcome.out;
+  if (!outcome.failure.empty()) throw Failure{outcome.failure};
+  return kOk;
 }
 
 }  // namespace cli

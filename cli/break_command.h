@@ -3,16 +3,22 @@
 #ifndef CLI_BREAK_COMMAND_H_
 #define CLI_BREAK_COMMAND_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/options.h"
+#include "core/analysis/key_mode_recognition.h"
 #include "core/analysis/key_recovery.h"
 #include "core/analysis/language.h"
+#include "core/key_modes.h"
+#include "core/key_settings.h"
 
 namespace cli {
 
@@ -33,9 +39,21 @@ struct BreakRequest {
   std::function<bool(double)> progress;
   // A running key is searched on this many letters at most (0: all).
   std::size_t running_letters = 0;
+  // The whole cipher text's letters and their counts (A..Z) when RunBreak
+  // is given only its first letters; 0 and null: the letters are the whole.
+  int64_t total_letters = 0;
+  const std::array<int64_t, 26>* total_counts = nullptr;
   // Set by RunBreak: the number of letters of the cipher text.
   int64_t letters = 0;
 };
+
+// The letters of a long cipher text that break searches on: as many as the
+// key-mode statistics look at, far more than any attack needs (the
+// periodic key and the extended auto-key 10,000, the classic auto-key
+// 400, the running key in the tool 2,000). The key found there decodes
+// the rest as it is read.
+inline constexpr std::size_t kBreakSearchLetters =
+    static_cast<std::size_t>(core::analysis::kStatisticsLetters);
 
 // The letters the tool searches a running key on. Its search costs about
 // 0.8 ms a letter (20,000 letters 9.7 s) and, unlike the periodic keys,
@@ -59,11 +77,28 @@ struct BreakOutcome {
   // Empty on success; otherwise the one German line for standard error
   // (no plausible plain text), and `out` holds no key and no plain text.
   std::string failure;
+  // On success in a mode whose plain text the engine can decode as the
+  // text comes (the key repeater, the classic auto-key): the settings that
+  // decode it, and where the lines "Klartext:" begin in `out`.
+  std::optional<core::KeySettings> decoding;
+  core::KeyMode mode = core::kStreamKey;  // of "Schlüsselart"
+  std::size_t plain_at = 0;
 };
 
 // `letters` is the cleaned cipher text. The request's mode must be one of
 // BreakModes().
 BreakOutcome RunBreak(std::string_view letters, const BreakRequest& request);
+
+// The command: reads the files of `call` once for their letters, breaks
+// the text on its first kBreakSearchLetters letters and writes the lines
+// of RunBreak. The plain text of a longer text comes from reading it again
+// and decoding it with the key found, a block at a time, so that memory
+// does not grow with the text; where the mode's plain text cannot be
+// decoded so (the extended auto-key, and the running key's with
+// `layout`), the text is read whole as before. `layout`: the plain text in
+// the cipher text's layout. Returns the exit code; throws Failure.
+int BreakCipherText(const Call& call, std::istream& in, std::ostream& out,
+                    std::ostream& err, BreakRequest request, bool layout);
 
 }  // namespace cli
 

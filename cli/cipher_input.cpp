@@ -1,18 +1,23 @@
 #include "cli/cipher_input.h"
 
 #include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
 
 #include "cli/files.h"
 #include "core/cipher_letters.h"
+#include "core/error_reason.h"
 #include "core/text_encoding.h"
 #include "core/text_stream.h"
 
@@ -31,50 +36,233 @@ void AppendLayout(std::string& layout, std::string_view bytes, bool utf8) {
   layout += bytes;
 }
 
+// What a file that is read again from what was kept holds in memory; the
+// rest goes into an unnamed file.
+constexpr std::size_t kHeld = 1 << 20;
+
+// The folder of the unnamed files: TMPDIR, else /tmp.
+std::string SpoolFolder() {
+  const char* dir = std::getenv("TMPDIR");
+  return dir == nullptr || *dir == '\0' ? "/tmp" : dir;
+}
+
+// The rest of `path` that cannot be kept: the folder is named, so that the
+// user can free it or choose another.
+std::string CannotSpool(const std::string& path, int error_number) {
+  return (path == "-" ? std::string("Der Rest der Standardeingabe")
+                      : "Der Rest der Datei „" + path + "“") +
+         " lässt sich im Ordner für temporäre Dateien „" + SpoolFolder() +
+         "“ nicht zwischenspeichern. " + core::ErrorReason(error_number) +
+         " Einen anderen Ordner nennt die Umgebungsvariable TMPDIR.";
+}
+
+// An unnamed file; -1 with errno on failure.
+int OpenSpool() {
+  const std::string dir = SpoolFolder();
+#ifdef O_TMPFILE
+  const int fd = open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+#endif
+  std::string name = dir + "/vigenere-XXXXXX";
+  const int named = mkostemp(name.data(), O_CLOEXEC);
+  if (named >= 0) unlink(name.c_str());
+  return named;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
+
+struct CipherFiles::Source {
+  std::string path;      // "-": standard input
+  bool by_name = false;  // read again by its name (a regular file)
+  bool utf8 = true;
+  std::string held;  // the first bytes of one read again from what was kept
+  int spool = -1;    // and the rest
+};
+
+CipherFiles::CipherFiles(const Call& call, std::istream& in, bool again)
+    : in_(in), again_(again) {
+  const std::vector<std::string> files =
+      call.files.empty() ? std::vector<std::string>{"-"} : call.files;
+  for (const std::string& path : files) {
+    Source source;
+    source.path = path;
+    source.by_name = path != "-" && IsRegularFile(path);
+    sources_.push_back(std::move(source));
+  }
+}
+
+CipherFiles::~CipherFiles() {
+  for (const Source& source : sources_) {
+    if (source.spool >= 0) close(source.spool);
+  }
+}
+
+void CipherFiles::Each(const Piece& piece, ProgressLine* progress) {
+  const auto block = std::make_unique_for_overwrite<char[]>(kBlock);
+  int64_t bytes_read = 0;
+  auto show = [&](std::size_t got) {
+    bytes_read += static_cast<int64_t>(got);
+    if (progress != nullptr) {
+      progress->Show(Grouped(bytes_read >> 20) + " MiB gelesen");
+    }
+  };
+  const bool first = first_;
+  first_ = false;
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    Source& source = sources_[i];
+    if (!first && !source.by_name) {
+      // From what was kept.
+      for (std::size_t at = 0; at < source.held.size(); at += kBlock) {
+        const std::string_view bytes =
+            std::string_view(source.held).substr(at, kBlock);
+        show(bytes.size());
+        piece(i, source.utf8, bytes);
+      }
+      if (source.spool < 0) continue;
+      if (lseek(source.spool, 0, SEEK_SET) < 0) {
+        throw Failure{CannotSpool(source.path, errno)};
+      }
+      for (;;) {
+        const ssize_t got = read(source.spool, block.get(), kBlock);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw Failure{CannotSpool(source.path, errno)};
+        if (got == 0) break;
+        show(static_cast<std::size_t>(got));
+        piece(i, source.utf8,
+              std::string_view(block.get(), static_cast<std::size_t>(got)));
+      }
+      continue;
+    }
+    std::ifstream file;
+    std::istream* stream = &in_;
+    if (source.path != "-") {
+      CheckReadable(source.path);
+      errno = 0;
+      file.open(source.path, std::ios::binary);
+      if (!file) throw Failure{CannotOpen(source.path, errno)};
+      stream = &file;
+    }
+    const bool keep = first && again_ && !source.by_name;
+    core::Utf8Check utf8;
+    errno = 0;
+    for (;;) {
+      stream->read(block.get(), kBlock);
+      const auto got = static_cast<std::size_t>(stream->gcount());
+      if (got == 0) break;
+      const std::string_view bytes(block.get(), got);
+      show(got);
+      if (first && layout_) utf8.Feed(bytes);
+      if (keep) {
+        const std::size_t held = std::min(kHeld - source.held.size(), got);
+        source.held.append(bytes.substr(0, held));
+        std::string_view rest = bytes.substr(held);
+        if (!rest.empty() && source.spool < 0) {
+          source.spool = OpenSpool();
+          if (source.spool < 0) throw Failure{CannotSpool(source.path, errno)};
+        }
+        while (!rest.empty()) {
+          const ssize_t written = write(source.spool, rest.data(), rest.size());
+          if (written < 0 && errno == EINTR) continue;
+          if (written < 0) throw Failure{CannotSpool(source.path, errno)};
+          rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        errno = 0;
+      }
+      piece(i, source.utf8, bytes);
+    }
+    if (stream->bad()) throw Failure{CannotRead(source.path, errno)};
+    if (first && layout_) source.utf8 = utf8.Valid();
+  }
+}
+
+CipherText CipherFiles::Read(std::size_t keep, bool layout,
+                             ProgressLine* progress) {
+  layout_ = layout;
+  CipherText text;
+  std::optional<core::CipherLetterReader> reader;
+  std::size_t current = sources_.size();
+  std::string bytes;  // the file, for the layout only
+  bool whole_layout = layout;
+  core::Utf8Check utf8;
+  auto file_done = [&] {
+    if (!reader) return;
+    text.letter_count += reader->letters();
+    text.skipped += reader->skipped();
+    if (whole_layout) AppendLayout(text.layout, bytes, utf8.Valid());
+    bytes.clear();
+    reader.reset();
+  };
+  Each(
+      [&](std::size_t file, bool, std::string_view piece) {
+        if (file != current) {
+          file_done();
+          current = file;
+          reader.emplace();
+          utf8 = core::Utf8Check();
+        }
+        reader->Feed(piece, text.letters, keep);
+        for (const char c : piece) {
+          if (core::IsCipherLetter(c)) ++text.counts[(c | 0x20) - 'a'];
+        }
+        if (whole_layout) {
+          utf8.Feed(piece);
+          bytes += piece;
+          if (static_cast<std::size_t>(text.letter_count + reader->letters()) >
+              keep) {
+            // Too long to be shown whole: read again when asked for.
+            whole_layout = false;
+            bytes = std::string();
+            text.layout = std::string();
+          }
+        }
+      },
+      progress);
+  file_done();
+  return text;
+}
+
+void CipherFiles::ReadAgain(const Piece& piece) { Each(piece, nullptr); }
+
+CipherText CipherFiles::ReadAllAgain(bool layout) {
+  CipherText text;
+  std::optional<core::CipherLetterReader> reader;
+  std::size_t current = sources_.size();
+  auto file_done = [&] {
+    if (!reader) return;
+    text.letter_count += reader->letters();
+    text.skipped += reader->skipped();
+    reader.reset();
+  };
+  std::string bytes;
+  bool utf8 = true;
+  ReadAgain([&](std::size_t file, bool file_utf8, std::string_view piece) {
+    if (file != current) {
+      file_done();
+      if (layout) AppendLayout(text.layout, bytes, utf8);
+      bytes.clear();
+      current = file;
+      reader.emplace();
+    }
+    utf8 = file_utf8;
+    reader->Feed(piece, text.letters);
+    for (const char c : piece) {
+      if (core::IsCipherLetter(c)) ++text.counts[(c | 0x20) - 'a'];
+    }
+    if (layout) bytes += piece;
+  });
+  file_done();
+  if (layout) AppendLayout(text.layout, bytes, utf8);
+  return text;
+}
 
 CipherText ReadCipherText(const Call& call, std::istream& in, std::size_t keep,
                           bool layout, ProgressLine* progress) {
-  const std::vector<std::string> files =
-      call.files.empty() ? std::vector<std::string>{"-"} : call.files;
-  CipherText text;
-  const auto block = std::make_unique_for_overwrite<char[]>(kBlock);
-  int64_t bytes_read = 0;
-  for (const std::string& path : files) {
-    std::ifstream file;
-    std::istream* source = &in;
-    if (path != "-") {
-      CheckReadable(path);
-      errno = 0;
-      file.open(path, std::ios::binary);
-      if (!file) throw Failure{CannotOpen(path, errno)};
-      source = &file;
-    }
-    core::CipherLetterReader reader;
-    core::Utf8Check utf8;
-    std::string bytes;  // the file, for the layout only
-    errno = 0;
-    for (;;) {
-      source->read(block.get(), kBlock);
-      const auto got = static_cast<std::size_t>(source->gcount());
-      if (got == 0) break;
-      const std::string_view piece(block.get(), got);
-      bytes_read += static_cast<int64_t>(got);
-      if (progress != nullptr) {
-        progress->Show(Grouped(bytes_read >> 20) + " MiB gelesen");
-      }
-      reader.Feed(piece, text.letters, keep);
-      if (layout) {
-        utf8.Feed(piece);
-        bytes += piece;
-      }
-    }
-    if (source->bad()) throw Failure{CannotRead(path, errno)};
-    text.letter_count += reader.letters();
-    text.skipped += reader.skipped();
-    if (layout) AppendLayout(text.layout, bytes, utf8.Valid());
-  }
-  return text;
+  return CipherFiles(call, in, false).Read(keep, layout, progress);
 }
 
 void NoteSkipped(std::ostream& err, int64_t skipped) {

@@ -4,11 +4,14 @@
 #ifndef CLI_CIPHER_INPUT_H_
 #define CLI_CIPHER_INPUT_H_
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/options.h"
 
@@ -18,7 +21,10 @@ struct CipherText {
   std::string letters;       // the first letters, at most as many as asked
   int64_t letter_count = 0;  // every letter of the files
   int64_t skipped = 0;       // other characters, blanks and line breaks not
-  std::string layout;        // the files as UTF-8, when asked for
+  // The files as UTF-8, when asked for; only while the files hold no more
+  // letters than were to be kept (else empty, see CipherFiles::Read).
+  std::string layout;
+  std::array<int64_t, 26> counts{};  // every letter of the files, A..Z
 };
 
 // Reads the files of the call (standard input without any) and keeps at
@@ -28,6 +34,47 @@ struct CipherText {
 class ProgressLine;
 CipherText ReadCipherText(const Call& call, std::istream& in, std::size_t keep,
                           bool layout, ProgressLine* progress = nullptr);
+
+// The files of a call read once for the letters a search needs and then
+// again from the start, for the plain text of the whole: a regular file by
+// its name once more, standard input and any other file (a pipe, a FIFO)
+// from what was kept of it on the first reading (its first MiB in memory,
+// the rest in an unnamed file in TMPDIR, else /tmp). Memory stays the same
+// whatever the length of the files.
+class CipherFiles {
+ public:
+  // `again`: whether the files are to be read again; without it nothing
+  // is kept.
+  CipherFiles(const Call& call, std::istream& in, bool again = true);
+  ~CipherFiles();
+  CipherFiles(const CipherFiles&) = delete;
+  CipherFiles& operator=(const CipherFiles&) = delete;
+
+  // The first reading, as ReadCipherText; the layout only while the files
+  // hold at most `keep` letters. Throws Failure.
+  CipherText Read(std::size_t keep, bool layout, ProgressLine* progress);
+
+  // Every later reading: `piece` gets the bytes of each file in turn, a
+  // block at a time, with the file's index and whether it is UTF-8 (as the
+  // first reading found it). Throws Failure.
+  using Piece =
+      std::function<void(std::size_t file, bool utf8, std::string_view bytes)>;
+  void ReadAgain(const Piece& piece);
+
+  // All of it once more, as Read with `keep` unlimited.
+  CipherText ReadAllAgain(bool layout);
+
+ private:
+  struct Source;
+  // One reading of every file; the first keeps what ReadAgain needs.
+  void Each(const Piece& piece, ProgressLine* progress);
+
+  std::istream& in_;
+  std::vector<Source> sources_;
+  bool again_;
+  bool first_ = true;
+  bool layout_ = false;  // whether the first reading checked for UTF-8
+};
 
 // One line on standard error when characters were passed over.
 void NoteSkipped(std::ostream& err, int64_t skipped);

@@ -451,22 +451,7 @@ int Break(const Call& call, std::istream& in, std::ostream& out,
   if (layout && request.blocks) {
     throw UsageError{"--layout und --blocks schließen einander aus"};
   }
-  ProgressLine progress(err, ErrorIsTerminal(call), "break");
-  const CipherText text =
-      ReadCipherText(call, in, std::string::npos, layout, &progress);
-  NoteSkipped(err, text.skipped);
-  if (const std::string why = Unbreakable(text.letters); !why.empty()) {
-    throw Failure{why};
-  }
-  if (layout) request.layout = &text.layout;
-  request.progress = progress.Callback();
-  // Without a cancel button a running key is searched on its first letters
-  // only (see kToolRunningLetters).
-  request.running_letters = kToolRunningLetters;
-  const BreakOutcome outcome = RunBreak(text.letters, request);
-  out << outcome.out;
-  if (!outcome.failure.empty()) throw Failure{outcome.failure};
-  return kOk;
+  return BreakCipherText(call, in, out, err, std::move(request), layout);
 }
 
 }  // namespace cli

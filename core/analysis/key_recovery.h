@@ -43,6 +43,11 @@ struct BreakOptions {
   // Called now and then with the fraction done (0..1); false cancels.
   std::function<bool(double)> progress;
   uint64_t seed = 1;  // the restarts are deterministic for a seed
+  // The letters of the whole text when `text` holds only its first ones (a
+  // caller that reads a long text once keeps only what the search needs);
+  // 0: `text` is the whole. Only the key repeater's insert position
+  // depends on it (BreakRepeater).
+  int64_t total_letters = 0;
 };
 
 struct BreakResult {

@@ -320,7 +320,8 @@ std::vector<PhaseJump> FitPhaseJumps(std::string_view text, Language language,
 
 BreakResult BreakRepeater(std::string_view text, const BreakOptions& options) {
   const std::string letters = ExtractLetters(text);
-  const int64_t n = static_cast<int64_t>(letters.size());
+  const int64_t n =
+      std::max(static_cast<int64_t>(letters.size()), options.total_letters);
   // A text longer than the breaker searches has its key found on its first
   // letters, as it stands after the jump (the letters before the insert
   // position are at most 99 of them), and only its head decides the split.

@@ -21,11 +21,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cli/cipher_input.h"
 #include "cli/vigenere_cli.h"
 #include "core/error_reason.h"
 
@@ -338,7 +341,8 @@ TEST(KeyFileTest, TooLittleMemoryIsNamed) {
     GTEST_SKIP() << "AddressSanitizer needs more address space than this";
   }
   Scratch scratch;
-  const std::string input = scratch.Write("in.txt", Prose(24 << 20));
+  const std::string input_text = Prose(24 << 20);
+  const std::string input = scratch.Write("in.txt", input_text);
   const std::string key = scratch.Path("key.txt");
   for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
            {"decode", "-k", "ANKER", "--layout"},
@@ -359,6 +363,14 @@ TEST(KeyFileTest, TooLittleMemoryIsNamed) {
     ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status) << err;
     EXPECT_EQ(WEXITSTATUS(status), 1) << err;
     std::string expected = "vigenere: " + core::ErrorReason(ENOMEM);
+    if (!with_key) {
+      // break reads its text a block at a time and says what it passed
+      // over before its attacks run out of memory.
+      std::ostringstream skipped;
+      cli::NoteSkipped(skipped,
+                       std::count(input_text.begin(), input_text.end(), ','));
+      expected = skipped.str() + expected;
+    }
     if (with_key) {
       expected +=
           " Die bisherige Schlüsseldatei „" + key + "“ bleibt unverändert.";
@@ -367,6 +379,160 @@ TEST(KeyFileTest, TooLittleMemoryIsNamed) {
     EXPECT_EQ(ReadFile(key), kOldKey);
     EXPECT_EQ(scratch.Names(), before);
   }
+}
+
+// Writes all of `bytes`; false when the reader went away.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// German words drawn at random (seeded): a plain text that does not
+// repeat itself, in lines of words, handed out a block at a time.
+class DrawnProse {
+ public:
+  explicit DrawnProse(uint32_t seed) : random_(seed) {}
+  // The next words, about `size` bytes.
+  std::string Next(size_t size) {
+    static const char* const kWords[] = {
+        "wer",         "eine",        "nachricht",   "vor",         "allen",
+        "fremden",     "augen",       "verbirgt",    "braucht",     "mehr",
+        "als",         "ein",         "alphabet",    "geduld",      "gutes",
+        "gedaechtnis", "und",         "kennwort",    "das",         "er",
+        "nie",         "aufschreibt", "die",         "zeitung",     "schrieb",
+        "ueber",       "kunst",       "geheimnisse", "zu",          "bewahren",
+        "solange",     "menschen",    "einander",    "nachrichten", "schicken",
+        "groessere",   "texte",       "lassen",      "sich",        "leichter",
+        "brechen",     "kurze",       "langer",      "brief",       "verraet",
+        "seinen",      "schluessel",  "eher",        "notiz",       "am",
+        "abend",       "kam",         "der",         "bote",        "mit",
+        "dem",         "zug",         "in",          "stadt"};
+    std::string text;
+    while (text.size() < size) {
+      text += kWords[random_() % std::size(kWords)];
+      text += ++words_ % 12 == 0 ? '\n' : ' ';
+    }
+    return text;
+  }
+
+ private:
+  std::mt19937 random_;
+  int64_t words_ = 0;
+};
+
+// Its letters enciphered with a repeated keyword (Vigenère, c = p + k),
+// the blanks and line breaks kept.
+std::string Enciphered(const std::string& text, const std::string& keyword,
+                       int64_t& done) {
+  std::string cipher = text;
+  for (char& c : cipher) {
+    if (c < 'a' || c > 'z') continue;
+    const int k = keyword[done++ % static_cast<int64_t>(keyword.size())] - 'A';
+    c = static_cast<char>('A' + (c - 'a' + k) % 26);
+  }
+  return cipher;
+}
+
+// break on a long text holds only what its search needs: 200 MiB of cipher
+// text through a pipe break in a run that may take 128 MiB of address
+// space (it needs about 64), and the plain text comes out whole. Before,
+// every letter was kept and each attack copied the text: 100 MiB took
+// 833 MB, and here the run ran out of memory.
+TEST(KeyFileTest, BreakOnALongTextNeedsNoMoreMemory) {
+  if (kAddressSanitizer) {
+    GTEST_SKIP() << "AddressSanitizer needs more address space than this";
+  }
+  Scratch scratch;
+  constexpr size_t kSize = size_t{200} << 20;
+  const std::string keyword = "GEHEIMNIS";
+  int input[2];
+  int output[2];
+  ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+  Start start;
+  start.in = input[0];
+  start.out = output[1];
+  start.err_path = scratch.Path("err");
+  start.address_space_limit = rlim_t{128} << 20;
+  start.tmpdir = scratch.Path("");
+  // A run that ends early closes the pipe under the writer.
+  const auto old_pipe_action = signal(SIGPIPE, SIG_IGN);
+  const pid_t pid = Spawn({"break"}, start);
+  close(input[0]);
+  close(output[1]);
+  // The cipher text is written while the output is read.
+  std::thread writer([&] {
+    DrawnProse prose(7);
+    int64_t done = 0;
+    for (size_t written = 0; written < kSize;) {
+      const std::string piece = Enciphered(prose.Next(1 << 20), keyword, done);
+      if (!WriteAll(input[1], piece)) break;
+      written += piece.size();
+    }
+    close(input[1]);
+  });
+  // The output as it comes: the key lines, then the plain text compared
+  // with the letters drawn, a block at a time.
+  std::string head;
+  bool in_plain = false;
+  DrawnProse again(7);
+  size_t drawn = 0;
+  std::string expected;  // the letters drawn and not yet compared
+  size_t compared = 0;
+  size_t first_wrong = std::string::npos;
+  std::string block(1 << 20, '\0');
+  auto compare = [&](std::string_view shown) {
+    while (expected.size() < shown.size() && drawn < kSize) {
+      const std::string piece = again.Next(1 << 20);
+      drawn += piece.size();
+      for (const char c : piece) {
+        if (c >= 'a' && c <= 'z') expected.push_back(static_cast<char>(c - 32));
+      }
+      if (drawn >= kSize) expected.push_back('\n');
+    }
+    const size_t n = std::min(shown.size(), expected.size());
+    if (first_wrong == std::string::npos &&
+        (n < shown.size() || shown.substr(0, n) != expected.substr(0, n))) {
+      first_wrong = compared;
+    }
+    expected.erase(0, n);
+    compared += shown.size();
+  };
+  for (;;) {
+    const ssize_t got = read(output[0], block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    std::string_view piece(block.data(), static_cast<size_t>(got));
+    if (!in_plain) {
+      head.append(piece);
+      const size_t at = head.find("Klartext:\n");
+      if (at == std::string::npos) continue;
+      in_plain = true;
+      const std::string rest = head.substr(at + 10);
+      head.resize(at);
+      compare(rest);
+      continue;
+    }
+    compare(piece);
+  }
+  close(output[0]);
+  writer.join();
+  signal(SIGPIPE, old_pipe_action);
+  const int status = Wait(pid);
+  const std::string err = ReadFile(start.err_path);
+  ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status) << err;
+  ASSERT_EQ(WEXITSTATUS(status), 0) << err;
+  ASSERT_TRUE(in_plain) << head.substr(0, 400);
+  EXPECT_EQ(head.rfind("Schlüsselart: Key-Repeater\n", 0), 0u) << head;
+  EXPECT_NE(head.find("\nSchlüssel: GEHEIMNIS\n"), std::string::npos) << head;
+  EXPECT_EQ(first_wrong, std::string::npos);
+  EXPECT_TRUE(expected.empty() && drawn >= kSize) << compared;
+  EXPECT_EQ(scratch.Names(), std::vector<std::string>{"err"});
 }
 
 // Standard output closed: the key file must not become descriptor 1 and
