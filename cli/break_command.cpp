@@ -1,6 +1,7 @@
 #include "cli/break_command.h"
 
 #include <errno.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -273,7 +274,7 @@ constexpr Attack kAttacks[] = {
 // the settings cannot decode in pieces; nothing is written then.
 bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
                 int64_t letters, const BreakRequest& request, bool layout,
-                std::ostream& out) {
+                std::ostream& out, ProgressLine* progress) {
   const int branch = core::ChooseBranch(settings).branch;
   if (branch == 0 ||
       core::NeedOf(settings, branch) == core::PiecewiseNeed::kWholeText ||
@@ -293,48 +294,50 @@ bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
   std::size_t current = std::string::npos;
   int64_t done = 0;
   bool line_break = false;  // held back: the layout's last one is dropped
-  files.ReadAgain([&](std::size_t file, bool utf8, std::string_view bytes) {
-    const bool file_start = file != current;
-    current = file;
-    cipher_letters.clear();
-    for (const char c : bytes) {
-      if (core::IsCipherLetter(c)) {
-        cipher_letters.push_back(c >= 'a' ? static_cast<char>(c - 'a' + 'A')
-                                          : c);
-      }
-    }
-    plain.resize(cipher_letters.size());
-    if (!plain.empty()) {
-      cipher.Feed(cipher_letters, {}, plain.data(), nullptr);
-    }
-    errno = 0;
-    if (layout) {
-      if (!utf8) {
-        shown = core::KeepLayout(core::Cp1252ToUtf8(bytes), plain);
-      } else {
-        if (file_start && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-          bytes.remove_prefix(3);
+  files.ReadAgain(
+      [&](std::size_t file, bool utf8, std::string_view bytes) {
+        const bool file_start = file != current;
+        current = file;
+        cipher_letters.clear();
+        for (const char c : bytes) {
+          if (core::IsCipherLetter(c)) {
+            cipher_letters.push_back(c >= 'a' ? static_cast<char>(c - 'a' + 'A')
+                                              : c);
+          }
         }
-        shown = core::KeepLayout(bytes, plain);
-      }
-      if (shown.empty()) return;
-      if (line_break) out << '\n';
-      line_break = shown.back() == '\n';
-      out.write(shown.data(), static_cast<std::streamsize>(
-                                  shown.size() - (line_break ? 1 : 0)));
-    } else if (request.blocks) {
-      shown.clear();
-      for (const char c : plain) {
-        if (done > 0 && done % 5 == 0) shown.push_back(' ');
-        shown.push_back(c);
-        ++done;
-      }
-      out << shown;
-    } else {
-      out << plain;
-    }
-    if (!out) throw Failure{CannotWriteOutput(errno)};
-  });
+        plain.resize(cipher_letters.size());
+        if (!plain.empty()) {
+          cipher.Feed(cipher_letters, {}, plain.data(), nullptr);
+        }
+        errno = 0;
+        if (layout) {
+          if (!utf8) {
+            shown = core::KeepLayout(core::Cp1252ToUtf8(bytes), plain);
+          } else {
+            if (file_start && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+              bytes.remove_prefix(3);
+            }
+            shown = core::KeepLayout(bytes, plain);
+          }
+          if (shown.empty()) return;
+          if (line_break) out << '\n';
+          line_break = shown.back() == '\n';
+          out.write(shown.data(), static_cast<std::streamsize>(
+                                      shown.size() - (line_break ? 1 : 0)));
+        } else if (request.blocks) {
+          shown.clear();
+          for (const char c : plain) {
+            if (done > 0 && done % 5 == 0) shown.push_back(' ');
+            shown.push_back(c);
+            ++done;
+          }
+          out << shown;
+        } else {
+          out << plain;
+        }
+        if (!out) throw Failure{CannotWriteOutput(errno)};
+      },
+      progress);
   out << '\n';
   return true;
 }
@@ -426,6 +429,7 @@ int BreakCipherText(const Call& call, std::istream& in, std::ostream& out,
   ProgressLine progress(err, ErrorIsTerminal(call), "break");
   CipherFiles files(call, in);
   const CipherText text = files.Read(kBreakSearchLetters, layout, &progress);
+  progress.Wipe();
   NoteSkipped(err, text.skipped);
   const bool whole =
       text.letter_count <= static_cast<int64_t>(text.letters.size());
@@ -455,10 +459,16 @@ int BreakCipherText(const Call& call, std::istream& in, std::ostream& out,
     out << outcome.out;
     throw Failure{outcome.failure};
   }
+  // The lines that follow do not share the terminal with the progress
+  // line; the decoding shows its progress only where the plain text goes
+  // elsewhere.
+  progress.Wipe();
   if (outcome.decoding) {
     out << std::string_view(outcome.out).substr(0, outcome.plain_at);
+    const bool out_on_terminal =
+        call.direct != nullptr && isatty(STDOUT_FILENO) == 1;
     if (WritePlain(files, *outcome.decoding, text.letter_count, request, layout,
-                   out)) {
+                   out, out_on_terminal ? nullptr : &progress)) {
       return kOk;
     }
     // Not reached with the settings the attacks give: no repeater or

@@ -226,7 +226,9 @@ CipherText CipherFiles::Read(std::size_t keep, bool layout,
   return text;
 }
 
-void CipherFiles::ReadAgain(const Piece& piece) { Each(piece, nullptr); }
+void CipherFiles::ReadAgain(const Piece& piece, ProgressLine* progress) {
+  Each(piece, progress);
+}
 
 CipherText CipherFiles::ReadAllAgain(bool layout) {
   CipherText text;
@@ -292,8 +294,12 @@ ProgressLine::ProgressLine(std::ostream& err, bool shown, std::string what,
       start_(std::chrono::steady_clock::now()),
       delay_(delay) {}
 
-ProgressLine::~ProgressLine() {
+ProgressLine::~ProgressLine() { Wipe(); }
+
+void ProgressLine::Wipe() {
   if (drawn_) err_ << "\r\x1b[K" << std::flush;
+  drawn_ = false;
+  last_.clear();
 }
 
 std::function<bool(double)> ProgressLine::Callback() {

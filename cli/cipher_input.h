@@ -59,7 +59,7 @@ class CipherFiles {
   // first reading found it). Throws Failure.
   using Piece =
       std::function<void(std::size_t file, bool utf8, std::string_view bytes)>;
-  void ReadAgain(const Piece& piece);
+  void ReadAgain(const Piece& piece, ProgressLine* progress = nullptr);
 
   // All of it once more, as Read with `keep` unlimited.
   CipherText ReadAllAgain(bool layout);
@@ -98,6 +98,9 @@ class ProgressLine {
   std::function<bool(double)> Callback();
   void Show(double fraction);  // "37 %"
   void Show(const std::string& detail);
+  // Wipes the line before other output on the same terminal; a later Show
+  // draws it again.
+  void Wipe();
 
  private:
   std::ostream& err_;
