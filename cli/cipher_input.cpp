@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <istream>
@@ -189,6 +191,9 @@ CipherText CipherFiles::Read(std::size_t keep, bool layout,
   std::string bytes;  // the file, for the layout only
   bool whole_layout = layout;
   core::Utf8Check utf8;
+  // Each byte counted, for the letters' counts of a text read again (break
+  // needs them, analyse does not).
+  std::array<int64_t, 256> bytes_seen{};
   auto file_done = [&] {
     if (!reader) return;
     text.letter_count += reader->letters();
@@ -206,8 +211,8 @@ CipherText CipherFiles::Read(std::size_t keep, bool layout,
           utf8 = core::Utf8Check();
         }
         reader->Feed(piece, text.letters, keep);
-        for (const char c : piece) {
-          if (core::IsCipherLetter(c)) ++text.counts[(c | 0x20) - 'a'];
+        if (again_) {
+          for (const char c : piece) ++bytes_seen[static_cast<uint8_t>(c)];
         }
         if (whole_layout) {
           utf8.Feed(piece);
@@ -223,6 +228,9 @@ CipherText CipherFiles::Read(std::size_t keep, bool layout,
       },
       progress);
   file_done();
+  for (int letter = 0; letter < 26; ++letter) {
+    text.counts[letter] = bytes_seen['A' + letter] + bytes_seen['a' + letter];
+  }
   return text;
 }
 
@@ -252,9 +260,6 @@ CipherText CipherFiles::ReadAllAgain(bool layout) {
     }
     utf8 = file_utf8;
     reader->Feed(piece, text.letters);
-    for (const char c : piece) {
-      if (core::IsCipherLetter(c)) ++text.counts[(c | 0x20) - 'a'];
-    }
     if (layout) bytes += piece;
   });
   file_done();

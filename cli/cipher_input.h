@@ -24,7 +24,9 @@ struct CipherText {
   // The files as UTF-8, when asked for; only while the files hold no more
   // letters than were to be kept (else empty, see CipherFiles::Read).
   std::string layout;
-  std::array<int64_t, 26> counts{};  // every letter of the files, A..Z
+  // Every letter of the files, A..Z: from the first reading of files that
+  // are read again (CipherFiles), else not counted.
+  std::array<int64_t, 26> counts{};
 };
 
 // Reads the files of the call (standard input without any) and keeps at
