@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/break_command.h"
 #include "cli/cipher_input.h"
 #include "cli/vigenere_cli.h"
 #include "core/analysis/key_mode_recognition.h"
+#include "core/cipher_letters.h"
 #include "core/text_cleaning.h"
 #include "core/text_encoding.h"
 #include "tests/core/random_letters.h"
@@ -343,5 +346,83 @@ TEST(CipherTextTest, CountsAreGroupedAsGermanWritesThem) {
   EXPECT_EQ(cli::Grouped(10485760), "10.485.760");
   EXPECT_EQ(cli::Grouped(-1234567), "-1.234.567");
 }
+
+}  // namespace
+
+namespace {
+
+// A text longer than break searches on: its plain text comes from a second
+// reading, decoded block by block, and has to be what decode gives with
+// the key found, in every form and from every source.
+struct LongTextCase {
+  const char* name;
+  std::vector<std::string> flags;  // of break and decode alike
+  bool two_files;                  // else standard input
+  bool windows1252;                // the second part not UTF-8
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os) { *os << c.name; }
+
+class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongTextTest, BreakDecodesTheWholeTextAsDecodeDoes) {
+  const LongTextCase& c = GetParam();
+  // About 1.2 million letters, with blanks, line breaks, marks and small
+  // letters in the layout case.
+  std::string plain;
+  while (plain.size() < 1'500'000) plain += kPlain;
+  const Result encoded =
+      RunCli({"encode", "-k", "GEHEIMNIS", "-p", "40"}, plain);
+  ASSERT_EQ(encoded.code, cli::kOk);
+  const std::string letters = encoded.out.substr(0, encoded.out.size() - 1);
+  ASSERT_GT(letters.size(), cli::kBreakSearchLetters);
+  const bool layout =
+      std::find(c.flags.begin(), c.flags.end(), "--layout") != c.flags.end();
+  std::string cipher = layout ? core::KeepLayout(plain, letters) : letters;
+  if (c.windows1252) cipher += "\xE4";  // "ä": the part is no UTF-8
+
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("cipher_text_long_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> files;
+  std::string input;
+  if (c.two_files) {
+    const size_t half = cipher.size() / 2;
+    for (const std::string& part :
+         {cipher.substr(0, half), cipher.substr(half)}) {
+      files.push_back((dir / std::to_string(files.size())).string());
+      std::ofstream(files.back(), std::ios::binary) << part;
+    }
+  } else {
+    input = cipher;
+  }
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.end(), c.flags.begin(), c.flags.end());
+    args.insert(args.end(), files.begin(), files.end());
+    return RunCli(args, input);
+  };
+  const Result broken = run({"break", "--mode", "repeater"});
+  const Result decoded = run({"decode", "-k", "GEHEIMNIS", "-p", "40"});
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(broken.code, cli::kOk) << broken.err;
+  ASSERT_EQ(decoded.code, cli::kOk) << decoded.err;
+  const size_t at = broken.out.find("\nKlartext:\n");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(broken.out.rfind("Schlüsselart: Key-Repeater\n", 0), 0u)
+      << broken.out.substr(0, at);
+  EXPECT_TRUE(broken.out.substr(at + 11) == decoded.out)
+      << broken.out.size() << " " << decoded.out.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongTextTest,
+    ::testing::Values(
+        LongTextCase{"Letters", {}, false, false},
+        LongTextCase{"Blocks", {"--blocks"}, false, false},
+        LongTextCase{"Layout", {"--layout"}, false, false},
+        LongTextCase{"LayoutOfTwoFiles", {"--layout"}, true, false},
+        LongTextCase{"LayoutWindows1252", {"--layout"}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
