@@ -292,8 +292,14 @@ bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
   std::string plain;
   std::string shown;
   std::size_t current = std::string::npos;
-  int64_t done = 0;
+  int64_t done = 0;         // letters shown in blocks
+  int64_t decoded = 0;      // letters of the second reading
   bool line_break = false;  // held back: the layout's last one is dropped
+  // A file that grew or shrank between the readings: what was written is
+  // not its plain text.
+  const Failure changed{
+      "Die Eingabe hat sich zwischen dem ersten und dem zweiten Lesen "
+      "geändert; der ausgegebene Klartext passt nicht zu ihr."};
   files.ReadAgain(
       [&](std::size_t file, bool utf8, std::string_view bytes) {
         const bool file_start = file != current;
@@ -305,6 +311,8 @@ bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
                                               : c);
           }
         }
+        decoded += static_cast<int64_t>(cipher_letters.size());
+        if (decoded > letters) throw changed;
         plain.resize(cipher_letters.size());
         if (!plain.empty()) {
           cipher.Feed(cipher_letters, {}, plain.data(), nullptr);
@@ -338,6 +346,7 @@ bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
         if (!out) throw Failure{CannotWriteOutput(errno)};
       },
       progress);
+  if (decoded != letters) throw changed;
   out << '\n';
   return true;
 }
