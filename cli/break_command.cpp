@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -166,6 +167,9 @@ BreakOutcome Running(const analysis::RunningKeyResult& r,
            " Buchstaben (ein Schlüsseltext lässt sich nur Buchstabe für "
            "Buchstabe lesen)\n";
   }
+  outcome.plain_at = out.size();
+  outcome.running_plain = r.plaintext;
+  outcome.running_key = r.key_text;
   out += PlainLines(r.plaintext, request);
   out += "Schlüsseltext:\n" + Shown(r.key_text, request) + "\n";
   return outcome;
@@ -267,27 +271,15 @@ constexpr Attack kAttacks[] = {
      }},
 };
 
-// The plain text of a long cipher text decoded as the text is read again,
-// a block at a time, through the engine's piecewise decoding with the
-// settings found; shown as Shown shows a whole one (the layout's last line
-// break dropped, the blocks counted on across the blocks read). False when
-// the settings cannot decode in pieces; nothing is written then.
-bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
-                int64_t letters, const BreakRequest& request, bool layout,
-                std::ostream& out, ProgressLine* progress) {
-  const int branch = core::ChooseBranch(settings).branch;
-  if (branch == 0 ||
-      core::NeedOf(settings, branch) == core::PiecewiseNeed::kWholeText ||
-      core::PiecewiseWarning(settings, static_cast<std::size_t>(letters), 0) !=
-          core::KeyWarning::kNone) {
-    return false;
-  }
-  core::InputSummary summary;
-  summary.length = static_cast<std::size_t>(letters);
-  // Decoding a key repeater or an auto-key draws nothing.
-  core::SeededRandomSource random(1);
-  core::PiecewiseCipher cipher(settings, branch, summary, random);
-  out << "Klartext:\n";
+// The letters of a long cipher text as the text is read again, a block at
+// a time: `decode` turns each block's cipher letters (A-Z) into as many
+// letters, shown as Shown shows a whole text (the layout's last line break
+// dropped, the blocks counted on across the blocks read), then a line
+// break. `letters`: how many the first reading found.
+using BlockDecoder = std::function<void(std::string_view cipher, char* out)>;
+void WriteShown(CipherFiles& files, int64_t letters, bool blocks, bool layout,
+                std::ostream& out, ProgressLine* progress,
+                const BlockDecoder& decode) {
   std::string cipher_letters;
   std::string plain;
   std::string shown;
@@ -314,9 +306,7 @@ bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
         decoded += static_cast<int64_t>(cipher_letters.size());
         if (decoded > letters) throw changed;
         plain.resize(cipher_letters.size());
-        if (!plain.empty()) {
-          cipher.Feed(cipher_letters, {}, plain.data(), nullptr);
-        }
+        if (!plain.empty()) decode(cipher_letters, plain.data());
         errno = 0;
         if (layout) {
           if (!utf8) {
@@ -332,7 +322,7 @@ bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
           line_break = shown.back() == '\n';
           out.write(shown.data(), static_cast<std::streamsize>(
                                       shown.size() - (line_break ? 1 : 0)));
-        } else if (request.blocks) {
+        } else if (blocks) {
           shown.clear();
           for (const char c : plain) {
             if (done > 0 && done % 5 == 0) shown.push_back(' ');
@@ -348,7 +338,43 @@ bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
       progress);
   if (decoded != letters) throw changed;
   out << '\n';
+}
+
+// The plain text of a long cipher text through the engine's piecewise
+// decoding with the settings found. False when the settings cannot decode
+// in pieces; nothing is written then.
+bool WritePlain(CipherFiles& files, const core::KeySettings& settings,
+                int64_t letters, const BreakRequest& request, bool layout,
+                std::ostream& out, ProgressLine* progress) {
+  const int branch = core::ChooseBranch(settings).branch;
+  if (branch == 0 ||
+      core::NeedOf(settings, branch) == core::PiecewiseNeed::kWholeText ||
+      core::PiecewiseWarning(settings, static_cast<std::size_t>(letters), 0) !=
+          core::KeyWarning::kNone) {
+    return false;
+  }
+  core::InputSummary summary;
+  summary.length = static_cast<std::size_t>(letters);
+  // Decoding a key repeater or an auto-key draws nothing.
+  core::SeededRandomSource random(1);
+  core::PiecewiseCipher cipher(settings, branch, summary, random);
+  out << "Klartext:\n";
+  WriteShown(files, letters, request.blocks, layout, out, progress,
+             [&](std::string_view cipher_letters, char* plain) {
+               cipher.Feed(cipher_letters, {}, plain, nullptr);
+             });
   return true;
+}
+
+// The letters of `found` over the first letters of the text, "?" over the
+// rest (KeepLayout's mark of a letter not known).
+BlockDecoder Known(const std::string& found) {
+  return [&found, at = std::size_t{0}](std::string_view cipher,
+                                       char* out) mutable {
+    for (std::size_t i = 0; i < cipher.size(); ++i, ++at) {
+      out[i] = at < found.size() ? found[at] : '?';
+    }
+  };
 }
 
 // Why a long text (more letters than were kept) cannot be broken: only
@@ -484,15 +510,26 @@ int BreakCipherText(const Call& call, std::istream& in, std::ostream& out,
     // auto-key setting needs the whole text.
     throw Failure{"die Entschlüsselung in Blöcken ist nicht möglich."};
   }
-  if (outcome.mode == core::kStreamKey ||
-      (outcome.mode == core::kRunningKey && !layout)) {
+  if (outcome.mode == core::kRunningKey && layout) {
+    // Both streams of the first letters in the layout of the whole text,
+    // the letters beyond them "?", each from a reading of its own.
+    out << std::string_view(outcome.out).substr(0, outcome.plain_at);
+    out << "Klartext:\n";
+    WriteShown(files, text.letter_count, false, true, out, nullptr,
+               Known(outcome.running_plain));
+    out << "Schlüsseltext:\n";
+    WriteShown(files, text.letter_count, false, true, out, nullptr,
+               Known(outcome.running_key));
+    return kOk;
+  }
+  if (outcome.mode == core::kStreamKey || outcome.mode == core::kRunningKey) {
     // No plain text, or that of the first letters the running key was
     // searched on: the lines stand as they are.
     out << outcome.out;
     return kOk;
   }
-  // The extended auto-key decodes from the end of the text backwards, and
-  // the running key's layout is that of the whole text: both read it whole.
+  // The extended auto-key decodes from the end of the text backwards: it
+  // reads the text whole.
   const CipherText all = files.ReadAllAgain(layout);
   if (layout) request.layout = &all.layout;
   outcome = RunBreak(all.letters, request);

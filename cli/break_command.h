@@ -82,6 +82,9 @@ struct BreakOutcome {
   // decode it, and where the lines "Klartext:" begin in `out`.
   std::optional<core::KeySettings> decoding;
   core::KeyMode mode = core::kStreamKey;  // of "Schlüsselart"
+  // The running key's two streams as found (also plain_at is set).
+  std::string running_plain;
+  std::string running_key;
   std::size_t plain_at = 0;
 };
 
@@ -93,10 +96,11 @@ BreakOutcome RunBreak(std::string_view letters, const BreakRequest& request);
 // the text on its first kBreakSearchLetters letters and writes the lines
 // of RunBreak. The plain text of a longer text comes from reading it again
 // and decoding it with the key found, a block at a time, so that memory
-// does not grow with the text; where the mode's plain text cannot be
-// decoded so (the extended auto-key, and the running key's with
-// `layout`), the text is read whole as before. `layout`: the plain text in
-// the cipher text's layout. Returns the exit code; throws Failure.
+// does not grow with the text (the running key's two streams in the
+// layout take a reading each); where the mode's plain text cannot be
+// decoded so (the extended auto-key), the text is read whole as before.
+// `layout`: the plain text in the cipher text's layout. Returns the exit
+// code; throws Failure.
 int BreakCipherText(const Call& call, std::istream& in, std::ostream& out,
                     std::ostream& err, BreakRequest request, bool layout);
 

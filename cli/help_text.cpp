@@ -156,9 +156,8 @@ aus; die Ausgabe sagt es. break sucht den Schlüssel in den ersten
 1.048.576 Buchstaben und entschlüsselt den ganzen Text, während es ihn
 ein zweites Mal liest (die Standardeingabe aus einer temporären Datei in
 TMPDIR, sonst /tmp), mit gleich wenig Speicher für jede Länge; nur das
-erweiterte Auto-Key und der Running-Key mit --layout halten den ganzen
-Text im Speicher. Läuft es länger als eine Sekunde, zeigt eine Zeile auf
-dem Terminal den Fortschritt.
+erweiterte Auto-Key hält den ganzen Text im Speicher. Läuft es länger
+als eine Sekunde, zeigt eine Zeile auf dem Terminal den Fortschritt.
 
 Befehle:
   clean     den bereinigten Text ausgeben

@@ -415,6 +415,58 @@ TEST_P(LongTextTest, BreakDecodesTheWholeTextAsDecodeDoes) {
       << broken.out.size() << " " << decoded.out.size();
 }
 
+// The running key is searched on its first letters only; in the layout
+// of a long text both streams show them and "?" for every letter beyond,
+// as the lines without the layout show them.
+TEST(LongTextTest, RunningKeyInTheLayoutOfTheWholeText) {
+  std::string plain;
+  while (plain.size() < 1'500'000) plain += kPlain;
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("cipher_text_running_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string key = (dir / "key.txt").string();
+  {
+    std::string key_text;
+    for (size_t i = 0; key_text.size() < plain.size() + 1000; ++i) {
+      key_text += kPlain.substr(i % 7 * 40) + kPlain;
+    }
+    std::ofstream(key, std::ios::binary) << key_text;
+  }
+  const Result encoded =
+      RunCli({"encode", "-m", "running", "-u", "without", "--running-key", key},
+             plain);
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(encoded.code, cli::kOk) << encoded.err;
+  const std::string letters = encoded.out.substr(0, encoded.out.size() - 1);
+  ASSERT_GT(letters.size(), cli::kBreakSearchLetters);
+  const std::string cipher = core::KeepLayout(plain, letters);
+  const Result lines = RunCli({"break", "--mode", "running"}, cipher);
+  const Result laid_out =
+      RunCli({"break", "--mode", "running", "--layout"}, cipher);
+  ASSERT_EQ(lines.code, cli::kOk) << lines.err;
+  ASSERT_EQ(laid_out.code, cli::kOk) << laid_out.err;
+  const size_t at = lines.out.find("Klartext:\n");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(laid_out.out.substr(0, at), lines.out.substr(0, at));
+  // The two streams of the lines without the layout.
+  std::istringstream streams(lines.out.substr(at));
+  std::string heading, found_plain, key_heading, found_key;
+  std::getline(streams, heading);
+  std::getline(streams, found_plain);
+  std::getline(streams, key_heading);
+  std::getline(streams, found_key);
+  ASSERT_EQ(key_heading, "Schlüsseltext:");
+  auto shown = [&](const std::string& found) {
+    std::string text = core::KeepLayout(cipher, found);
+    text.pop_back();  // the layout's last line break
+    return text;
+  };
+  EXPECT_TRUE(laid_out.out.substr(at) == "Klartext:\n" + shown(found_plain) +
+                                             "\nSchlüsseltext:\n" +
+                                             shown(found_key) + "\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LongTextTest,
     ::testing::Values(
