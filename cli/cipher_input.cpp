@@ -42,35 +42,6 @@ void AppendLayout(std::string& layout, std::string_view bytes, bool utf8) {
 // rest goes into an unnamed file.
 constexpr std::size_t kHeld = 1 << 20;
 
-// The folder of the unnamed files: TMPDIR, else /tmp.
-std::string SpoolFolder() {
-  const char* dir = std::getenv("TMPDIR");
-  return dir == nullptr || *dir == '\0' ? "/tmp" : dir;
-}
-
-// The rest of `path` that cannot be kept: the folder is named, so that the
-// user can free it or choose another.
-std::string CannotSpool(const std::string& path, int error_number) {
-  return (path == "-" ? std::string("Der Rest der Standardeingabe")
-                      : "Der Rest der Datei „" + path + "“") +
-         " lässt sich im Ordner für temporäre Dateien „" + SpoolFolder() +
-         "“ nicht zwischenspeichern. " + core::ErrorReason(error_number) +
-         " Einen anderen Ordner nennt die Umgebungsvariable TMPDIR.";
-}
-
-// An unnamed file; -1 with errno on failure.
-int OpenSpool() {
-  const std::string dir = SpoolFolder();
-#ifdef O_TMPFILE
-  const int fd = open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0) return fd;
-#endif
-  std::string name = dir + "/vigenere-XXXXXX";
-  const int named = mkostemp(name.data(), O_CLOEXEC);
-  if (named >= 0) unlink(name.c_str());
-  return named;
-}
-
 bool IsRegularFile(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);

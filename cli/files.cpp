@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <vector>
@@ -90,6 +91,31 @@ std::string CannotWrite(const std::string& path, int error_number) {
 
 std::string CannotWriteOutput(int error_number) {
   return WithReason("Die Ausgabe lässt sich nicht schreiben.", error_number);
+}
+
+std::string SpoolFolder() {
+  const char* dir = std::getenv("TMPDIR");
+  return dir == nullptr || *dir == '\0' ? "/tmp" : dir;
+}
+
+int OpenSpool() {
+  const std::string dir = SpoolFolder();
+#ifdef O_TMPFILE
+  const int fd = open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+#endif
+  std::string name = dir + "/vigenere-XXXXXX";
+  const int named = mkostemp(name.data(), O_CLOEXEC);
+  if (named >= 0) unlink(name.c_str());
+  return named;
+}
+
+std::string CannotSpool(const std::string& path, int error_number) {
+  return (path == "-" ? std::string("Der Rest der Standardeingabe")
+                      : "Der Rest der Datei „" + path + "“") +
+         " lässt sich im Ordner für temporäre Dateien „" + SpoolFolder() +
+         "“ nicht zwischenspeichern. " + core::ErrorReason(error_number) +
+         " Einen anderen Ordner nennt die Umgebungsvariable TMPDIR.";
 }
 
 std::string ReadBytes(const std::string& path, std::istream& in) {

@@ -31,6 +31,15 @@ std::string CannotWrite(const std::string& path, int error_number);
 // Standard output.
 std::string CannotWriteOutput(int error_number);
 
+// The folder for the unnamed files that keep what a pipe must give twice:
+// TMPDIR, else /tmp.
+std::string SpoolFolder();
+// An unnamed file there, removed when closed; -1 with errno on failure.
+int OpenSpool();
+// That the rest of `path` ("-": standard input) cannot be kept there: the
+// folder is named, so that the user can free it or choose another.
+std::string CannotSpool(const std::string& path, int error_number);
+
 // Numbers as the window shows them: a decimal comma.
 std::string Decimal(double value, int decimals);
 

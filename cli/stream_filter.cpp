@@ -58,36 +58,6 @@ std::unique_ptr<char[]> Room(std::size_t n) {
   return std::make_unique_for_overwrite<char[]>(n);
 }
 
-// The folder of the temporary files: TMPDIR, else /tmp.
-std::string SpoolFolder() {
-  const char* dir = std::getenv("TMPDIR");
-  return dir == nullptr || *dir == '\0' ? "/tmp" : dir;
-}
-
-// The bytes of `path` that cannot be kept in SpoolFolder(): the folder is
-// named, so that the user can free it or choose another.
-std::string CannotSpool(const std::string& path, int error_number) {
-  return (path == "-" ? std::string("Der Rest der Standardeingabe")
-                      : "Der Rest der Datei „" + path + "“") +
-         " lässt sich im Ordner für temporäre Dateien „" + SpoolFolder() +
-         "“ nicht zwischenspeichern. " + core::ErrorReason(error_number) +
-         " Einen anderen Ordner nennt die Umgebungsvariable TMPDIR.";
-}
-
-// An unnamed file for the bytes of a pipe that must be read twice; -1 with
-// errno on failure.
-int OpenSpool() {
-  const std::string dir = SpoolFolder();
-#ifdef O_TMPFILE
-  const int fd = open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0) return fd;
-#endif
-  std::string name = dir + "/vigenere-XXXXXX";
-  const int named = mkostemp(name.data(), O_CLOEXEC);
-  if (named >= 0) unlink(name.c_str());
-  return named;
-}
-
 // The files of a call read one after another, each decoded as UTF-8 or
 // Windows-1252 as DetectTextEncoding decides for it, and cleaned, handed
 // out a block's letters at a time. A file is read as plain ASCII until its
