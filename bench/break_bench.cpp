@@ -14,10 +14,15 @@
 // find, every attack runs to its end) and held-out German prose repeated
 // to the size, enciphered with a keyword of 9 letters from position 40 by
 // the engine's piecewise cipher. Lines for scripts:
-//   BREAK|text|command|cpu ms|wall ms|peak KiB|exit code
+// Every run's standard output is kept and measured: on the enciphered
+// prose, `auto` and `repeater` must find the key (exit 0) and print a plain
+// text of the whole length, or the line counts as missed however fast it
+// was.
+//   BREAK|text|command|cpu ms|wall ms|peak KiB|exit code|output bytes
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,8 +137,8 @@ int main(int argc, char* argv[]) {
       "%zu MiB, %d runs each, medians; target: at most %.0f s and "
       "200 MB\n\n",
       mib, runs, wall_target_ms / 1000.0);
-  std::printf("%-12s %-28s %10s %10s %10s %5s  %s\n", "text", "command",
-              "cpu ms", "wall ms", "peak MB", "exit", "target");
+  std::printf("%-12s %-28s %10s %10s %10s %5s %10s  %s\n", "text", "command",
+              "cpu ms", "wall ms", "peak MB", "exit", "output MB", "target");
   bool met = true;
   const std::vector<std::vector<std::string>> calls = {
       {"break", "--mode", "auto"},
@@ -155,9 +160,12 @@ int main(int argc, char* argv[]) {
       std::vector<double> wall;
       long peak = 0;
       int code = 0;
+      std::uintmax_t output_bytes = 0;
+      const std::string output = (dir / "output.txt").string();
       for (int r = 0; r < runs; ++r) {
         const bench::ProcessRun run =
-            bench::RunProcess(words, "", /*quiet=*/true);
+            bench::RunProcess(words, "", /*quiet=*/true, output);
+        output_bytes = fs::file_size(output);
         cpu.push_back(run.cpu_ms);
         wall.push_back(run.wall_ms);
         peak = std::max(peak, run.peak_kib);
@@ -166,13 +174,21 @@ int main(int argc, char* argv[]) {
       std::string command;
       for (const std::string& word : call) command += word + " ";
       const double peak_mb = static_cast<double>(peak) * 1024.0 / 1e6;
-      const bool ok = Median(wall) <= wall_target_ms && peak_mb <= 200;
+      // The plain text of the whole cipher text, letters and line breaks.
+      const bool must_break =
+          std::string(name) == "repeater" &&
+          (call.back() == "auto" || call.back() == "repeater");
+      const bool broke = code == 0 && output_bytes >= size;
+      const bool ok = Median(wall) <= wall_target_ms && peak_mb <= 200 &&
+                      (!must_break || broke);
       met = met && ok;
-      std::printf("%-12s %-28s %10.0f %10.0f %10.1f %5d  %s\n", name,
-                  command.c_str(), Median(cpu), Median(wall), peak_mb, code,
-                  ok ? "met" : "missed");
-      std::printf("BREAK|%s|%s|%.0f|%.0f|%ld|%d\n", name, command.c_str(),
-                  Median(cpu), Median(wall), peak, code);
+      std::printf(
+          "%-12s %-28s %10.0f %10.0f %10.1f %5d %10.1f  %s\n", name,
+          command.c_str(), Median(cpu), Median(wall), peak_mb, code,
+          static_cast<double>(output_bytes) / 1e6,
+          ok ? "met" : (must_break && !broke ? "no plain text" : "missed"));
+      std::printf("BREAK|%s|%s|%.0f|%.0f|%ld|%d|%ju\n", name, command.c_str(),
+                  Median(cpu), Median(wall), peak, code, output_bytes);
     }
   }
   fs::remove_all(dir);

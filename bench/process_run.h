@@ -42,9 +42,11 @@ inline double Milliseconds(const timeval& t) {
 
 // Runs `words` (the program is looked up on PATH unless it holds a slash)
 // with standard input from `input` ("" for /dev/null) and standard output
-// to /dev/null; standard error too when `quiet` is set.
+// to `output` ("" for /dev/null); standard error to /dev/null too when
+// `quiet` is set.
 inline ProcessRun RunProcess(const std::vector<std::string>& words,
-                             const std::string& input, bool quiet) {
+                             const std::string& input, bool quiet,
+                             const std::string& output = "") {
   std::vector<char*> argv;
   for (const std::string& word : words) {
     argv.push_back(const_cast<char*>(word.c_str()));
@@ -54,11 +56,14 @@ inline ProcessRun RunProcess(const std::vector<std::string>& words,
   const pid_t child = fork();
   if (child == 0) {
     const int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
-    const int out = open("/dev/null", O_WRONLY);
-    if (in < 0 || out < 0) _exit(126);
+    const int out = output.empty() ? open("/dev/null", O_WRONLY)
+                                   : open(output.c_str(),
+                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int null = open("/dev/null", O_WRONLY);
+    if (in < 0 || out < 0 || null < 0) _exit(126);
     dup2(in, 0);
     dup2(out, 1);
-    if (quiet) dup2(out, 2);
+    if (quiet) dup2(null, 2);
     execvp(argv[0], argv.data());
     _exit(127);
   }
